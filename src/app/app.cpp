@@ -1,0 +1,210 @@
+#include "app/app.hpp"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/input_script.hpp"
+#include "app/options.hpp"
+#include "app/png_writer.hpp"
+#include "app/state_dump.hpp"
+#include "platform/sdl_platform.hpp"
+
+namespace quorvane::app {
+
+namespace {
+
+constexpr int kSamplesPerFrame = qv::Mixer::kSampleRate / 60;
+
+void complain(const std::string& line) { std::fprintf(stderr, "quorvane: %s\n", line.c_str()); }
+
+// The baked assets live next to the executable in the build tree; QUORVANE_ASSETS overrides.
+std::string assetDir() {
+    if (const char* env = std::getenv("QUORVANE_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ((ec ? std::filesystem::current_path() : exe.parent_path()) / "assets").string();
+}
+
+// Command-line values win; a replay fills in how its run was launched.
+void mergeLaunch(LaunchOptions& launch, const LaunchOptions& fromScript) {
+    if (launch.wave < 0) launch.wave = fromScript.wave;
+    if (launch.practice.empty()) launch.practice = fromScript.practice;
+    if (launch.room.empty()) launch.room = fromScript.room;
+}
+
+bool wanted(const std::vector<FrameOutput>& list, long frame) {
+    for (const FrameOutput& f : list)
+        if (f.frame == frame) return true;
+    return false;
+}
+
+// Headless runs without --frames end after the last frame anything asks for (0: never).
+long lastFrame(const Options& o, const InputScript& script) {
+    if (o.frames > 0 || !o.headless) return o.frames;
+    long last = script.lastFrame();
+    for (const auto* list : {&o.shots, &o.dumps})
+        for (const FrameOutput& f : *list) last = std::max(last, f.frame);
+    return last;
+}
+
+class Session {
+public:
+    Session(const Options& options, const InputScript& script, qv::Game& game, ReplayWriter* writer)
+        : o_(options), script_(script), game_(game), writer_(writer), player_(script) {
+        game_.afterDraw = [this](qv::Game&) { afterDraw(); };
+    }
+    ~Session() { game_.afterDraw = nullptr; }
+
+    // Runs frames until the limit, the window closes or something fails; returns the exit code.
+    int loop(long last, bool frameClockAudio) {
+        qv::Platform& platform = game_.platform();
+        for (;;) {
+            int steps = platform.waitForNextFrame();
+            for (int i = 0; i < steps; ++i) {
+                frame_ = game_.frameNumber() + 1;
+                game_.setRasterEnabled(!o_.headless || wanted(o_.shots, frame_));
+                player_.play(frame_, [this](const qv::InputEvent& e) {
+                    qv::applyInputEvent(e, game_.input());
+                    record(e);
+                });
+                bool open = game_.stepFrame();
+                if (frameClockAudio) game_.mixer().advance(kSamplesPerFrame);
+                if (status_ >= 0) return status_;
+                if (!open || (last > 0 && frame_ >= last)) return writer_ && !writer_->good() ? recordFailed() : kExitOk;
+            }
+        }
+    }
+
+    // Real input as the window delivers it, stamped with the frame that will read it.
+    void record(const qv::InputEvent& e) {
+        if (writer_) writer_->event(frame_, e);
+    }
+
+private:
+    int recordFailed() {
+        complain("cannot write the replay '" + o_.recordPath + "'");
+        return kExitUsage;
+    }
+
+    void fail(int code, const std::string& line) {
+        complain(line);
+        if (status_ < 0) status_ = code;
+    }
+
+    void afterDraw() {
+        long f = game_.frameNumber();
+        for (const FrameOutput& s : o_.shots)
+            if (s.frame == f && !writePng(game_.renderer().frame(), s.path))
+                fail(kExitUsage, "cannot write the shot '" + s.path + "'");
+        for (const FrameOutput& d : o_.dumps) {
+            if (d.frame != f) continue;
+            std::ofstream out(d.path, std::ios::binary);
+            out << dumpJson(game_).dump(2) << '\n';
+            if (!out) fail(kExitUsage, "cannot write the dump '" + d.path + "'");
+        }
+        bool verify = script_.checks.count(f) > 0, write = writer_ && f % kCheckInterval == 0;
+        if (!verify && !write) return;
+        uint64_t sum = stateChecksum(game_);
+        if (write) writer_->check(f, sum);
+        if (verify && script_.checks.at(f) != sum) {
+            char line[160];
+            std::snprintf(line, sizeof line, "replay diverged at frame %ld: checksum %016" PRIx64 ", expected %016" PRIx64,
+                          f, sum, script_.checks.at(f));
+            fail(kExitReplayMismatch, line);
+        }
+    }
+
+    const Options& o_;
+    const InputScript& script_;
+    qv::Game& game_;
+    ReplayWriter* writer_;
+    ScriptPlayer player_;
+    long frame_ = 0;
+    int status_ = -1;
+};
+
+// Closes the audio device before the mixer it feeds is destroyed.
+struct AudioGuard {
+    qv::SdlPlatform* sdl;
+    ~AudioGuard() {
+        if (sdl) sdl->detachMixer();
+    }
+};
+
+}  // namespace
+
+int run(const std::vector<std::string>& args) {
+    Options o;
+    std::string error;
+    if (!parseOptions(args, o, error)) {
+        complain(error);
+        return kExitUsage;
+    }
+    if (o.help) {
+        std::cout << usage();
+        return kExitOk;
+    }
+
+    InputScript script;
+    if (!o.inputPath.empty() && !loadInputScript(o.inputPath, script, error)) {
+        complain(error);
+        return kExitUsage;
+    }
+    mergeLaunch(o.launch, script.launch);
+    uint64_t seed = o.seed ? *o.seed : script.seed ? *script.seed : qv::Random::varyingSeed();
+
+    std::ofstream recordFile;
+    if (!o.recordPath.empty()) {
+        recordFile.open(o.recordPath, std::ios::binary);
+        if (!recordFile) {
+            complain("cannot write the replay '" + o.recordPath + "'");
+            return kExitUsage;
+        }
+    }
+
+    qv::AssetStore assets;
+    if (std::string dir = assetDir(); !assets.load(dir, error)) {
+        complain("cannot load the game's assets from '" + dir + "': " + error);
+        return kExitFailure;
+    }
+
+    std::unique_ptr<qv::Platform> platform;
+    qv::SdlPlatform* sdl = nullptr;
+    if (o.headless) {
+        platform = std::make_unique<qv::HeadlessPlatform>();
+        platform->setFullscreen(o.fullscreen);
+    } else {
+        auto window = qv::SdlPlatform::open({o.scale, o.fullscreen}, error);
+        if (!window) {
+            complain(error);
+            return kExitFailure;
+        }
+        sdl = window.get();
+        platform = std::move(window);
+    }
+
+    qv::Game game(assets, *platform, seed);
+    AudioGuard audio{sdl};
+    game.mixer().setMuted(o.mute);
+    if (sdl && !o.mute) sdl->attachMixer(game.mixer());
+    // Exactly one clock moves the sounds: the device when it plays, else the frames.
+    bool frameClockAudio = !(sdl && sdl->audioRunning());
+
+    if (!installContent(game, o.launch, error)) {
+        complain(error);
+        return kExitUsage;
+    }
+
+    std::unique_ptr<ReplayWriter> writer;
+    if (recordFile.is_open()) writer = std::make_unique<ReplayWriter>(recordFile, seed, o.launch);
+    Session session(o, script, game, writer.get());
+    if (sdl) sdl->onInputEvent = [&session](const qv::InputEvent& e) { session.record(e); };
+    return session.loop(lastFrame(o, script), frameClockAudio);
+}
+
+}  // namespace quorvane::app

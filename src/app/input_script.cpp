@@ -1,0 +1,166 @@
+#include "app/input_script.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace quorvane::app {
+
+namespace {
+
+using qv::InputEvent;
+
+template <class T>
+bool number(const std::string& s, T& out, int base = 10) {
+    const char* end = s.data() + s.size();
+    std::from_chars_result r;
+    if constexpr (std::is_floating_point_v<T>)
+        r = std::from_chars(s.data(), end, out);
+    else
+        r = std::from_chars(s.data(), end, out, base);
+    return r.ec == std::errc() && r.ptr == end && !s.empty();
+}
+
+bool upDown(const std::string& s, bool& down) {
+    if (s != "down" && s != "up") return false;
+    down = s == "down";
+    return true;
+}
+
+std::string shortest(double v) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+// Parses the words of one line after its frame number.
+bool parseEntry(long frame, const std::vector<std::string>& w, InputScript& out, std::string& why) {
+    const std::string& what = w[1];
+    if (frame == 0) {
+        bool ok = w.size() == 3;
+        if (ok && what == "seed") {
+            uint64_t s;
+            ok = number(w[2], s) && (out.seed = s, true);
+        } else if (ok && what == "wave") {
+            ok = number(w[2], out.launch.wave) && out.launch.wave >= 0;
+        } else if (ok && what == "practice") {
+            out.launch.practice = w[2];
+        } else if (ok && what == "room") {
+            out.launch.room = w[2];
+        } else {
+            ok = false;
+        }
+        if (!ok) why = "frame 0 takes 'seed N', 'wave N', 'practice NAME' or 'room NAME'";
+        return ok;
+    }
+    if (what == "check") {
+        uint64_t sum;
+        if (w.size() == 3 && w[2].size() == 16 && number(w[2], sum, 16)) return out.checks[frame] = sum, true;
+        why = "a check needs 16 hex digits";
+        return false;
+    }
+    if (what == "mouse") {
+        double x, y;
+        if (w.size() == 4 && number(w[2], x) && number(w[3], y))
+            return out.events.push_back({frame, InputEvent::mouseMove(x, y)}), true;
+        why = "mouse needs X and Y";
+        return false;
+    }
+    bool down;
+    if (w.size() != 3 || !upDown(w[2], down)) {
+        why = "expected '" + what + " down' or '" + what + " up'";
+        return false;
+    }
+    if (what == "mouse_left") return out.events.push_back({frame, InputEvent::mouseButton(down)}), true;
+    qv::Key key;
+    if (!qv::keyFromName(what, key)) {
+        why = "unknown key '" + what + "'";
+        return false;
+    }
+    out.events.push_back({frame, InputEvent::keyEvent(key, down)});
+    return true;
+}
+
+}  // namespace
+
+long InputScript::lastFrame() const {
+    long last = events.empty() ? 0 : events.back().frame;
+    return checks.empty() ? last : std::max(last, checks.rbegin()->first);
+}
+
+bool parseInputScript(std::istream& in, InputScript& out, std::string& error) {
+    out = InputScript{};
+    std::string line;
+    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string s; words >> s;) w.push_back(s);
+        if (w.empty()) continue;
+        if (w[0][0] == '#') {
+            if (lineNo == 1 && w.size() == 4 && w[1] == "quorvane" && w[2] == "replay") {
+                if (!number(w[3], out.version) || out.version < 1 || out.version > kReplayVersion) {
+                    error = "line 1: replay version '" + w[3] + "' is not supported (this build reads version " +
+                            std::to_string(kReplayVersion) + ")";
+                    return false;
+                }
+            }
+            continue;
+        }
+        long frame;
+        std::string why = "expected FRAME followed by an event";
+        if (w.size() < 2 || !number(w[0], frame) || frame < 0 || !parseEntry(frame, w, out, why)) {
+            error = "line " + std::to_string(lineNo) + ": " + why + ": '" + line + "'";
+            return false;
+        }
+    }
+    std::stable_sort(out.events.begin(), out.events.end(),
+                     [](const TimedEvent& a, const TimedEvent& b) { return a.frame < b.frame; });
+    return true;
+}
+
+bool loadInputScript(const std::string& path, InputScript& out, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read input script '" + path + "'";
+        return false;
+    }
+    if (!parseInputScript(in, out, error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+void ScriptPlayer::play(long frame, const std::function<void(const InputEvent&)>& sink) {
+    const auto& ev = script_.events;
+    while (next_ < ev.size() && ev[next_].frame <= frame) sink(ev[next_++].event);
+}
+
+ReplayWriter::ReplayWriter(std::ostream& out, uint64_t seed, const LaunchOptions& launch) : out_(out) {
+    out_ << "# quorvane replay " << kReplayVersion << "\n0 seed " << seed << "\n";
+    if (launch.wave >= 0) out_ << "0 wave " << launch.wave << "\n";
+    if (!launch.practice.empty()) out_ << "0 practice " << launch.practice << "\n";
+    if (!launch.room.empty()) out_ << "0 room " << launch.room << "\n";
+}
+
+void ReplayWriter::event(long frame, const InputEvent& e) {
+    out_ << frame << ' ';
+    switch (e.kind) {
+    case InputEvent::Kind::Key: out_ << qv::keyName(e.key) << (e.down ? " down" : " up"); break;
+    case InputEvent::Kind::MouseMove: out_ << "mouse " << shortest(e.x) << ' ' << shortest(e.y); break;
+    case InputEvent::Kind::MouseButton: out_ << "mouse_left" << (e.down ? " down" : " up"); break;
+    }
+    out_ << '\n';
+}
+
+void ReplayWriter::check(long frame, uint64_t checksum) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(checksum));
+    out_ << frame << " check " << hex << '\n';
+}
+
+bool ReplayWriter::good() const { return bool(out_); }
+
+}  // namespace quorvane::app

@@ -1,0 +1,74 @@
+#pragma once
+// Input scripts (--input) and the replays a run writes (--record). One format serves both.
+//
+// One entry a line; blank lines and lines starting with '#' are ignored. FRAME counts from 1 and
+// names the frame in which the change is read (a key down at frame N is pressed in frame N):
+//   FRAME KEY down | FRAME KEY up      KEY: left right up down z x c h q e w a s d enter backspace
+//                                      f2 f4, or any other letter
+//   FRAME mouse X Y                    pointer in port pixels (0..640, 0..480)
+//   FRAME mouse_left down | up
+// Replay file, version 1, as --record writes it: the same lines, plus
+//   # quorvane replay 1                the first line: the format and its version
+//   0 seed N                           frame-0 lines: how the run was launched (seed, and
+//   0 wave N / 0 practice NAME / 0 room NAME     the launch options that were given)
+//   FRAME check HEX                    checksum of the game state at the end of frame FRAME's
+//                                      draw (16 hex digits, every kCheckInterval frames)
+// A plain script may carry check lines too; playing a file verifies every check it has.
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/content.hpp"
+#include "platform/input_event.hpp"
+
+namespace quorvane::app {
+
+constexpr int kReplayVersion = 1;
+constexpr long kCheckInterval = 60;
+
+struct TimedEvent {
+    long frame = 0;
+    qv::InputEvent event;
+};
+
+struct InputScript {
+    int version = 0;                 // 0: a hand-written script without header
+    std::vector<TimedEvent> events;  // by frame; in file order within a frame
+    std::map<long, uint64_t> checks;
+    std::optional<uint64_t> seed;
+    LaunchOptions launch;
+    long lastFrame() const;  // the last frame any line names, 0 for an empty script
+};
+
+// On failure returns false with the line number and reason in error.
+bool parseInputScript(std::istream& in, InputScript& out, std::string& error);
+bool loadInputScript(const std::string& path, InputScript& out, std::string& error);
+
+// Hands out the events of each frame in turn; frames must be asked in increasing order.
+class ScriptPlayer {
+public:
+    explicit ScriptPlayer(const InputScript& script) : script_(script) {}
+    void play(long frame, const std::function<void(const qv::InputEvent&)>& sink);
+
+private:
+    const InputScript& script_;
+    size_t next_ = 0;
+};
+
+// Writes a replay as it goes.
+class ReplayWriter {
+public:
+    ReplayWriter(std::ostream& out, uint64_t seed, const LaunchOptions& launch);
+    void event(long frame, const qv::InputEvent& e);
+    void check(long frame, uint64_t checksum);
+    bool good() const;
+
+private:
+    std::ostream& out_;
+};
+
+}  // namespace quorvane::app

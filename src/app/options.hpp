@@ -1,0 +1,41 @@
+#pragma once
+// The command line of quorvane. The option table in README.md is the contract; tests and tools
+// drive the game through it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/content.hpp"
+
+namespace quorvane::app {
+
+// Exit codes of the program.
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;         // no display, assets that do not load
+constexpr int kExitUsage = 2;           // bad option, unreadable or unwritable file
+constexpr int kExitReplayMismatch = 3;  // a replay's checksum differs from the run
+
+// "--shot N:PATH" and "--dump N:PATH".
+struct FrameOutput {
+    long frame = 0;
+    std::string path;
+};
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    long frames = 0;  // 0: no limit
+    std::optional<uint64_t> seed;
+    std::string inputPath, recordPath;
+    std::vector<FrameOutput> shots, dumps;
+    LaunchOptions launch;
+    bool mute = false, fullscreen = false;
+    int scale = 0;  // 0: the platform chooses
+};
+
+// Parses the arguments after the program name. On failure returns false with a one-line reason.
+bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
+std::string usage();
+
+}  // namespace quorvane::app

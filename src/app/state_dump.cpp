@@ -1,0 +1,77 @@
+#include "app/state_dump.hpp"
+
+#include "core/content.hpp"
+
+namespace quorvane::app {
+
+using nlohmann::json;
+
+namespace {
+
+json instanceJson(const qv::Game& game, const qv::Instance& in) {
+    const qv::Sprite* sprite = in.sprite >= 0 ? game.assets().sprite(in.sprite) : nullptr;
+    json j = {
+        {"id", in.id()},         {"object", in.objectName()}, {"x", in.x},
+        {"y", in.y},             {"depth", in.depth},         {"visible", in.visible},
+        {"alpha", in.alpha},     {"sprite", sprite ? json(sprite->name) : json(nullptr)},
+        {"frame", in.frame},     {"rotation", in.rotation},   {"xscale", in.xscale},
+        {"yscale", in.yscale},
+    };
+    in.dumpFields(j);
+    return j;
+}
+
+json inputJson(const qv::Input& input) {
+    json held = json::array(), pressed = json::array();
+    for (int k = 0; k < int(qv::Key::Count); ++k) {
+        if (input.held(qv::Key(k))) held.push_back(qv::keyName(qv::Key(k)));
+        if (input.pressed(qv::Key(k))) pressed.push_back(qv::keyName(qv::Key(k)));
+    }
+    return {{"held", held},
+            {"pressed", pressed},
+            {"mouse", {input.mousePortX(), input.mousePortY()}},
+            {"mouse_left", input.mouseHeld()}};
+}
+
+}  // namespace
+
+json stateJson(const qv::Game& game) {
+    json instances = json::array();
+    for (const auto& in : game.instances())
+        if (in->alive()) instances.push_back(instanceJson(game, *in));
+    return {{"frame", game.frameNumber()},
+            {"room", game.currentRoomName()},
+            {"globals", dumpGlobals()},
+            {"instances", std::move(instances)}};
+}
+
+json dumpJson(qv::Game& game) {
+    json j = stateJson(game);
+    j["input"] = inputJson(game.input());
+    json sounds = json::array();
+    for (const auto& s : game.mixer().log())
+        sounds.push_back({{"frame", s.frame}, {"name", s.name}, {"gain", s.gain}, {"loop", s.loop}});
+    j["sounds"] = std::move(sounds);
+    json voices = json::array();
+    for (const auto& v : game.mixer().voices())
+        voices.push_back({{"handle", v.handle},
+                          {"name", v.name},
+                          {"position", v.position},
+                          {"gain", v.gain},
+                          {"paused", v.paused}});
+    j["voices"] = std::move(voices);
+    qv::Platform& p = game.platform();
+    j["window"] = {{"caption", p.caption()}, {"fullscreen", p.fullscreen()}, {"scale", p.scale()}};
+    return j;
+}
+
+uint64_t stateChecksum(const qv::Game& game) {
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : stateJson(game).dump()) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+}  // namespace quorvane::app

@@ -1,0 +1,37 @@
+#pragma once
+// The common enemy record. Every enemy object derives from this and gets the same starting values;
+// the text box writes CanMercy, HeadNum and BodyNum through markup.
+#include <string>
+#include <vector>
+
+#include "core/globals.hpp"
+
+namespace quorvane {
+
+// One entry of the ACT list.
+struct ActEntry {
+    std::string Name;
+    Pages Text;
+    double Alpha = 0;
+    double ToAlpha = 0;
+};
+
+class EnemyBase : public qv::Instance {
+public:
+    double MaxHp = 100;
+    double Hp = 100;
+    double Def = 1;
+    std::string Name = "模型";
+    std::vector<ActEntry> Comment{
+        {"查看", {"[s]模型 一攻一防[n][w:30][s]他一蹦一跳地过来了"}},
+        {"动作", {"[s][CanMercy]你摆了个非常酷的造型！[n][w:30][s]模型对你产生了共鸣！"}},
+    };
+    double Money = 1;
+    double Exp = 1;
+    bool CanMiss = false;
+    bool CanMercy = false;
+    double HeadNum = 0;
+    double BodyNum = 0;
+};
+
+}  // namespace quorvane

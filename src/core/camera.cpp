@@ -1,0 +1,123 @@
+#include "camera.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "helpers.hpp"
+#include "runtime/game.hpp"
+
+namespace quorvane {
+
+namespace {
+// A shake amplitude of A gives whole-pixel offsets in -n .. n with n = A rounded, but any
+// non-zero amplitude shakes by at least one pixel, so the title's faint 0.4 still trembles.
+long ShakeOffset(double amplitude) {
+    double a = std::fabs(amplitude);
+    if (a == 0) return 0;
+    long n = std::max(1L, std::lround(a));
+    return qv::game().random().range(-n, n);
+}
+}  // namespace
+
+void Obj_Camera::onStep() {
+    long ox = ShakeOffset(Effects.x);
+    long oy = ShakeOffset(Effects.y);
+    x = _x + double(ox);
+    y = _y + double(oy);
+    if (timer <= Skt) timer += 1;
+    if (timer == Skt) {
+        timer = 0;
+        Skt = 0;
+        Effects = Point{};
+    }
+    qv::View& v = game().view();
+    v.x = x;
+    v.y = y;
+    v.angle = rotation;
+    v.w = xscale * qv::kPortWidth;
+    v.h = yscale * qv::kPortHeight;
+}
+
+void Obj_Camera::dumpFields(nlohmann::json& out) const {
+    out["_x"] = _x;
+    out["_y"] = _y;
+    out["Effects"] = {{"x", Effects.x}, {"y", Effects.y}};
+    out["Skt"] = Skt;
+    out["timer"] = timer;
+}
+
+Obj_Camera* CurrentCamera() { return qv::game().find<Obj_Camera>(Camera); }
+
+double Camera_X() {
+    Obj_Camera* c = CurrentCamera();
+    return c ? c->_x : 0;
+}
+double Camera_Y() {
+    Obj_Camera* c = CurrentCamera();
+    return c ? c->_y : 0;
+}
+double Camera_Xscale() {
+    Obj_Camera* c = CurrentCamera();
+    return (c ? c->xscale : 1) * qv::kPortWidth;
+}
+double Camera_Yscale() {
+    Obj_Camera* c = CurrentCamera();
+    return (c ? c->yscale : 1) * qv::kPortHeight;
+}
+
+void Camera_Move(double dx, double dy) { Camera_Move_Ext(dx, dy, 0); }
+
+void Camera_Move_Ext(double dx, double dy, double dangle) {
+    if (Obj_Camera* c = CurrentCamera()) {
+        c->_x += dx;
+        c->_y += dy;
+        c->rotation += dangle;
+    }
+}
+
+void Camera_MoveTo(double x, double y) {
+    if (Obj_Camera* c = CurrentCamera()) {
+        c->_x = x;
+        c->_y = y;
+    }
+}
+
+void Camera_MoveTo_Ext(double x, double y, double angle) {
+    if (Obj_Camera* c = CurrentCamera()) {
+        c->_x = x;
+        c->_y = y;
+        c->rotation = angle;
+    }
+}
+
+void Camera_Resize(double sx, double sy) {
+    if (Obj_Camera* c = CurrentCamera()) {
+        c->xscale = sx;
+        c->yscale = sy;
+    }
+}
+
+void Camera_Shake(double ax, double ay, double length) {
+    Obj_Camera* c = CurrentCamera();
+    if (!c) return;
+    c->Effects = Point{ax, ay};
+    // A length the running counter has already passed could never be met: count it from now,
+    // as a shake started at rest would be.
+    c->Skt = length >= c->timer ? length : c->timer + length - 1;
+}
+
+void Camera_Shake(double ax, double ay) {
+    Obj_Camera* c = CurrentCamera();
+    if (!c) return;
+    Camera_Shake(ax, ay, std::max(kDefaultShakeLength, c->timer + kDefaultShakeLength - 1));
+}
+
+Point Camera_Focus(double cx, double cy, double w, double h) { return Point{cx - w / 2, cy - h / 2}; }
+
+void Camera_Focus_Ext(double cx, double cy, double w, double h, double c) {
+    Point p = Camera_Focus(cx, cy, w, h);
+    Camera_MoveTo(Lerp(Camera_X(), p.x, c), Lerp(Camera_Y(), p.y, c));
+    Camera_Resize(Lerp(Camera_Xscale(), w, c) / qv::kPortWidth, Lerp(Camera_Yscale(), h, c) / qv::kPortHeight);
+}
+
+}  // namespace quorvane

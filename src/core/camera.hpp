@@ -1,0 +1,41 @@
+#pragma once
+// The room's view camera and the Camera_ operations that steer it.
+#include <nlohmann/json.hpp>
+
+#include "globals.hpp"
+#include "runtime/instance.hpp"
+
+namespace quorvane {
+
+class Obj_Camera : public qv::Object<Obj_Camera> {
+public:
+    static constexpr const char* kName = "Obj_Camera";
+    double _x = 0, _y = 0;  // wanted top-left corner
+    Point Effects;          // shake amplitudes
+    double Skt = 0;         // shake length
+    double timer = 0;       // shake counter
+
+    void onStep() override;
+    void dumpFields(nlohmann::json& out) const override;
+};
+
+Obj_Camera* CurrentCamera();
+
+double Camera_X();
+double Camera_Y();
+double Camera_Xscale();
+double Camera_Yscale();
+void Camera_Move(double dx, double dy);
+void Camera_Move_Ext(double dx, double dy, double dangle);
+void Camera_MoveTo(double x, double y);
+void Camera_MoveTo_Ext(double x, double y, double angle);
+void Camera_Resize(double sx, double sy);
+void Camera_Shake(double ax, double ay, double length);
+// Without a length: a short shake of kDefaultShakeLength frames.
+void Camera_Shake(double ax, double ay);
+Point Camera_Focus(double cx, double cy, double w, double h);
+void Camera_Focus_Ext(double cx, double cy, double w, double h, double c);
+
+constexpr double kDefaultShakeLength = 10;
+
+}  // namespace quorvane

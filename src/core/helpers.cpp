@@ -1,0 +1,52 @@
+#include "helpers.hpp"
+
+#include <cmath>
+
+#include "catalogue.hpp"
+#include "runtime/game.hpp"
+
+namespace quorvane {
+
+AnimCurve AnimCreater(int count, const std::vector<std::vector<AnimPoint>>& points) {
+    auto curve = std::make_shared<std::vector<qv::CurveChannel>>();
+    for (int k = 0; k < count; ++k) {
+        std::vector<qv::CurvePoint> pts;
+        if (k < int(points.size()))
+            for (const AnimPoint& p : points[k]) pts.push_back({p.x / 1000.0, p.y / 100.0});
+        curve->emplace_back(std::move(pts));
+    }
+    return curve;
+}
+
+const qv::CurveChannel* AnimGetChannel(const AnimCurve& curve, int k) {
+    if (!curve || k < 0 || k >= int(curve->size())) return nullptr;
+    return &(*curve)[k];
+}
+
+double AnimGetNum(const qv::CurveChannel* channel, double position) {
+    return channel ? channel->evaluate(position) : 0;
+}
+
+void AnimDelete(AnimCurve& curve) { curve.reset(); }
+bool AnimExists(const AnimCurve& curve) { return curve != nullptr; }
+
+int LoadMusic(int sound, double gain, bool loop) {
+    const char* name = SoundName(sound);
+    if (!name) return qv::kNone;
+    return qv::game().mixer().play(name, 1, loop, gain);
+}
+
+void MusicPosition(int handle, double seconds) { qv::game().mixer().setPosition(handle, seconds); }
+double MusicGetPosition(int handle) { return qv::game().mixer().position(handle); }
+void MusicLoud(int handle, double gain, double ms) { qv::game().mixer().setGain(handle, gain, ms); }
+void MusicStop(int handle) { qv::game().mixer().stop(handle); }
+bool MusicIsPlaying(int handle) { return qv::game().mixer().isPlaying(handle); }
+void MusicPaused(int handle) { qv::game().mixer().pause(handle); }
+void MusicContinue(int handle) { qv::game().mixer().resume(handle); }
+
+void MusicDebugger(int handle, double seconds) {
+    if (!MusicIsPlaying(handle)) return;
+    if (std::fabs(MusicGetPosition(handle) - seconds) >= 0.02 - 1e-9) MusicPosition(handle, seconds);
+}
+
+}  // namespace quorvane

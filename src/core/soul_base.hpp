@@ -1,0 +1,20 @@
+#pragma once
+// What the player record's operations need of the battle soul. The soul object derives from this.
+#include "globals.hpp"
+
+namespace quorvane {
+
+class SoulBase : public qv::Instance {
+public:
+    double State = Colors::Red;  // the mode, a colour value (see the soul)
+    bool slam = false;           // gravity mode: a slam is under way
+    double temp0 = 0;            // frames since the last slam order
+
+    // The blue flash of Dir and Slam, at the player record's position.
+    virtual void Flash(double angle) = 0;
+};
+
+// The battle soul, or nullptr when none exists.
+SoulBase* CurrentSoul();
+
+}  // namespace quorvane

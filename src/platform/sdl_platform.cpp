@@ -1,0 +1,288 @@
+#include "platform/sdl_platform.hpp"
+
+#include <SDL.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <thread>
+
+#include "platform/frame_pacer.hpp"
+#include "platform/letterbox.hpp"
+#include "runtime/mixer.hpp"
+#include "runtime/renderer.hpp"
+
+namespace qv {
+
+namespace {
+
+constexpr double kPeriod = 1.0 / 60.0;
+constexpr int kMaxCatchUp = 3;
+
+std::optional<Key> mapKey(SDL_Keycode k) {
+    switch (k) {
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_F2: return Key::F2;
+    case SDLK_F4: return Key::F4;
+    default: break;
+    }
+    if (k >= SDLK_a && k <= SDLK_z) {
+        const char name[2] = {char('a' + (k - SDLK_a)), 0};
+        Key key;
+        if (keyFromName(name, key)) return key;
+    }
+    return std::nullopt;
+}
+
+// 2 when a doubled window fits the usable desktop (with room for the title bar), else 1.
+int defaultScale() {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0) return 1;
+    return r.w >= kPortWidth * 2 && r.h >= kPortHeight * 2 + 32 ? 2 : 1;
+}
+
+void audioCallback(void* userdata, Uint8* stream, int len) {
+    static_cast<Mixer*>(userdata)->mix(reinterpret_cast<float*>(stream), len / int(2 * sizeof(float)));
+}
+
+}  // namespace
+
+struct SdlPlatform::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    SDL_AudioDeviceID audio = 0;
+
+    std::string caption = "Quorvane";
+    bool fullscreen = false;
+    int scale = 1;
+
+    bool vsync = false;
+    double counterFreq = 1;
+    FramePacer pacer{kPeriod, kMaxCatchUp, 0};
+    bool started = false;
+    int skipPresents = 0;  // presents of a catch-up batch that are not shown
+
+    double fpsSecondStart = 0;
+    int fpsCount = 0, fpsLast = 0;
+
+    std::array<bool, size_t(Key::Count)> keyDown{};
+    double mouseX = 0, mouseY = 0;
+    bool mouseMoved = false;
+
+    double now() const { return double(SDL_GetPerformanceCounter()) / counterFreq; }
+
+    // Sleeps most of the gap, then spins the last fraction of a millisecond for precision.
+    void waitUntil(double t) const {
+        for (double left = t - now(); left > 0.001; left = t - now())
+            std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.001));
+        while (now() < t) {
+        }
+    }
+
+    ~Impl() {
+        if (audio) SDL_CloseAudioDevice(audio);
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+std::unique_ptr<SdlPlatform> SdlPlatform::open(const WindowConfig& config, std::string& error) {
+    auto impl = std::make_unique<Impl>();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless to run without a display";
+        return nullptr;
+    }
+    impl->counterFreq = double(SDL_GetPerformanceFrequency());
+    impl->scale = config.scale > 0 ? config.scale : defaultScale();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour: crisp pixels
+
+    impl->window = SDL_CreateWindow(impl->caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    kPortWidth * impl->scale, kPortHeight * impl->scale, SDL_WINDOW_RESIZABLE);
+    if (!impl->window) {
+        error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless to run without a display";
+        return nullptr;
+    }
+    // Vsync only paces us when the display runs at 60 Hz; otherwise the precise wait does.
+    SDL_DisplayMode mode;
+    bool sixty = SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
+    Uint32 flags = sixty ? SDL_RENDERER_PRESENTVSYNC : 0;
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | flags);
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE | flags);
+    if (!impl->renderer) {
+        error = std::string("cannot create a renderer for the window (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    impl->vsync = SDL_GetRendererInfo(impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    impl->pacer.setSlack(impl->vsync ? kPeriod / 2 : 0);
+    impl->texture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                      kPortWidth, kPortHeight);
+    if (!impl->texture) {
+        error = std::string("cannot create the frame texture (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(impl->texture, SDL_BLENDMODE_NONE);
+
+    auto platform = std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(impl)));
+    if (config.fullscreen) platform->setFullscreen(true);
+    return platform;
+}
+
+SdlPlatform::SdlPlatform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlPlatform::~SdlPlatform() = default;
+
+bool SdlPlatform::pollEvents(Input& input) {
+    Impl& m = *impl_;
+    auto emit = [&](const InputEvent& e) {
+        applyInputEvent(e, input);
+        if (onInputEvent) onInputEvent(e);
+    };
+    bool running = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: running = false; break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) break;
+            auto key = mapKey(e.key.keysym.sym);
+            bool down = e.type == SDL_KEYDOWN;
+            if (!key || m.keyDown[size_t(*key)] == down) break;
+            m.keyDown[size_t(*key)] = down;
+            emit(InputEvent::keyEvent(*key, down));
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            int w, h;
+            SDL_GetWindowSize(m.window, &w, &h);
+            windowToPort(letterbox(w, h, kPortWidth, kPortHeight), kPortWidth, kPortHeight, e.motion.x,
+                         e.motion.y, m.mouseX, m.mouseY);
+            m.mouseMoved = true;
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) emit(InputEvent::mouseButton(e.type == SDL_MOUSEBUTTONDOWN));
+            break;
+        case SDL_WINDOWEVENT:
+            // Keys released while another window had the focus never reach us: let go of them all.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                for (size_t k = 0; k < m.keyDown.size(); ++k)
+                    if (m.keyDown[k]) {
+                        m.keyDown[k] = false;
+                        emit(InputEvent::keyEvent(Key(k), false));
+                    }
+            break;
+        default: break;
+        }
+    }
+    // One position per frame is all the game reads; it also keeps recordings short.
+    if (m.mouseMoved) {
+        m.mouseMoved = false;
+        emit(InputEvent::mouseMove(m.mouseX, m.mouseY));
+    }
+    return running;
+}
+
+void SdlPlatform::present(const Image& frame) {
+    Impl& m = *impl_;
+    if (m.skipPresents > 0) {
+        --m.skipPresents;
+        return;
+    }
+    SDL_UpdateTexture(m.texture, nullptr, frame.px.data(), frame.w * int(sizeof(Rgba)));
+    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m.renderer);
+    int w, h;
+    SDL_GetRendererOutputSize(m.renderer, &w, &h);
+    PortRect r = letterbox(w, h, kPortWidth, kPortHeight);
+    SDL_Rect dst{r.x, r.y, r.w, r.h};
+    SDL_RenderCopy(m.renderer, m.texture, nullptr, &dst);
+    SDL_RenderPresent(m.renderer);
+
+    double t = m.now();
+    ++m.fpsCount;
+    if (t - m.fpsSecondStart >= 1.0) {
+        m.fpsLast = m.fpsCount;
+        m.fpsCount = 0;
+        m.fpsSecondStart = t;
+    }
+}
+
+int SdlPlatform::waitForNextFrame() {
+    Impl& m = *impl_;
+    if (!m.started) {
+        m.started = true;
+        m.pacer.start(m.now());
+        m.fpsSecondStart = m.now();
+    }
+    m.waitUntil(m.pacer.nextTime());
+    int steps = m.pacer.take(m.now());
+    m.skipPresents = steps - 1;  // only the last step of a catch-up batch is shown
+    return steps;
+}
+
+void SdlPlatform::attachMixer(Mixer& mixer) {
+    Impl& m = *impl_;
+    if (m.audio) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "quorvane: no audio (%s); running silent\n", SDL_GetError());
+        return;
+    }
+    SDL_AudioSpec want{}, have{};
+    want.freq = Mixer::kSampleRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 512;
+    want.callback = audioCallback;
+    want.userdata = &mixer;
+    m.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!m.audio) {
+        std::fprintf(stderr, "quorvane: no audio device (%s); running silent\n", SDL_GetError());
+        return;
+    }
+    SDL_PauseAudioDevice(m.audio, 0);
+}
+
+void SdlPlatform::detachMixer() {
+    if (impl_->audio) SDL_CloseAudioDevice(impl_->audio);
+    impl_->audio = 0;
+}
+
+bool SdlPlatform::audioRunning() const { return impl_->audio != 0; }
+
+void SdlPlatform::setCaption(const std::string& caption) {
+    if (caption == impl_->caption) return;  // the title glitch sets it every frame
+    impl_->caption = caption;
+    SDL_SetWindowTitle(impl_->window, caption.c_str());
+}
+
+std::string SdlPlatform::caption() const { return impl_->caption; }
+
+void SdlPlatform::setFullscreen(bool on) {
+    if (on == impl_->fullscreen) return;
+    if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+        impl_->fullscreen = on;
+}
+
+bool SdlPlatform::fullscreen() const { return impl_->fullscreen; }
+
+void SdlPlatform::setWindowPosition(int x, int y) { SDL_SetWindowPosition(impl_->window, x, y); }
+
+void SdlPlatform::windowPosition(int& x, int& y) const { SDL_GetWindowPosition(impl_->window, &x, &y); }
+
+int SdlPlatform::scale() const { return impl_->scale; }
+
+int SdlPlatform::measuredFps() const { return impl_->fpsLast; }
+
+}  // namespace qv

@@ -1,0 +1,53 @@
+#pragma once
+// The desktop platform: an SDL window showing the port through one streaming texture, keyboard and
+// mouse, the audio device, and the 60 Hz pacing. No SDL type shows here, so the game never sees SDL.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/input_event.hpp"
+#include "runtime/platform.hpp"
+
+namespace qv {
+
+struct WindowConfig {
+    int scale = 0;  // window size = port x scale; 0 picks 2 when that fits the desktop, else 1
+    bool fullscreen = false;
+};
+
+class SdlPlatform : public Platform {
+public:
+    // Opens the window; on failure returns null with a one-line reason in error.
+    static std::unique_ptr<SdlPlatform> open(const WindowConfig& config, std::string& error);
+    ~SdlPlatform() override;
+
+    bool pollEvents(Input& input) override;
+    void present(const Image& frame) override;
+    int waitForNextFrame() override;
+    // Opens the audio device and mixes from its callback. Without a device it prints one warning
+    // and leaves the mixer alone; audioRunning() then tells the caller to advance it by frames.
+    void attachMixer(Mixer& mixer) override;
+    bool audioRunning() const;
+    // Closes the device; call before the mixer it feeds goes away.
+    void detachMixer();
+
+    void setCaption(const std::string& caption) override;
+    std::string caption() const override;
+    void setFullscreen(bool on) override;
+    bool fullscreen() const override;
+    void setWindowPosition(int x, int y) override;
+    void windowPosition(int& x, int& y) const override;
+    int scale() const override;
+    bool headless() const override { return false; }
+    int measuredFps() const override;
+
+    // Every raw input change, as it is moved into Input (for recording a replay).
+    std::function<void(const InputEvent&)> onInputEvent;
+
+private:
+    struct Impl;
+    explicit SdlPlatform(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace qv

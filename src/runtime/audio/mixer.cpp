@@ -1,0 +1,202 @@
+#include "runtime/mixer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+int64_t samplesOf(double seconds, int rate) { return int64_t(std::llround(seconds * rate)); }
+
+}  // namespace
+
+Mixer::Mixer(const AssetStore& assets) : assets_(assets) {}
+
+Mixer::Voice* Mixer::find(int handle) {
+    if (handle <= 0) return nullptr;
+    for (Voice& v : voices_)
+        if (v.handle == handle) return &v;
+    return nullptr;
+}
+
+const Mixer::Voice* Mixer::find(int handle) const { return const_cast<Mixer*>(this)->find(handle); }
+
+Mixer::Voice* Mixer::freeSlot(double priority) {
+    Voice* lowest = nullptr;
+    for (Voice& v : voices_) {
+        if (v.handle == 0) return &v;
+        // The oldest of the lowest priority makes room: it has been heard the longest.
+        if (!lowest || v.priority < lowest->priority ||
+            (v.priority == lowest->priority && v.handle < lowest->handle))
+            lowest = &v;
+    }
+    return priority >= lowest->priority ? lowest : nullptr;
+}
+
+int Mixer::play(int soundIndex, double priority, bool loop, double gain) {
+    const SoundData* sound = assets_.sound(soundIndex);
+    if (!sound) return -4;
+    std::lock_guard guard(lock_);
+    Voice* slot = freeSlot(priority);
+    if (!slot) return -4;
+    *slot = Voice{};
+    slot->handle = nextHandle_++;
+    slot->sound = soundIndex;
+    slot->priority = priority;
+    slot->loop = loop;
+    slot->gain = slot->gainTarget = gain;
+    log_.push_back({frame_, sound->name, gain, loop});
+    return slot->handle;
+}
+
+int Mixer::play(const std::string& name, double priority, bool loop, double gain) {
+    int index = assets_.soundIndex(name);
+    return index < 0 ? -4 : play(index, priority, loop, gain);
+}
+
+void Mixer::setGain(int handle, double gain, double milliseconds) {
+    std::lock_guard guard(lock_);
+    Voice* v = find(handle);
+    if (!v) return;
+    v->gainTarget = gain;
+    v->fadeLeft = milliseconds > 0 ? samplesOf(milliseconds / 1000, kSampleRate) : 0;
+    if (v->fadeLeft == 0) {
+        v->gain = gain;
+        v->gainStep = 0;
+    } else {
+        v->gainStep = (gain - v->gain) / double(v->fadeLeft);
+    }
+}
+
+double Mixer::gain(int handle) const {
+    std::lock_guard guard(lock_);
+    const Voice* v = find(handle);
+    return v ? v->gain : 0;
+}
+
+void Mixer::setPosition(int handle, double seconds) {
+    std::lock_guard guard(lock_);
+    Voice* v = find(handle);
+    if (!v) return;
+    const SoundData* s = assets_.sound(v->sound);
+    int64_t length = int64_t(s->frameCount());
+    int64_t target = std::max<int64_t>(0, samplesOf(seconds, s->sampleRate));
+    // Past the end a loop wraps as if it had played there; a one-shot simply ends on the next mix.
+    v->cursor = v->loop && length > 0 ? target % length : std::min(target, length);
+}
+
+double Mixer::position(int handle) const {
+    std::lock_guard guard(lock_);
+    const Voice* v = find(handle);
+    if (!v) return 0;
+    return double(v->cursor) / assets_.sound(v->sound)->sampleRate;
+}
+
+bool Mixer::isPlaying(int handle) const {
+    std::lock_guard guard(lock_);
+    return find(handle) != nullptr;
+}
+
+void Mixer::pause(int handle) {
+    std::lock_guard guard(lock_);
+    if (Voice* v = find(handle)) v->paused = true;
+}
+
+void Mixer::resume(int handle) {
+    std::lock_guard guard(lock_);
+    if (Voice* v = find(handle)) v->paused = false;
+}
+
+void Mixer::stop(int handle) {
+    std::lock_guard guard(lock_);
+    if (Voice* v = find(handle)) *v = Voice{};
+}
+
+void Mixer::stopAll() {
+    std::lock_guard guard(lock_);
+    voices_.fill(Voice{});
+}
+
+void Mixer::step(Voice& v, const SoundData& s, float* out, int frames) {
+    const int64_t length = int64_t(s.frameCount());
+    int done = 0;
+    while (done < frames) {
+        if (v.cursor >= length) {
+            if (!v.loop || length == 0) {
+                v = Voice{};
+                return;
+            }
+            v.cursor = 0;  // sample-exact wrap: the next sample after the last is the first
+        }
+        int run = int(std::min<int64_t>(frames - done, length - v.cursor));
+        if (out) {
+            const int16_t* src = s.samples.data() + v.cursor;
+            float* dst = out + 2 * done;
+            for (int i = 0; i < run; ++i) {
+                if (v.fadeLeft > 0) {
+                    v.gain = --v.fadeLeft == 0 ? v.gainTarget : v.gain + v.gainStep;
+                }
+                float x = float(src[i] * (v.gain / 32768.0));
+                dst[2 * i] += x;
+                dst[2 * i + 1] += x;
+            }
+        } else {
+            int64_t ramp = std::min<int64_t>(run, v.fadeLeft);
+            v.fadeLeft -= ramp;
+            v.gain = v.fadeLeft == 0 ? v.gainTarget : v.gain + v.gainStep * double(ramp);
+        }
+        v.cursor += run;
+        done += run;
+    }
+}
+
+void Mixer::render(float* out, int frames) {
+    for (Voice& v : voices_) {
+        if (v.handle == 0 || v.paused) continue;
+        step(v, *assets_.sound(v.sound), out, frames);
+    }
+}
+
+void Mixer::mix(float* out, int frames) {
+    std::fill(out, out + 2 * frames, 0.0f);
+    std::lock_guard guard(lock_);
+    render(muted_ ? nullptr : out, frames);
+    if (muted_) return;
+    for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void Mixer::advance(int frames) {
+    std::lock_guard guard(lock_);
+    render(nullptr, frames);
+}
+
+void Mixer::setMuted(bool m) {
+    std::lock_guard guard(lock_);
+    muted_ = m;
+}
+
+void Mixer::setFrame(long frame) {
+    std::lock_guard guard(lock_);
+    frame_ = frame;
+}
+
+std::vector<SoundLogEntry> Mixer::log() const {
+    std::lock_guard guard(lock_);
+    return log_;
+}
+
+std::vector<VoiceInfo> Mixer::voices() const {
+    std::lock_guard guard(lock_);
+    std::vector<VoiceInfo> list;
+    for (const Voice& v : voices_) {
+        if (v.handle == 0) continue;
+        const SoundData* s = assets_.sound(v.sound);
+        list.push_back({v.handle, s->name, double(v.cursor) / s->sampleRate, v.gain, v.paused});
+    }
+    // Table slots are reused, so order by handle to list voices in the order they started.
+    std::sort(list.begin(), list.end(), [](const VoiceInfo& a, const VoiceInfo& b) { return a.handle < b.handle; });
+    return list;
+}
+
+}  // namespace qv

@@ -1,0 +1,190 @@
+#include "game.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace qv {
+
+namespace {
+Game* g_current = nullptr;
+
+double wrapDegrees(double d) {
+    d = std::fmod(d, 360.0);
+    return d < 0 ? d + 360.0 : d;
+}
+}  // namespace
+
+Game::Game(const AssetStore& assets, Platform& platform, uint64_t seed)
+    : assets_(assets), platform_(platform), renderer_(assets), mixer_(assets), random_(seed) {
+    g_current = this;
+}
+
+Game::~Game() {
+    destroyAll();
+    instances_.clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+Game& Game::current() {
+    if (!g_current) throw std::logic_error("no game is running");
+    return *g_current;
+}
+
+bool Game::hasCurrent() { return g_current != nullptr; }
+
+int Game::addRoom(RoomDef room) {
+    rooms_.push_back(std::move(room));
+    return int(rooms_.size()) - 1;
+}
+
+int Game::roomIndex(const std::string& name) const {
+    for (size_t i = 0; i < rooms_.size(); ++i)
+        if (rooms_[i].name == name) return int(i);
+    return -1;
+}
+
+const RoomDef* Game::room(int index) const {
+    return index >= 0 && index < int(rooms_.size()) ? &rooms_[index] : nullptr;
+}
+
+const std::string& Game::currentRoomName() const {
+    static const std::string none;
+    return room_ >= 0 ? rooms_[room_].name : none;
+}
+
+void Game::gotoRoom(int index) {
+    if (!room(index)) return;
+    request_ = Request::Goto;
+    requestedRoom_ = index;
+}
+
+void Game::gotoRoom(const std::string& name) { gotoRoom(roomIndex(name)); }
+
+void Game::restart() { request_ = Request::Restart; }
+
+void Game::destroyAll() {
+    for (auto& in : instances_) in->alive_ = false;
+    if (!iterating_) compact();
+}
+
+void Game::startRoom(int index) {
+    if (!room(index)) return;
+    destroyAll();
+    room_ = index;
+    view_ = View{};
+    rooms_[index].build(*this);
+    if (onRoomStart) onRoomStart(*this);
+}
+
+void Game::adopt(std::unique_ptr<Instance> in) {
+    in->game_ = this;
+    in->id_ = nextId_++;
+    in->createdFrame_ = frame_;
+    byId_[in->id_] = in.get();
+    instances_.push_back(std::move(in));
+}
+
+Instance* Game::find(int id) const {
+    auto it = byId_.find(id);
+    return it != byId_.end() && it->second->alive() ? it->second : nullptr;
+}
+
+void Game::runUserEvent(int id, int n) {
+    if (Instance* in = find(id)) in->onUser(n);
+}
+
+template <class Fn>
+void Game::runEvent(Fn fn) {
+    ++iterating_;
+    // By index: instances created during the pass are appended and visited in it.
+    for (size_t i = 0; i < instances_.size(); ++i) {
+        Instance* in = instances_[i].get();
+        if (in->alive()) fn(*in);
+    }
+    --iterating_;
+    compact();
+}
+
+void Game::compact() {
+    if (iterating_) return;
+    auto dead = std::remove_if(instances_.begin(), instances_.end(), [&](const std::unique_ptr<Instance>& in) {
+        if (in->alive()) return false;
+        byId_.erase(in->id_);
+        return true;
+    });
+    instances_.erase(dead, instances_.end());
+}
+
+void Game::applyMotion() {
+    constexpr double kDegToRad = std::numbers::pi / 180.0;
+    runEvent([](Instance& in) {
+        in.direction = wrapDegrees(in.direction);
+        if (in.speed == 0) return;
+        in.x += in.speed * std::cos(in.direction * kDegToRad);
+        in.y -= in.speed * std::sin(in.direction * kDegToRad);
+    });
+}
+
+void Game::draw() {
+    renderer_.beginFrame();
+    renderer_.setView(view_);
+    std::vector<Instance*> order;
+    order.reserve(instances_.size());
+    for (auto& in : instances_)
+        if (in->alive() && in->visible) order.push_back(in.get());
+    std::stable_sort(order.begin(), order.end(), [](Instance* a, Instance* b) { return a->depth > b->depth; });
+    ++iterating_;
+    for (Instance* in : order)
+        if (in->alive()) in->onDraw();
+    for (Instance* in : order)
+        if (in->alive()) in->onDrawEnd();
+    --iterating_;
+    compact();
+}
+
+void Game::performRoomRequest() {
+    Request r = request_;
+    request_ = Request::None;
+    if (r == Request::Goto) {
+        startRoom(requestedRoom_);
+    } else if (r == Request::Restart) {
+        if (onRestart) onRestart(*this);
+        startRoom(0);
+    }
+}
+
+double Game::mouseX() const {
+    double rx, ry;
+    renderer_.portToRoom(input_.mousePortX(), input_.mousePortY(), rx, ry);
+    return rx;
+}
+
+double Game::mouseY() const {
+    double rx, ry;
+    renderer_.portToRoom(input_.mousePortX(), input_.mousePortY(), rx, ry);
+    return ry;
+}
+
+bool Game::stepFrame() {
+    bool running = platform_.pollEvents(input_);
+    ++frame_;
+    mixer_.setFrame(frame_);
+    input_.sample();
+    // The view the mouse is read through is the one drawn last frame.
+    renderer_.setView(view_);
+
+    runEvent([](Instance& in) { in.onBeginStep(); });
+    runEvent([](Instance& in) { in.onStep(); });
+    applyMotion();
+    runEvent([](Instance& in) { in.onEndStep(); });
+    runEvent([](Instance& in) { in.frame += in.frameSpeed; });
+    draw();
+    if (afterDraw) afterDraw(*this);
+    platform_.present(renderer_.frame());
+    performRoomRequest();
+    return running;
+}
+
+}  // namespace qv

@@ -1,0 +1,93 @@
+#pragma once
+// The audio mixer: voices with handles, gains with timed fades, loops, pause, positions, priorities.
+// The game thread calls the control functions; the audio side pulls samples with mix().
+// Everything is behind one lock, so mix() may run on the SDL audio thread.
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "assets.hpp"
+
+namespace qv {
+
+struct SoundLogEntry {
+    long frame;
+    std::string name;
+    double gain;
+    bool loop;
+};
+
+struct VoiceInfo {
+    int handle;
+    std::string name;
+    double position;  // seconds
+    double gain;
+    bool paused;
+};
+
+class Mixer {
+public:
+    static constexpr int kSampleRate = 44100;
+    static constexpr int kMaxVoices = 32;
+
+    explicit Mixer(const AssetStore& assets);
+
+    // Starts a sound; returns its handle (> 0), or -4 when the sound is unknown or was dropped
+    // for lower priority than every playing voice.
+    int play(int soundIndex, double priority, bool loop, double gain = 1);
+    int play(const std::string& name, double priority, bool loop, double gain = 1);
+    void setGain(int handle, double gain, double milliseconds);
+    double gain(int handle) const;
+    void setPosition(int handle, double seconds);
+    double position(int handle) const;  // 0 for unknown handles
+    bool isPlaying(int handle) const;   // a paused voice is still playing
+    void pause(int handle);
+    void resume(int handle);
+    void stop(int handle);
+    void stopAll();
+
+    // Output: interleaved stereo float, frames = sample pairs. Advances every voice.
+    void mix(float* out, int frames);
+    // Headless: advance time without producing output.
+    void advance(int frames);
+    void setMuted(bool m);
+
+    // Which frame the log stamps new entries with.
+    void setFrame(long frame);
+    std::vector<SoundLogEntry> log() const;
+    std::vector<VoiceInfo> voices() const;
+
+private:
+    // A fixed table, so the audio callback never allocates; a free slot has handle 0.
+    struct Voice {
+        int handle = 0;
+        int sound = -1;
+        int64_t cursor = 0;  // next sample to play
+        double priority = 0;
+        bool loop = false;
+        bool paused = false;
+        double gain = 1;
+        double gainTarget = 1;
+        double gainStep = 0;  // per sample while the fade runs
+        int64_t fadeLeft = 0;  // samples until gainTarget
+    };
+
+    Voice* find(int handle);
+    const Voice* find(int handle) const;
+    Voice* freeSlot(double priority);
+    // Plays every voice for frames samples, adding into out (stereo) unless out is null.
+    void render(float* out, int frames);
+    static void step(Voice& v, const SoundData& s, float* out, int frames);
+
+    const AssetStore& assets_;
+    mutable std::mutex lock_;
+    std::array<Voice, kMaxVoices> voices_{};
+    std::vector<SoundLogEntry> log_;
+    int nextHandle_ = 1;  // handles only grow, so a smaller one is an older voice
+    long frame_ = 0;
+    bool muted_ = false;
+};
+
+}  // namespace qv

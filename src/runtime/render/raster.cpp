@@ -1,0 +1,114 @@
+#include "raster.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace qv::render {
+
+namespace {
+
+constexpr double kFix = 4294967296.0;      // 32.32 fixed point for the per-pixel source position
+constexpr double kMaxStep = 1048576.0;     // beyond this many texels per pixel nothing can be drawn sanely
+constexpr double kFar = 1e9;               // coordinates beyond this never touch a pixel
+
+int toInt(double v) { return int(std::clamp(v, -kFar, kFar)); }
+
+// Narrows the pixel range [lo, hi] of one row to the pixels whose centre X = x + 0.5 may give
+// 0 <= k * X + c < n. One pixel of slack: the exact test is done per pixel.
+void narrow(double k, double c, int n, double& lo, double& hi) {
+    if (k == 0) {
+        if (!(c >= 0 && c < n)) hi = lo - 1;
+        return;
+    }
+    double x0 = -c / k, x1 = (n - c) / k;
+    if (x0 > x1) std::swap(x0, x1);
+    lo = std::max(lo, x0 - 1.5);
+    hi = std::min(hi, x1 + 0.5);
+}
+
+// Pixels of row centre Y on the kept side of a half-plane, narrowing [lo, hi] (inclusive ints).
+void narrowSide(const HalfPlane& h, double Y, int& lo, int& hi) {
+    double rest = h.ey * Y + h.e0;
+    if (h.ex == 0) {
+        if ((rest >= 0) != h.positive) hi = lo - 1;
+        return;
+    }
+    double cross = -rest / h.ex - 0.5;  // pixel x at which the centre lies on the line
+    if (h.ex > 0) {
+        int first = toInt(std::ceil(cross));  // first pixel with e >= 0
+        if (h.positive) lo = std::max(lo, first);
+        else hi = std::min(hi, first - 1);
+    } else {
+        int last = toInt(std::floor(cross));  // last pixel with e >= 0
+        if (h.positive) hi = std::min(hi, last);
+        else lo = std::max(lo, last + 1);
+    }
+}
+
+template <class B>
+void drawGeneral(Image& dst, const Image& src, const Affine& toTarget, const Affine& inv, const B& blend,
+                 const HalfPlane* side) {
+    double ys[4];
+    double xs[4];
+    toTarget.apply(0, 0, xs[0], ys[0]);
+    toTarget.apply(src.w, 0, xs[1], ys[1]);
+    toTarget.apply(src.w, src.h, xs[2], ys[2]);
+    toTarget.apply(0, src.h, xs[3], ys[3]);
+    double minY = std::min({ys[0], ys[1], ys[2], ys[3]}), maxY = std::max({ys[0], ys[1], ys[2], ys[3]});
+    double minX = std::min({xs[0], xs[1], xs[2], xs[3]}), maxX = std::max({xs[0], xs[1], xs[2], xs[3]});
+    int y0 = std::max(0, toInt(std::floor(minY - 0.5))), y1 = std::min(dst.h - 1, toInt(std::ceil(maxY)));
+    double boxLo = std::max(0.0, minX - 1.5), boxHi = std::min(dst.w - 1.0, maxX + 0.5);
+    const int64_t du = std::llround(inv.a * kFix), dv = std::llround(inv.c * kFix);
+    const uint64_t limU = uint64_t(src.w) << 32, limV = uint64_t(src.h) << 32;
+    for (int y = y0; y <= y1; ++y) {
+        double Y = y + 0.5;
+        double uRow = inv.b * Y + inv.tx, vRow = inv.d * Y + inv.ty;
+        double lo = boxLo, hi = boxHi;
+        narrow(inv.a, uRow, src.w, lo, hi);
+        narrow(inv.c, vRow, src.h, lo, hi);
+        if (lo > hi) continue;
+        int xa = toInt(std::ceil(lo)), xb = toInt(std::floor(hi));
+        if (side) narrowSide(*side, Y, xa, xb);
+        if (xa > xb) continue;
+        double X = xa + 0.5;
+        int64_t u = int64_t(std::floor((inv.a * X + uRow) * kFix));
+        int64_t v = int64_t(std::floor((inv.c * X + vRow) * kFix));
+        Rgba* row = &dst.px[size_t(y) * dst.w];
+        for (int x = xa; x <= xb; ++x, u += du, v += dv) {
+            if (uint64_t(u) < limU && uint64_t(v) < limV)
+                blend(row[x], src.px[size_t(v >> 32) * src.w + size_t(u >> 32)]);
+        }
+    }
+}
+
+// Unrotated, unscaled: the source is only shifted, so every row is a straight copy loop.
+template <class B>
+void drawShifted(Image& dst, const Image& src, double tx, double ty, const B& blend) {
+    int ox = toInt(std::floor(tx + 0.5)), oy = toInt(std::floor(ty + 0.5));  // texel = pixel + offset
+    int xa = std::max(0, -ox), xb = std::min(dst.w, src.w - ox);
+    int ya = std::max(0, -oy), yb = std::min(dst.h, src.h - oy);
+    for (int y = ya; y < yb; ++y) {
+        Rgba* d = &dst.px[size_t(y) * dst.w];
+        const Rgba* s = &src.px[size_t(y + oy) * src.w + ox];
+        for (int x = xa; x < xb; ++x) blend(d[x], s[x]);
+    }
+}
+
+}  // namespace
+
+void drawImage(Image& dst, const Image& src, const Affine& toTarget, const Paint& paint, const HalfPlane* side) {
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    Affine inv;
+    if (!toTarget.inverse(inv)) return;
+    if (std::abs(inv.a) > kMaxStep || std::abs(inv.b) > kMaxStep || std::abs(inv.c) > kMaxStep ||
+        std::abs(inv.d) > kMaxStep)
+        return;  // smaller than a millionth of a pixel: covers no pixel centre worth the risk
+    bool shifted = inv.a == 1 && inv.b == 0 && inv.c == 0 && inv.d == 1 && !side;
+    withBlender(paint, [&](const auto& blend) {
+        if (shifted) drawShifted(dst, src, inv.tx, inv.ty, blend);
+        else drawGeneral(dst, src, toTarget, inv, blend, side);
+    });
+}
+
+}  // namespace qv::render

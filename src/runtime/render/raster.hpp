@@ -1,0 +1,25 @@
+#pragma once
+// Maps a whole source image onto a target through an affine map, nearest neighbour.
+// A target pixel is painted when its centre maps inside the source rectangle [0, w) x [0, h);
+// only the rows and spans that can pass that test are visited, so huge or mostly off-target
+// primitives cost only their visible pixels.
+#include <cstddef>  // image.hpp uses size_t
+
+#include "../image.hpp"
+#include "affine.hpp"
+#include "blend.hpp"
+
+namespace qv::render {
+
+// Keeps only target pixels whose centre (X, Y) satisfies ex*X + ey*Y + e0 >= 0 (positive)
+// or < 0 (not positive). The two halves of one line split the plane without gap or overlap.
+struct HalfPlane {
+    double ex = 0, ey = 0, e0 = 0;
+    bool positive = true;
+};
+
+// toTarget maps source texel coordinates to target pixel coordinates.
+void drawImage(Image& dst, const Image& src, const Affine& toTarget, const Paint& paint,
+               const HalfPlane* side = nullptr);
+
+}  // namespace qv::render

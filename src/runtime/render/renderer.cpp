@@ -1,0 +1,130 @@
+// Frame, drawing state, surfaces and the frame drawn onto itself.
+#include <algorithm>
+#include <cmath>
+
+#include "impl.hpp"
+
+namespace qv {
+
+using render::Affine;
+
+namespace {
+constexpr int kMaxSurfaceSide = 8192;
+}
+
+Renderer::Renderer(const AssetStore& assets) : impl_(std::make_unique<Impl>()), assets_(assets) {
+    setView(View{});
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Impl::resetState() {
+    mode = BlendMode::Normal;
+    writeRgb = writeAlpha = true;
+    alphaRef = -1;
+    target = kFrameTarget;
+}
+
+Image* Renderer::Impl::targetImage() {
+    if (target == kFrameTarget) return &frame;
+    auto it = surfaces.find(target);
+    return it == surfaces.end() ? nullptr : &it->second;
+}
+
+render::Paint Renderer::Impl::paint(Color color, double alpha) const {
+    render::Paint p;
+    p.mode = mode;
+    p.writeRgb = writeRgb;
+    p.writeAlpha = writeAlpha;
+    p.alphaRef = alphaRef;
+    p.tintR = colorRed(color);
+    p.tintG = colorGreen(color);
+    p.tintB = colorBlue(color);
+    p.alpha = std::isnan(alpha) ? 0 : int(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    return p;
+}
+
+void Renderer::Impl::draw(const Image& src, const Affine& place, const render::Paint& p) {
+    drawOnTarget(src, toTarget() * place, p);
+}
+
+void Renderer::Impl::drawOnTarget(const Image& src, const Affine& toPixels, const render::Paint& p,
+                                  const render::HalfPlane* side) {
+    if (!raster) return;
+    if (Image* dst = targetImage()) render::drawImage(*dst, src, toPixels, p, side);
+}
+
+void Renderer::beginFrame() {
+    impl_->resetState();
+    if (impl_->raster) std::fill(impl_->frame.px.begin(), impl_->frame.px.end(), Rgba{0, 0, 0, 255});
+}
+
+const Image& Renderer::frame() const { return impl_->frame; }
+Image& Renderer::frame() { return impl_->frame; }
+
+void Renderer::setBlend(BlendMode m) { impl_->mode = m; }
+BlendMode Renderer::blend() const { return impl_->mode; }
+
+void Renderer::setColorWrite(bool rgb, bool alpha) {
+    impl_->writeRgb = rgb;
+    impl_->writeAlpha = alpha;
+}
+
+void Renderer::setAlphaTest(bool on, int reference) { impl_->alphaRef = on ? std::clamp(reference, 0, 255) : -1; }
+
+void Renderer::clear(Color color, double alpha) {
+    Image* dst = impl_->targetImage();
+    if (!impl_->raster || !dst) return;
+    int a = std::isnan(alpha) ? 0 : int(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    Rgba fill{uint8_t(colorRed(color)), uint8_t(colorGreen(color)), uint8_t(colorBlue(color)), uint8_t(a)};
+    std::fill(dst->px.begin(), dst->px.end(), fill);
+}
+
+int Renderer::createSurface(int w, int h) {
+    if (w <= 0 || h <= 0 || w > kMaxSurfaceSide || h > kMaxSurfaceSide) return -4;
+    int id = impl_->nextSurface++;
+    impl_->surfaces.emplace(id, Image(w, h));
+    return id;
+}
+
+bool Renderer::surfaceExists(int id) const { return impl_->surfaces.count(id) != 0; }
+
+void Renderer::freeSurface(int id) { impl_->surfaces.erase(id); }
+
+void Renderer::loseSurfaces() { impl_->surfaces.clear(); }
+
+void Renderer::setTarget(int surfaceId) {
+    // An unknown id still becomes the target: its draws are dropped rather than landing on the frame.
+    impl_->target = surfaceId < 0 ? Impl::kNoTarget : surfaceId;
+}
+
+void Renderer::resetTarget() { impl_->target = Impl::kFrameTarget; }
+
+const Image* Renderer::surfaceImage(int id) const {
+    auto it = impl_->surfaces.find(id);
+    return it == impl_->surfaces.end() ? nullptr : &it->second;
+}
+
+void Renderer::drawSurface(int id, double x, double y, double alpha) {
+    auto it = impl_->surfaces.find(id);
+    if (it == impl_->surfaces.end() || !impl_->raster) return;
+    const Image* src = &it->second;
+    if (id == impl_->target) {  // drawn onto itself: read from a copy
+        impl_->snapshot = *src;
+        src = &impl_->snapshot;
+    }
+    impl_->draw(*src, Affine::translate(x, y), impl_->paint(0xFFFFFF, alpha));
+}
+
+void Renderer::redrawFrame(double dx, double dy, double alpha) {
+    if (!impl_->raster) return;
+    impl_->snapshot = impl_->frame;
+    render::Paint p = impl_->paint(0xFFFFFF, alpha);
+    p.opaqueSource = true;  // the frame's alpha holds mask scraps, not the picture
+    render::drawImage(impl_->frame, impl_->snapshot, Affine::translate(dx, dy), p);
+}
+
+void Renderer::setRasterEnabled(bool on) { impl_->raster = on; }
+bool Renderer::rasterEnabled() const { return impl_->raster; }
+
+}  // namespace qv

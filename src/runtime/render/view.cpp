@@ -1,0 +1,32 @@
+// The view: a room rectangle, turned about its centre, shown on the whole port.
+#include <cmath>
+
+#include "impl.hpp"
+
+namespace qv {
+
+using render::Affine;
+
+void Renderer::setView(const View& v) {
+    if (!(v.w > 0 && v.h > 0 && std::isfinite(v.w) && std::isfinite(v.h) && std::isfinite(v.x) &&
+          std::isfinite(v.y) && std::isfinite(v.angle)))
+        return;  // a degenerate view would show nothing; keep the last good one
+    impl_->view = v;
+    // Port pixel -> room: centre the port, scale to the view size, turn by the view's angle,
+    // move to the view's centre. A view turned counter-clockwise shows the room turned clockwise.
+    Affine toRoom = Affine::translate(v.x + v.w / 2, v.y + v.h / 2) * Affine::rotate(v.angle) *
+                    Affine::scale(v.w / kPortWidth, v.h / kPortHeight) *
+                    Affine::translate(-kPortWidth / 2.0, -kPortHeight / 2.0);
+    impl_->portToRoom = toRoom;
+    toRoom.inverse(impl_->roomToPort);
+}
+
+const View& Renderer::view() const { return impl_->view; }
+
+void Renderer::portToRoom(double px, double py, double& rx, double& ry) const {
+    impl_->portToRoom.apply(px, py, rx, ry);
+}
+
+Affine Renderer::Impl::toTarget() const { return target == kFrameTarget ? roomToPort : Affine{}; }
+
+}  // namespace qv

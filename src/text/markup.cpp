@@ -1,0 +1,116 @@
+#include "markup.hpp"
+
+#include <charconv>
+#include <optional>
+
+#include "core/globals.hpp"
+#include "runtime/format.hpp"
+
+namespace quorvane {
+
+void CutTags(std::u32string& page, std::vector<std::string>& tags, std::vector<int>& positions) {
+    tags.clear();
+    positions.clear();
+    size_t p = 0;
+    while (p < page.size()) {
+        if (page[p] != U'[') {
+            ++p;
+            continue;
+        }
+        // Stay at p afterwards: the next tag may now stand there.
+        size_t close = page.find(U']', p + 1);
+        size_t end = close == std::u32string::npos ? page.size() : close + 1;
+        tags.push_back(qv::u32ToUtf8(page.substr(p, end - p)));
+        positions.push_back(int(p) + 1);
+        page.erase(p, end - p);
+    }
+}
+
+namespace {
+
+struct NamedColor {
+    const char* tag;
+    qv::Color color;
+};
+constexpr NamedColor kColors[] = {
+    {"color:white", Colors::White}, {"color:black", Colors::Black},   {"color:red", Colors::Red},
+    {"color:blue", Colors::Blue},   {"color:green", Colors::Green},   {"color:aqua", Colors::Aqua},
+    {"color:orange", Colors::Orange}, {"color:purple", Colors::Purple}, {"color:yellow", Colors::Yellow},
+};
+
+struct NamedFont {
+    const char* name;
+    int number;
+};
+constexpr NamedFont kFonts[] = {
+    {"Font_Dialogue", 8}, {"Font_Miss", 4}, {"Font_Text", 3}, {"Font_OWMenu2", 2},
+    {"Font_Drune", 7},    {"Font_UI", 10},  {"Font_Enemy", 6}, {"Font_EnemyDialogue", 9},
+};
+
+struct FixedTag {
+    const char* text;
+    Markup::Kind kind;
+};
+constexpr FixedTag kFixed[] = {
+    {"s", Markup::Star},          {"n", Markup::NewLine},         {"next", Markup::Next},
+    {"noskip", Markup::NoSkip},   {"nosound", Markup::NoSound},   {"cansound", Markup::CanSound},
+    {"CanMercy", Markup::CanMercy}, {"BattleIndex", Markup::BattleIndex},
+};
+
+struct NumberTag {
+    const char* word;
+    Markup::Kind kind;
+    double least;  // smaller values are content errors
+};
+constexpr double kAny = -1e300;
+constexpr NumberTag kNumbered[] = {
+    {"speed", Markup::Speed, 1},    // a speed below one frame per character cannot be typed
+    {"Xoffset", Markup::Xoffset, kAny}, {"HeadNum", Markup::HeadNum, kAny}, {"BodyNum", Markup::BodyNum, kAny},
+    {"Shake", Markup::Shake, kAny}, {"Float", Markup::Float, kAny},
+};
+
+std::optional<double> ReadNumber(const std::string& s) {
+    double v = 0;
+    auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (err != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
+    return v;
+}
+
+Markup Numbered(Markup::Kind kind, const std::string& param, double least) {
+    std::optional<double> n = ReadNumber(param);
+    if (!n || *n < least) return {};
+    Markup m;
+    m.kind = kind;
+    m.number = *n;
+    return m;
+}
+
+}  // namespace
+
+Markup ReadMarkup(const std::string& tag) {
+    // Only a closed tag can mean anything; an unclosed one swallowed the rest of its page.
+    if (tag.size() < 2 || tag.front() != '[' || tag.back() != ']') return {};
+    const std::string inner = tag.substr(1, tag.size() - 2);
+    for (const FixedTag& f : kFixed)
+        if (inner == f.text) return {f.kind};
+    for (const NamedColor& c : kColors)
+        if (inner == c.tag) return {Markup::Color, 0, c.color};
+
+    const size_t colon = inner.find(':');
+    if (colon == std::string::npos) return {};
+    const std::string word = inner.substr(0, colon);
+    const std::string param = inner.substr(colon + 1);
+
+    if (inner.front() == 'w') return Numbered(Markup::Wait, param, 0);
+    for (const NumberTag& t : kNumbered)
+        if (word == t.word) return Numbered(t.kind, param, t.least);
+    if (word == "Font") {
+        for (const NamedFont& f : kFonts)
+            if (param == f.name) return {Markup::Font, double(f.number)};
+        return {};
+    }
+    if (word == "Room") return {Markup::Room, 0, 0, param};
+    return {};
+}
+
+}  // namespace quorvane

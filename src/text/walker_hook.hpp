@@ -1,0 +1,12 @@
+#pragma once
+// What a [Room:Name] tag needs of the overworld walker: its CanMove switch. The walker object derives
+// from this next to its object base, so a text box reaches it through Player.Homo by a cross cast.
+namespace quorvane {
+
+class WalkerControl {
+public:
+    virtual ~WalkerControl() = default;
+    bool CanMove = true;
+};
+
+}  // namespace quorvane

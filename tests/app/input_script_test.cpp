@@ -1,0 +1,123 @@
+#include "app/input_script.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace quorvane::app {
+namespace {
+
+using qv::InputEvent;
+using qv::Key;
+
+InputScript parse(const std::string& text) {
+    std::istringstream in(text);
+    InputScript s;
+    std::string error;
+    EXPECT_TRUE(parseInputScript(in, s, error)) << error;
+    return s;
+}
+
+TEST(InputScript, ReadsEveryKindOfLineInFrameOrder) {
+    InputScript s = parse(
+        "# a comment\n"
+        "\n"
+        "20 z up\n"
+        "3 left down\n"
+        "3 f4 down\n"
+        "5   mouse 12.5  479\n"
+        "5 mouse_left down\n"
+        "7 k down\n"
+        "60 check 00ff00ff00ff00ff\n");
+    ASSERT_EQ(s.events.size(), 6u);
+    // sorted by frame, file order kept within a frame
+    EXPECT_EQ(s.events[0].frame, 3);
+    EXPECT_EQ(s.events[0].event.key, Key::Left);
+    EXPECT_TRUE(s.events[0].event.down);
+    EXPECT_EQ(s.events[1].event.key, Key::F4);
+    EXPECT_EQ(s.events[2].event.kind, InputEvent::Kind::MouseMove);
+    EXPECT_DOUBLE_EQ(s.events[2].event.x, 12.5);
+    EXPECT_DOUBLE_EQ(s.events[2].event.y, 479);
+    EXPECT_EQ(s.events[3].event.kind, InputEvent::Kind::MouseButton);
+    EXPECT_EQ(s.events[4].event.key, Key::K);
+    EXPECT_EQ(s.events[5].frame, 20);
+    EXPECT_FALSE(s.events[5].event.down);
+    EXPECT_EQ(s.checks.at(60), 0x00ff00ff00ff00ffull);
+    EXPECT_EQ(s.lastFrame(), 60);
+    EXPECT_EQ(s.version, 0);
+}
+
+struct BadLine {
+    const char* text;
+    const char* mentions;
+};
+
+class BadScripts : public testing::TestWithParam<BadLine> {};
+
+TEST_P(BadScripts, NameTheLineAndTheFault) {
+    std::istringstream in(GetParam().text);
+    InputScript s;
+    std::string error;
+    EXPECT_FALSE(parseInputScript(in, s, error));
+    EXPECT_NE(error.find(GetParam().mentions), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadScripts,
+                         testing::Values(BadLine{"1 z down\n2 zz down\n", "line 2: unknown key 'zz'"},
+                                         BadLine{"x z down\n", "line 1"}, BadLine{"-1 z down\n", "line 1"},
+                                         BadLine{"4 z\n", "'z down'"}, BadLine{"4 z sideways\n", "line 1"},
+                                         BadLine{"4\n", "line 1"}, BadLine{"4 mouse 3\n", "mouse needs"},
+                                         BadLine{"4 mouse 3 y\n", "mouse needs"},
+                                         BadLine{"4 mouse_left press\n", "line 1"},
+                                         BadLine{"60 check 12ab\n", "16 hex"},
+                                         BadLine{"60 check 00ff00ff00ff00fg\n", "16 hex"},
+                                         BadLine{"0 z down\n", "frame 0"}, BadLine{"0 seed many\n", "frame 0"},
+                                         BadLine{"# quorvane replay 2\n", "version '2'"}));
+
+TEST(InputScript, PlayerHandsOutEachFrameOnce) {
+    InputScript s = parse("2 z down\n2 x down\n4 z up\n");
+    ScriptPlayer player(s);
+    std::vector<std::pair<long, Key>> seen;
+    for (long f = 1; f <= 5; ++f) player.play(f, [&](const InputEvent& e) { seen.push_back({f, e.key}); });
+    std::vector<std::pair<long, Key>> want = {{2, Key::Z}, {2, Key::X}, {4, Key::Z}};
+    EXPECT_EQ(seen, want);
+}
+
+TEST(Replay, WhatTheWriterWritesReadsBackTheSame) {
+    LaunchOptions launch;
+    launch.wave = 1;
+    launch.room = "Room_Battle";
+    std::ostringstream out;
+    ReplayWriter w(out, 987654321987654321ull, launch);
+    w.event(1, InputEvent::keyEvent(Key::Enter, true));
+    w.event(3, InputEvent::mouseMove(0.1 + 0.2, 1.0 / 3));  // no rounding may creep in
+    w.event(3, InputEvent::mouseButton(false));
+    w.check(60, 0x0123456789abcdefull);
+
+    InputScript s = parse(out.str());
+    EXPECT_EQ(s.version, kReplayVersion);
+    ASSERT_TRUE(s.seed);
+    EXPECT_EQ(*s.seed, 987654321987654321ull);
+    EXPECT_EQ(s.launch.wave, 1);
+    EXPECT_EQ(s.launch.room, "Room_Battle");
+    EXPECT_EQ(s.launch.practice, "");
+    ASSERT_EQ(s.events.size(), 3u);
+    EXPECT_EQ(s.events[0].event.key, Key::Enter);
+    EXPECT_EQ(s.events[1].event.x, 0.1 + 0.2);
+    EXPECT_EQ(s.events[1].event.y, 1.0 / 3);
+    EXPECT_EQ(s.events[2].event.kind, InputEvent::Kind::MouseButton);
+    EXPECT_FALSE(s.events[2].event.down);
+    EXPECT_EQ(s.checks.at(60), 0x0123456789abcdefull);
+}
+
+TEST(Replay, EveryKeyNameRoundTrips) {
+    std::ostringstream out;
+    ReplayWriter w(out, 1, {});
+    for (int k = 0; k < int(Key::Count); ++k) w.event(k + 1, InputEvent::keyEvent(Key(k), k % 2 == 0));
+    InputScript s = parse(out.str());
+    ASSERT_EQ(s.events.size(), size_t(Key::Count));
+    for (int k = 0; k < int(Key::Count); ++k) EXPECT_EQ(s.events[k].event.key, Key(k)) << qv::keyName(Key(k));
+}
+
+}  // namespace
+}  // namespace quorvane::app

@@ -1,0 +1,79 @@
+#pragma once
+// Shared by the asset tests: scratch folders, running the asset builder, writing small files.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace qvtest {
+
+namespace fs = std::filesystem;
+
+// A folder of its own under the system's temporary directory, removed afterwards.
+class ScratchDir {
+public:
+    ScratchDir() {
+        static int counter = 0;
+        path_ = fs::temp_directory_path() /
+                ("qv_assets_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~ScratchDir() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    const fs::path& path() const { return path_; }
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    fs::path path_;
+};
+
+inline void writeFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+inline std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+// Runs the asset builder that the build produced beside the baked assets.
+inline RunResult runAssetc(const std::string& args) {
+    const std::string tool = (fs::path(QV_ASSET_DIR) / ".." / "tools" / "qv_assetc").lexically_normal().string();
+    RunResult r;
+    FILE* pipe = ::popen(("'" + tool + "' " + args + " 2>&1").c_str(), "r");
+    if (!pipe) return r;
+    char buf[512];
+    while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) r.output.append(buf, n);
+    int status = ::pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+inline std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+// Fills in the parts of a baked folder a test did not build itself from the real baked assets,
+// so that AssetStore::load can read it.
+inline void completeFromBaked(const fs::path& dir) {
+    const fs::path baked(QV_ASSET_DIR);
+    for (const char* file : {"sprites.idx", "sprites.png"})
+        if (!fs::exists(dir / file)) fs::copy_file(baked / file, dir / file);
+    for (const char* sub : {"fonts", "sounds"})
+        if (!fs::exists(dir / sub)) fs::copy(baked / sub, dir / sub, fs::copy_options::recursive);
+}
+
+}  // namespace qvtest

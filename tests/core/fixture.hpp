@@ -1,0 +1,50 @@
+#pragma once
+// A headless game with the real baked assets and the game's rooms.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/content.hpp"
+#include "core/globals.hpp"
+#include "core/soul_base.hpp"
+#include "runtime/game.hpp"
+
+namespace quorvane::testing {
+
+inline const qv::AssetStore& BakedAssets() {
+    static qv::AssetStore* store = [] {
+        auto* s = new qv::AssetStore;
+        std::string error;
+        if (!s->load(QV_ASSET_DIR, error)) ADD_FAILURE() << error;
+        return s;
+    }();
+    return *store;
+}
+
+// A soul stand-in: the player record's operations only need SoulBase.
+struct TestSoul : SoulBase {
+    const char* objectName() const override { return "TestSoul"; }
+    int flashes = 0;
+    void Flash(double) override { ++flashes; }
+};
+
+struct GameFixture : ::testing::Test {
+    qv::HeadlessPlatform platform;
+    std::unique_ptr<qv::Game> game;
+
+    void SetUp() override {
+        game = std::make_unique<qv::Game>(BakedAssets(), platform, 1);
+        std::string error;
+        ASSERT_TRUE(installContent(*game, LaunchOptions{}, error)) << error;
+    }
+    void Press(qv::Key k) {
+        game->input().setKey(k, true);
+        game->stepFrame();
+        game->input().setKey(k, false);
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) game->stepFrame();
+    }
+};
+
+}  // namespace quorvane::testing

@@ -1,0 +1,144 @@
+// The player record: damage, KR, the contact rule, healing, modes, items and buttons.
+#include "fixture.hpp"
+
+namespace quorvane::testing {
+namespace {
+
+struct PlayerOps : GameFixture {
+    TestSoul* soul = nullptr;
+    void SetUp() override {
+        GameFixture::SetUp();
+        soul = game->create<TestSoul>(320, 320, Layer.Player);
+        Player.Soul = soul->id();
+    }
+};
+
+TEST_F(PlayerOps, HurtDuringProtectionChangesNothingNotEvenKr) {
+    Player.Hurt(5, false, 2, 30);
+    EXPECT_EQ(Player.Hp, 59);
+    EXPECT_EQ(Player.Kr, 1);
+    EXPECT_TRUE(Player.Hurting.is);
+    EXPECT_EQ(Player.Hurting.cd, 30);
+    Player.Hurt(5, false, 2, 30);
+    EXPECT_EQ(Player.Hp, 59);
+    EXPECT_EQ(Player.Kr, 1);
+}
+
+TEST_F(PlayerOps, DamageStopsAtZeroAndKrStaysBelowHp) {
+    struct Case {
+        double hp, kr, amount, type, hpAfter, krAfter;
+    };
+    for (Case c : {Case{64, 0, 1, 2, 63, 1}, Case{10, 0, 10, 2, 0, 0}, Case{3, 0, 99, 1, 0, 0},
+                   Case{5, 3, 1, 2, 4, 3}, Case{20, 5, 2, 1, 18, 5}}) {
+        Player.Hp = c.hp;
+        Player.Kr = c.kr;
+        Player.Hurting = HurtingRecord{};
+        Player.Hurt(c.amount, false, c.type, 1);
+        EXPECT_EQ(Player.Hp, c.hpAfter) << c.hp << " - " << c.amount;
+        EXPECT_EQ(Player.Kr, c.krAfter) << c.hp << " - " << c.amount;
+    }
+}
+
+TEST_F(PlayerOps, ContactRuleByColourAndMovement) {
+    struct Case {
+        Color color;
+        bool moving;
+        bool hurts;
+    };
+    for (Case c : {Case{Colors::White, false, true}, Case{Colors::Yellow, true, true},
+                   Case{Colors::Cyan, false, false}, Case{Colors::Cyan, true, true},
+                   Case{Colors::Orange, false, true}, Case{Colors::Orange, true, false},
+                   Case{Colors::Green, false, false}, Case{Colors::Purple, true, false}}) {
+        Player.Hp = 64;
+        Player.Hurting = HurtingRecord{};
+        game->input().setKey(qv::Key::A, c.moving);  // W A S D count as movement too
+        game->input().sample();
+        Player.OnHit({c.color, 4, 1});
+        EXPECT_EQ(Player.Hp, c.hurts ? 60 : 64) << std::hex << c.color << " moving " << c.moving;
+    }
+}
+
+TEST_F(PlayerOps, HiddenSoulAndMissingSoulTakeNoDamage) {
+    soul->alpha = 0.49;
+    Player.OnHit({Colors::White, 4, 2});
+    EXPECT_EQ(Player.Hp, 64);
+    soul->alpha = 0.5;
+    Player.OnHit({Colors::White, 4, 2});
+    EXPECT_EQ(Player.Hp, 60);
+    Player.Hurting = HurtingRecord{};
+    soul->destroy();
+    Player.OnHit({Colors::White, 4, 2});
+    EXPECT_EQ(Player.Hp, 60);
+}
+
+TEST_F(PlayerOps, HealStopsAtMaxHpAndPlaysOnlyWhenAsked) {
+    Player.Hp = 60;
+    Player.Heal(99, false);
+    EXPECT_EQ(Player.Hp, 64);
+    Player.Hp = 10;
+    Player.Heal(5, true);
+    EXPECT_EQ(Player.Hp, 15);
+    auto log = game->mixer().log();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].name, "Snd_Heal");
+}
+
+TEST_F(PlayerOps, ModeOperationsActOnTheSoul) {
+    soul->speed = 4;
+    soul->rotation = 30;
+    Player.SetState(Colors::Blue, true);
+    EXPECT_EQ(soul->State, Colors::Blue);
+    EXPECT_EQ(soul->speed, 0);
+    EXPECT_EQ(soul->direction, -90);
+    EXPECT_EQ(soul->rotation, 0);
+    EXPECT_EQ(game->mixer().log().back().name, "Snd_SoulTurn");
+
+    struct Case {
+        double angle, direction;
+    };
+    for (Case c : {Case{0, -90}, Case{90, 0}, Case{180, 90}, Case{270, 180}}) {
+        Player.Dir(c.angle, false, true);
+        EXPECT_EQ(soul->direction, c.direction) << c.angle;
+    }
+    EXPECT_EQ(soul->flashes, 4);
+    soul->temp0 = 12;
+    Player.Slam(90, false);
+    EXPECT_TRUE(soul->slam);
+    EXPECT_EQ(soul->temp0, 0);
+    EXPECT_EQ(soul->direction, 0);
+    EXPECT_EQ(soul->flashes, 4);
+
+    Player.MoveTo(100, 200);
+    Player.Move(5, -5);
+    EXPECT_EQ(soul->x, 105);
+    EXPECT_EQ(soul->y, 195);
+}
+
+TEST(Records, ItemsButtonsAndRoomRequests) {
+    ResetGlobals();
+    CreateItem("Pie", {"* You ate the pie."}, 12, 2);
+    ASSERT_EQ(Player.Items.size(), 1u);
+    EXPECT_EQ(Player.Items.Alpha[0], 0.7);
+    EXPECT_EQ(Player.Items.ToAlpha[0], 1);
+    Player.Items.erase(0);
+    EXPECT_EQ(Player.Items.size(), 0u);
+    EXPECT_EQ(Player.Items.Heal.size(), 0u);
+
+    EXPECT_EQ(Buttons_Get(5), nullptr);
+    EXPECT_EQ(Buttons_Get(0), nullptr);
+    EXPECT_EQ(Buttons_Get(2)->x, 241);
+    Buttons_Set(3, 10, 20, 45);
+    EXPECT_TRUE(Buttons.Changed);
+    EXPECT_EQ(Buttons.Items.x, 10);
+    EXPECT_EQ(Buttons.Items.rotation, 45);
+
+    FakeRoomGoto(2);
+    EXPECT_TRUE(RoomGoto.x1);
+    EXPECT_EQ(RoomGoto.x2, 2);
+    UI_Set(4, -3);
+    EXPECT_EQ(UI_Get().x, 4);
+    EXPECT_EQ(UI_Get().y, -3);
+}
+
+}  // namespace
+}  // namespace quorvane::testing

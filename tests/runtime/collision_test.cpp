@@ -1,0 +1,90 @@
+// Shapes at edges, fractions and rotations.
+#include <gtest/gtest.h>
+
+#include "runtime/collision.hpp"
+
+namespace {
+
+struct Box : qv::Object<Box> {
+    static constexpr const char* kName = "Box";
+};
+struct Other : qv::Object<Other> {
+    static constexpr const char* kName = "Other";
+};
+
+struct Collision : testing::Test {
+    qv::AssetStore assets;
+    qv::HeadlessPlatform platform;
+    std::unique_ptr<qv::Game> game;
+    int square = -1;  // 10 x 10, origin at its centre, box the whole frame
+
+    void SetUp() override {
+        qv::Sprite s;
+        s.name = "Spr_Square";
+        s.width = s.height = 10;
+        s.originX = s.originY = 5;
+        s.bbox = {0, 0, 9, 9};
+        s.frames.emplace_back(10, 10, qv::Rgba{255, 255, 255, 255});
+        square = assets.addSprite(s);
+        game = std::make_unique<qv::Game>(assets, platform, 1);
+        game->addRoom({"Room_C", [](qv::Game&) {}});
+        game->startRoom(0);
+    }
+    template <class T>
+    T* make(double x, double y) {
+        T* t = game->create<T>(x, y, 0);
+        t->sprite = square;
+        return t;
+    }
+};
+
+TEST_F(Collision, SharedEdgesDoNotTouchOnePixelOfOverlapDoes) {
+    Box* a = make<Box>(0, 0);
+    struct Case {
+        double x;
+        bool meets;
+    };
+    for (Case c : {Case{10, false}, Case{9.5, true}, Case{9, true}, Case{10.5, false}, Case{-10, false}}) {
+        Other* b = make<Other>(c.x, 0);
+        EXPECT_EQ(qv::placeMeeting(*a, a->x, a->y, *b), c.meets) << c.x;
+        b->destroy();
+    }
+}
+
+TEST_F(Collision, RotationTurnsTheBox) {
+    Box* a = make<Box>(0, 0);
+    a->xscale = 4;  // 40 x 10, lying flat
+    Other* above = make<Other>(0, -15);
+    EXPECT_FALSE(qv::placeMeeting(*a, 0, 0, *above));
+    a->rotation = 90;  // now standing up
+    EXPECT_TRUE(qv::placeMeeting(*a, 0, 0, *above));
+    a->rotation = 45;
+    Other* corner = make<Other>(12, 12);
+    EXPECT_TRUE(qv::placeMeeting(*a, 0, 0, *corner));  // the diagonal bar reaches (12, 12)
+    Other* offCorner = make<Other>(12, -12);
+    EXPECT_FALSE(qv::placeMeeting(*a, 0, 0, *offCorner));  // the other diagonal is empty
+}
+
+TEST_F(Collision, PointsOnTheLeftTopEdgeAreInsideOnTheRightBottomOutside) {
+    make<Box>(0, 0);
+    struct Case {
+        double x, y;
+        bool inside;
+    };
+    for (Case c : {Case{-5, -5, true}, Case{4.99, 4.99, true}, Case{5, 0, false}, Case{0, 5, false},
+                   Case{0, 0, true}, Case{-5.01, 0, false}})
+        EXPECT_EQ(qv::collisionPoint<Box>(*game, c.x, c.y) != nullptr, c.inside) << c.x << "," << c.y;
+}
+
+TEST_F(Collision, KindQueriesFindOthersButNeverThemselves) {
+    Box* a = make<Box>(0, 0);
+    EXPECT_EQ(qv::placeMeeting<Box>(*game, *a, 0, 0), nullptr);
+    Box* b = make<Box>(3, 3);
+    EXPECT_EQ(qv::placeMeeting<Box>(*game, *a, 0, 0), b);
+    EXPECT_EQ(qv::placeMeeting<Other>(*game, *a, 0, 0), nullptr);
+    EXPECT_EQ(qv::placeMeeting<Box>(*game, *a, 30, 0), nullptr);  // tested at another position
+    a->sprite = -1;  // no sprite, no shape
+    EXPECT_EQ(qv::placeMeeting<Box>(*game, *a, 0, 0), nullptr);
+}
+
+}  // namespace

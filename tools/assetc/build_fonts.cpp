@@ -1,0 +1,178 @@
+#include "build_fonts.hpp"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+
+#include <stb_truetype.h>
+
+#include "build_error.hpp"
+#include "charset.hpp"
+#include "font_table.hpp"
+#include "packer.hpp"
+#include "png_file.hpp"
+#include "utf8.hpp"
+
+namespace fs = std::filesystem;
+
+namespace assetc {
+
+namespace {
+
+constexpr const char* kSystemFonts = "/usr/share/fonts";
+
+struct FaceFile {
+    std::string path;
+    std::vector<unsigned char> data;
+    stbtt_fontinfo info{};
+};
+
+// Each face file is read once and kept at a stable address (stbtt_fontinfo points into data).
+class FaceCache {
+public:
+    FaceCache(std::string fontDir, std::string table) : fontDir_(std::move(fontDir)), table_(std::move(table)) {}
+
+    const FaceFile& get(const std::string& written, int line) {
+        auto it = faces_.find(written);
+        if (it != faces_.end()) return *it->second;
+        std::string path = resolve(written);
+        if (path.empty())
+            throw BuildError(table_, line, "face " + written + " not found here, in " + fontDir_ + " or in " +
+                                               kSystemFonts);
+        auto face = std::make_unique<FaceFile>();
+        face->path = path;
+        std::ifstream in(path, std::ios::binary);
+        face->data.assign(std::istreambuf_iterator<char>(in), {});
+        int offset = face->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(face->data.data(), 0);
+        if (offset < 0 || !stbtt_InitFont(&face->info, face->data.data(), offset))
+            throw BuildError(path, "not a font file stb_truetype can read");
+        return *faces_.emplace(written, std::move(face)).first->second;
+    }
+
+private:
+    std::string resolve(const std::string& written) const {
+        fs::path p(written);
+        if (p.is_absolute()) return fs::is_regular_file(p) ? written : "";
+        for (const fs::path& base : {fs::path(fontDir_), fs::path(kSystemFonts)})
+            if (fs::is_regular_file(base / p)) return (base / p).string();
+        return "";
+    }
+
+    std::string fontDir_, table_;
+    std::map<std::string, std::unique_ptr<FaceFile>> faces_;
+};
+
+struct BakedGlyph {
+    char32_t code = 0;
+    qv::Image bitmap;
+    int offsetX = 0, offsetY = 0, advance = 0;
+};
+
+struct Rasteriser {
+    const FaceFile& file;
+    FaceSpec spec;
+    float scale = 0;
+
+    Rasteriser(const FaceFile& f, const FaceSpec& s)
+        : file(f), spec(s), scale(stbtt_ScaleForMappingEmToPixels(&f.info, float(s.size))) {}
+
+    int glyphIndex(char32_t c) const { return stbtt_FindGlyphIndex(&file.info, int(c)); }
+
+    int ascent() const {
+        int asc = 0, desc = 0, gap = 0;
+        stbtt_GetFontVMetrics(&file.info, &asc, &desc, &gap);
+        return int(std::lround(asc * scale));
+    }
+    int lineHeight() const {
+        int asc = 0, desc = 0, gap = 0;
+        stbtt_GetFontVMetrics(&file.info, &asc, &desc, &gap);
+        return int(std::lround((asc - desc + gap) * scale));
+    }
+
+    // The glyph placed on a line whose baseline lies `baseline` pixels below the line's top.
+    BakedGlyph bake(char32_t c, int glyph, int baseline) const {
+        BakedGlyph g;
+        g.code = c;
+        int advance = 0, bearing = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        stbtt_GetGlyphHMetrics(&file.info, glyph, &advance, &bearing);
+        stbtt_GetGlyphBitmapBox(&file.info, glyph, scale, scale, &x0, &y0, &x1, &y1);
+        g.advance = int(std::lround(advance * scale));
+        g.offsetX = x0;
+        g.offsetY = baseline + y0;
+        int w = x1 - x0, h = y1 - y0;
+        if (w <= 0 || h <= 0) return g;
+        std::vector<unsigned char> coverage(size_t(w) * size_t(h));
+        stbtt_MakeGlyphBitmap(&file.info, coverage.data(), w, h, w, scale, scale, glyph);
+        g.bitmap = qv::Image(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                unsigned char a = coverage[size_t(y) * size_t(w) + size_t(x)];
+                if (spec.pixel) a = a >= 128 ? 255 : 0;
+                g.bitmap.at(x, y) = {255, 255, 255, a};
+            }
+        return g;
+    }
+};
+
+void writeFont(const FontSpec& font, int lineHeight, const std::vector<BakedGlyph>& glyphs,
+               const fs::path& dir) {
+    std::vector<PackSize> sizes;
+    for (const BakedGlyph& g : glyphs) sizes.push_back({g.bitmap.w, g.bitmap.h});
+    PackResult packed = packRects(sizes);
+    qv::Image atlas(packed.width, packed.height);
+
+    const std::string metricsPath = (dir / (font.name + ".fnt")).string();
+    std::ofstream out(metricsPath, std::ios::binary);
+    if (!out) throw BuildError(metricsPath, "cannot be written");
+    out << "qv-font 1\n"
+           "// font name number lineHeight atlas; number -1: none\n"
+        << "font " << font.name << ' ' << font.number << ' ' << lineHeight << ' ' << font.name << ".png\n"
+        << "// glyph codePoint x y w h offsetX offsetY advance\n";
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const BakedGlyph& g = glyphs[i];
+        PackPos at = packed.at[i];
+        for (int y = 0; y < g.bitmap.h; ++y)
+            for (int x = 0; x < g.bitmap.w; ++x) atlas.at(at.x + x, at.y + y) = g.bitmap.at(x, y);
+        out << "glyph " << uint32_t(g.code) << ' ' << at.x << ' ' << at.y << ' ' << g.bitmap.w << ' '
+            << g.bitmap.h << ' ' << g.offsetX << ' ' << g.offsetY << ' ' << g.advance << '\n';
+    }
+    out.close();
+    if (!out) throw BuildError(metricsPath, "cannot be written");
+    writePng((dir / (font.name + ".png")).string(), atlas);
+}
+
+}  // namespace
+
+void buildFonts(const std::string& fontDir, const std::string& outDir, const std::string& srcDir) {
+    const std::string table = (fs::path(fontDir) / "fonts.txt").string();
+    std::vector<FontSpec> fonts = parseFontTable(table);
+    CharacterSet chars = collectCharacters(srcDir, (fs::path(fontDir) / "extra_chars.txt").string());
+    FaceCache faces(fontDir, table);
+
+    // Stale fonts would load as if still listed: the folder holds exactly the table's fonts.
+    const fs::path dir = fs::path(outDir) / "fonts";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const FontSpec& font : fonts) {
+        Rasteriser primary(faces.get(font.face.path, font.line), font.face);
+        Rasteriser fallback(faces.get(font.fallback.path, font.line), font.fallback);
+        int baseline = primary.ascent();
+        std::vector<BakedGlyph> glyphs;
+        for (const auto& [code, seenAt] : chars) {
+            if (int g = primary.glyphIndex(code)) {
+                glyphs.push_back(primary.bake(code, g, baseline));
+            } else if (int g2 = fallback.glyphIndex(code)) {
+                glyphs.push_back(fallback.bake(code, g2, baseline));
+            } else {
+                throw BuildError(table, font.line, font.name + ": no glyph for " + describeCodePoint(code) +
+                                                       " (used at " + seenAt + ") in " + font.face.path +
+                                                       " or " + font.fallback.path);
+            }
+        }
+        writeFont(font, primary.lineHeight(), glyphs, dir);
+    }
+}
+
+}  // namespace assetc

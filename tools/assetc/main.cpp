@@ -1,0 +1,32 @@
+// qv_assetc: bakes the text sources under assets/ into what the game loads.
+//   qv_assetc sprites SRC OUT        sprite sources -> OUT/sprites.png + OUT/sprites.idx
+//   qv_assetc fonts   SRC OUT TEXTS  font table + the characters of TEXTS -> OUT/fonts/
+//   qv_assetc sounds  SRC OUT        patches and scores -> OUT/sounds/
+// Any bad source ends the run with one line naming the file, and exit code 1.
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "build_fonts.hpp"
+#include "build_sprites.hpp"
+#include "sound/build_sounds.hpp"
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    try {
+        if (command == "sprites" && argc == 4) {
+            assetc::buildSprites(argv[2], argv[3]);
+            return 0;
+        }
+        if (command == "fonts" && argc == 5) {
+            assetc::buildFonts(argv[2], argv[3], argv[4]);
+            return 0;
+        }
+        if (command == "sounds" && argc == 4) return assetc::buildSounds(argv[2], argv[3]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "qv_assetc: %s\n", e.what());
+        return 1;
+    }
+    std::fprintf(stderr, "usage: qv_assetc sprites SRC OUT | fonts SRC OUT TEXTS | sounds SRC OUT\n");
+    return 2;
+}
