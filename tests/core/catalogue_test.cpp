@@ -21,7 +21,9 @@ TEST(Catalogue, EverySoundResolvesToANonSilentSound) {
         int peak = 0;
         for (int16_t v : s->samples) peak = std::max(peak, std::abs(int(v)));
         EXPECT_GT(peak, 1000) << sounds[i].name << " is (nearly) silent";
-        if (sounds[i].number >= 0) EXPECT_TRUE(numbers.insert(sounds[i].number).second) << sounds[i].number;
+        if (sounds[i].number >= 0) {
+            EXPECT_TRUE(numbers.insert(sounds[i].number).second) << sounds[i].number;
+        }
     }
     EXPECT_STREQ(SoundName(39), "Snd_MusicP2");
     EXPECT_STREQ(SoundName(6), "Snd_SoulTurn");

@@ -118,12 +118,13 @@ TEST_F(World, MotionKeepsDirectionInRangeAndAppliesNegativeSpeed) {
     }
 }
 
+struct Counter : qv::Object<Counter> {
+    static constexpr const char* kName = "Counter";
+    int sum = 0;
+    void onUser(int n) override { sum += n; }
+};
+
 TEST_F(World, UserEventsReachOnlyLiveInstances) {
-    struct Counter : qv::Object<Counter> {
-        static constexpr const char* kName = "Counter";
-        int sum = 0;
-        void onUser(int n) override { sum += n; }
-    };
     game.addRoom({"Room_A", [](qv::Game& g) { g.create<Counter>(0, 0, 0); }});
     game.startRoom(0);
     Counter* c = game.first<Counter>();
