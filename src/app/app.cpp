@@ -18,8 +18,6 @@ namespace quorvane::app {
 
 namespace {
 
-constexpr int kSamplesPerFrame = qv::Mixer::kSampleRate / 60;
-
 void complain(const std::string& line) { std::fprintf(stderr, "quorvane: %s\n", line.c_str()); }
 
 // The baked assets live next to the executable in the build tree; QUORVANE_ASSETS overrides.
@@ -28,6 +26,21 @@ std::string assetDir() {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ((ec ? std::filesystem::current_path() : exe.parent_path()) / "assets").string();
+}
+
+// --save-dir is made if missing; without it saves go to the per-user folder.
+bool resolveSaveDir(std::string& dir, std::string& error) {
+    if (dir.empty()) {
+        dir = qv::userDataDir();
+        return true;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!std::filesystem::is_directory(dir, ec)) {
+        error = "cannot use '" + dir + "' as the save folder";
+        return false;
+    }
+    return true;
 }
 
 // Command-line values win; a replay fills in how its run was launched.
@@ -61,7 +74,7 @@ public:
     ~Session() { game_.afterDraw = nullptr; }
 
     // Runs frames until the limit, the window closes or something fails; returns the exit code.
-    int loop(long last, bool frameClockAudio) {
+    int loop(long last) {
         qv::Platform& platform = game_.platform();
         for (;;) {
             int steps = platform.waitForNextFrame();
@@ -73,7 +86,6 @@ public:
                     record(e);
                 });
                 bool open = game_.stepFrame();
-                if (frameClockAudio) game_.mixer().advance(kSamplesPerFrame);
                 if (status_ >= 0) return status_;
                 if (!open || (last > 0 && frame_ >= last)) return writer_ && !writer_->good() ? recordFailed() : kExitOk;
             }
@@ -167,6 +179,11 @@ int run(const std::vector<std::string>& args) {
         }
     }
 
+    if (!resolveSaveDir(o.launch.saveDir, error)) {
+        complain(error);
+        return kExitUsage;
+    }
+
     qv::AssetStore assets;
     if (std::string dir = assetDir(); !assets.load(dir, error)) {
         complain("cannot load the game's assets from '" + dir + "': " + error);
@@ -189,11 +206,12 @@ int run(const std::vector<std::string>& args) {
     }
 
     qv::Game game(assets, *platform, seed);
+    game.setSaveDir(o.launch.saveDir);
     AudioGuard audio{sdl};
     game.mixer().setMuted(o.mute);
     if (sdl && !o.mute) sdl->attachMixer(game.mixer());
     // Exactly one clock moves the sounds: the device when it plays, else the frames.
-    bool frameClockAudio = !(sdl && sdl->audioRunning());
+    game.mixer().setFrameClock(!(sdl && sdl->audioRunning()));
 
     if (!installContent(game, o.launch, error)) {
         complain(error);
@@ -204,7 +222,7 @@ int run(const std::vector<std::string>& args) {
     if (recordFile.is_open()) writer = std::make_unique<ReplayWriter>(recordFile, seed, o.launch);
     Session session(o, script, game, writer.get());
     if (sdl) sdl->onInputEvent = [&session](const qv::InputEvent& e) { session.record(e); };
-    return session.loop(lastFrame(o, script), frameClockAudio);
+    return session.loop(lastFrame(o, script));
 }
 
 }  // namespace quorvane::app

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "core/globals.hpp"
 
 namespace quorvane {
@@ -32,6 +34,19 @@ public:
     bool CanMercy = false;
     double HeadNum = 0;
     double BodyNum = 0;
+
+    // The defeat: the enemy vanishes, and 100 experience or more buy one level. The battle calls
+    // it before this kill's experience is added.
+    void Dust();
+
+    // Derived enemies call these first from their own overrides: the creation places the enemy,
+    // the step pulls the opacity and Hp back into range, whoever wrote them.
+    void onCreate() override;
+    void onStep() override;
+    void dumpFields(nlohmann::json& out) const override;
 };
+
+// The battle's current enemy (the global Enemy), or nullptr.
+EnemyBase* BattleEnemy();
 
 }  // namespace quorvane

@@ -6,6 +6,8 @@ namespace quorvane {
 
 namespace {
 // Music tracks are numbers 1, 8, 12, 13, 20, 31, 37 and 39; the rest are effects and text voices.
+// Stand-ins: 12 (Snd_MusicP05), 13 (Snd_MusicP1) and 20 (Snd_MusicP15) are short placeholder
+// pieces until their phases get their full-length tracks; they end early and the phase runs on in silence.
 constexpr SoundEntry kSounds[] = {
     {-1, "Snd_Choice", 0.5},       {-1, "Snd_Slice", 0.6},        {-1, "Snd_Heal", 0.6},
     {-1, "Snd_Hurt", 0.6},         {-1, "Snd_Run", 0.6},          {-1, "Snd_Die", 0.6},

@@ -1,9 +1,39 @@
 #include "content.hpp"
 
+#include "battle/wave_sequence.hpp"
 #include "globals.hpp"
 #include "rooms.hpp"
 
 namespace quorvane {
+
+namespace {
+// A practice battle starts with the wave counter one below its phase; "basics" instead makes
+// every attack turn the placeholder wave.
+struct Practice {
+    const char* name;
+    double wave;
+};
+constexpr Practice kPractices[] = {{"p05", 0}, {"p1", 1}, {"p15", 2}, {"p2", 3}};
+constexpr const char* kBasics = "basics";
+
+bool StartPractice(const std::string& name, std::string& error) {
+    if (name == kBasics) {
+        PracticeBasics = true;
+        return true;
+    }
+    for (const Practice& p : kPractices) {
+        if (name != p.name) continue;
+        if (!HasWaveController(p.wave + 1)) {
+            error = "practice '" + name + "' is not in the game yet";
+            return false;
+        }
+        Wave = p.wave;
+        return true;
+    }
+    error = "unknown practice '" + name + "' (one of " + practiceNames() + ")";
+    return false;
+}
+}  // namespace
 
 const char* practiceNames() { return "p05, p1, p15, p2, basics"; }
 
@@ -19,9 +49,10 @@ bool installContent(qv::Game& game, const LaunchOptions& options, std::string& e
             return false;
         }
     }
+    PracticeBasics = false;
     if (!options.practice.empty()) {
-        error = "practice battles are not available yet";
-        return false;
+        if (!StartPractice(options.practice, error)) return false;
+        first = game.roomIndex("Room_Battle");
     }
     game.startRoom(first);
     return true;

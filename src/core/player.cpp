@@ -47,6 +47,7 @@ void PlayerRecord::Hurt(double amount, bool withSound, double type, double coold
     Hp = std::max(0.0, Hp - amount);
     if (withSound) PlaySound("Snd_Hurt", 0.6);
     if (type == 2) Kr = std::min(Hp - 1, Kr + 1);
+    Kr = std::max(0.0, Kr);  // below Hp and never negative, also when the hit took the last HP
     Hurting.is = true;
     Hurting.cd = cooldown;
 }

@@ -1,6 +1,10 @@
 #include "rooms.hpp"
 
+#include "battle/battle_system.hpp"
 #include "driver.hpp"
+#include "projectiles/practice.hpp"
+#include "puppets/viewer.hpp"
+#include "soul/practice.hpp"
 
 namespace quorvane {
 
@@ -11,11 +15,17 @@ void WithDriver(qv::Game& g) { g.create<Obj_Main>(0, 0, kDebugOverlayDepth); }
 
 void RegisterRooms(qv::Game& game) {
     game.addRoom({"Room_Title", [](qv::Game& g) { WithDriver(g); }});
-    game.addRoom({"Room_Battle", [](qv::Game& g) { WithDriver(g); }});
+    game.addRoom({"Room_Battle", [](qv::Game& g) {
+                      WithDriver(g);
+                      g.create<BattleSystem>(0, 0, Layer.Arena - 1);
+                  }});
     game.addRoom({"Room_BattleIndex", [](qv::Game& g) { WithDriver(g); }});
     game.addRoom({"Room_OverWorld", [](qv::Game& g) { WithDriver(g); }});
     // No driver here: Hp is still 0, and its death check would re-enter this room every frame.
     game.addRoom({"Room_GameOver", [](qv::Game&) {}});
+    game.addRoom({"Room_PuppetViewer", [](qv::Game& g) { WithDriver(g); BuildPuppetViewer(g); }});
+    game.addRoom({"Room_Practice", [](qv::Game& g) { WithDriver(g), BuildProjectilePractice(g); }});
+    game.addRoom({"Room_SoulPractice", [](qv::Game& g) { WithDriver(g), BuildSoulPractice(g); }});
 }
 
 }  // namespace quorvane

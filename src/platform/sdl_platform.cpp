@@ -2,9 +2,14 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <thread>
 
@@ -48,6 +53,43 @@ int defaultScale() {
     return r.w >= kPortWidth * 2 && r.h >= kPortHeight * 2 + 32 ? 2 : 1;
 }
 
+bool envSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// Without a desktop session SDL would probe Wayland (which complains on stderr) and then fall back
+// to an invisible window. A driver asked for by name is taken as it is.
+bool displayNamed() { return envSet("SDL_VIDEODRIVER") || envSet("DISPLAY") || envSet("WAYLAND_DISPLAY"); }
+
+bool invisibleDriver() {
+    if (envSet("SDL_VIDEODRIVER")) return false;
+    const char* d = SDL_GetCurrentVideoDriver();
+    return !d || std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0;
+}
+
+// The sound libraries print their own failures line by line while SDL tries one after another;
+// the player gets our single warning instead.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        int null = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) dup2(saved_, STDERR_FILENO), close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 void audioCallback(void* userdata, Uint8* stream, int len) {
     static_cast<Mixer*>(userdata)->mix(reinterpret_cast<float*>(stream), len / int(2 * sizeof(float)));
 }
@@ -79,12 +121,11 @@ struct SdlPlatform::Impl {
 
     double now() const { return double(SDL_GetPerformanceCounter()) / counterFreq; }
 
-    // Sleeps most of the gap, then spins the last fraction of a millisecond for precision.
+    // Sleeps, never spins: the schedule counts from the start, so a wake-up a little late costs
+    // nothing later, and the CPU stays idle between frames.
     void waitUntil(double t) const {
-        for (double left = t - now(); left > 0.001; left = t - now())
-            std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.001));
-        while (now() < t) {
-        }
+        for (double left = t - now(); left > 0; left = t - now())
+            std::this_thread::sleep_for(std::chrono::duration<double>(left));
     }
 
     ~Impl() {
@@ -96,10 +137,26 @@ struct SdlPlatform::Impl {
     }
 };
 
+std::string userDataDir() {
+    char* path = SDL_GetPrefPath("", "Quorvane");
+    std::string dir = path ? path : "";
+    SDL_free(path);
+    return dir;
+}
+
 std::unique_ptr<SdlPlatform> SdlPlatform::open(const WindowConfig& config, std::string& error) {
+    const char* noDisplay = "no display to open a window on; use --headless to run without one";
+    if (!displayNamed()) {
+        error = noDisplay;
+        return nullptr;
+    }
     auto impl = std::make_unique<Impl>();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless to run without a display";
+        return nullptr;
+    }
+    if (invisibleDriver()) {
+        error = noDisplay;
         return nullptr;
     }
     impl->counterFreq = double(SDL_GetPerformanceFrequency());
@@ -235,10 +292,6 @@ int SdlPlatform::waitForNextFrame() {
 void SdlPlatform::attachMixer(Mixer& mixer) {
     Impl& m = *impl_;
     if (m.audio) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "quorvane: no audio (%s); running silent\n", SDL_GetError());
-        return;
-    }
     SDL_AudioSpec want{}, have{};
     want.freq = Mixer::kSampleRate;
     want.format = AUDIO_F32SYS;
@@ -246,7 +299,10 @@ void SdlPlatform::attachMixer(Mixer& mixer) {
     want.samples = 512;
     want.callback = audioCallback;
     want.userdata = &mixer;
-    m.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    {
+        QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) m.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    }
     if (!m.audio) {
         std::fprintf(stderr, "quorvane: no audio device (%s); running silent\n", SDL_GetError());
         return;
@@ -271,8 +327,10 @@ std::string SdlPlatform::caption() const { return impl_->caption; }
 
 void SdlPlatform::setFullscreen(bool on) {
     if (on == impl_->fullscreen) return;
-    if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
-        impl_->fullscreen = on;
+    if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+    impl_->fullscreen = on;
+    // Back to the chosen scale: not every window manager (or none at all) restores the old size.
+    if (!on) SDL_SetWindowSize(impl_->window, kPortWidth * impl_->scale, kPortHeight * impl_->scale);
 }
 
 bool SdlPlatform::fullscreen() const { return impl_->fullscreen; }

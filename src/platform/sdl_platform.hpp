@@ -15,6 +15,9 @@ struct WindowConfig {
     bool fullscreen = false;
 };
 
+// The per-user folder for save files (created if missing), ending in '/'; "" when there is none.
+std::string userDataDir();
+
 class SdlPlatform : public Platform {
 public:
     // Opens the window; on failure returns null with a one-line reason in error.

@@ -1,10 +1,200 @@
 #include "blades.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <nlohmann/json.hpp>
+
+#include "bullet.hpp"
+#include "core/camera.hpp"
+#include "core/helpers.hpp"
+#include "factory.hpp"
+#include "puppets/rig.hpp"
+#include "runtime/collision.hpp"
+#include "runtime/game.hpp"
+#include "soul/soul.hpp"
+
 namespace quorvane {
+
+namespace {
+constexpr double kDegToRad = std::numbers::pi / 180.0;
+constexpr double kTiny = 1e-9;
+
+int Sprite(const char* name) { return qv::game().assets().spriteIndex(name); }
+
+double Wrap360(double a) {
+    a = std::fmod(a, 360.0);
+    return a < 0 ? a + 360 : a;
+}
+
+// The main soul's shield, hidden or not.
+qv::Instance* Shield() {
+    Obj_Player_Soul* soul = MainSoul();
+    return soul ? qv::game().find(soul->shield) : nullptr;
+}
+}  // namespace
+
+void Obj_Knife::onCreate() {
+    sprite = Sprite("Spr_Knife");
+    frameSpeed = 0;
+}
+
+void Obj_Knife::onStep() {
+    blend = color;
+    timer += 1;
+    if (timer <= firetimer + kTiny) {
+        x = Lerp(x, _x, 3);
+        y = Lerp(y, _y, 3);
+        rotation = Lerp(rotation, _angle, 3);
+    }
+    if (SameNumber(timer, firetimer)) {
+        if (fire) PlayAtGain(Sound::KnifeFire, 1);
+        direction = rotation + 90;
+        speed = -5;
+    }
+    if (timer >= firetimer - kTiny) {
+        speed += 0.8;
+        hitTest();
+    }
+    removalTest();
+}
+
+void Obj_Knife::dumpFields(nlohmann::json& out) const {
+    Projectile::dumpFields(out);
+    out["timer"] = timer;
+    out["_x"] = _x;
+    out["_y"] = _y;
+    out["_angle"] = _angle;
+    out["firetimer"] = firetimer;
+    out["fire"] = fire;
+}
+
+void Obj_Sword::onCreate() {
+    sprite = Sprite("Spr_Sword");
+    frameSpeed = 0;
+}
+
+void Obj_Sword::SetIrelBody(int frame) const {
+    if (auto* enemy = game().find<PuppetEnemy>(Enemy))
+        if (Puppet* irel = enemy->Record("Irel")) irel->BodyNum = frame;
+}
+
+void Obj_Sword::Strike() {
+    if (change) SetIrelBody(2);
+    visible = false;
+    if (fire) PlayAtGain(Sound::SwordFire, 0.6);
+    bullet = SummonBullet("Spr_Pixel", x, y, rotation, Colors::White, 0, 0, 0, false);
+    if (qv::Instance* blade = game().find(bullet)) {
+        blade->xscale = 3;
+        blade->yscale = 640;  // 1280 pixels: across the view at any rotation
+        blade->depth = Layer.Bullet - 1;
+    }
+    Camera_Shake(5, 5, 5);
+}
+
+void Obj_Sword::onStep() {
+    timer += 1;
+    if (SameNumber(timer, 1) && change) SetIrelBody(1);
+    if (timer < firetimer - kTiny && std::fmod(timer, 5) < kTiny && intro) PlayAtGain(Sound::SwordIntro, 0.6);
+    if (SameNumber(timer, firetimer)) Strike();
+    if (SameNumber(timer, firetimer + 2) && change) SetIrelBody(3);
+    if (timer >= firetimer + 20 - kTiny)
+        if (qv::Instance* blade = game().find(bullet)) {
+            blade->alpha = std::max(0.0, blade->alpha - 0.05);
+            bulletxscale = std::max(0.0, bulletxscale - 0.15);
+            if (blade->alpha < kTiny) {
+                Remove();
+                return;
+            }
+        }
+    if (MenuRemove && !InAttackTurn()) Remove();
+}
+
+void Obj_Sword::onEndStep() {
+    if (timer < firetimer - kTiny) return;
+    auto* blade = game().find<Obj_Bullet>(bullet);
+    if (!blade) return;
+    blade->_x = x;
+    blade->_y = y;
+    blade->_angle = rotation;
+    blade->xscale = std::max(0.0, std::sin(timer * 0.03) * 2 + bulletxscale);
+}
 
 void Obj_Sword::Remove() {
     RemoveHandle(bullet);
     destroy();
+}
+
+void Obj_Sword::dumpFields(nlohmann::json& out) const {
+    out["bullet"] = bullet;
+    out["bulletxscale"] = bulletxscale;
+    out["timer"] = timer;
+    out["firetimer"] = firetimer;
+    out["MenuRemove"] = MenuRemove;
+    out["intro"] = intro;
+    out["fire"] = fire;
+    out["change"] = change;
+}
+
+void Obj_Arrow::PreviewShield() {
+    double d = std::hypot(Player.x - x, Player.y - y);
+    double a = direction * kDegToRad;
+    int id = CreateSprite("Spr_Pixel", x + d / 2 * std::cos(a), y - d / 2 * std::sin(a), depth);
+    qv::Instance* strip = game().find(id);
+    strip->xscale = d / 2;
+    strip->yscale = 5;
+    strip->rotation = direction;
+    qv::Instance* shield = Shield();
+    frame = shield && qv::placeMeeting(*strip, strip->x, strip->y, *shield) ? 1 : 0;
+    strip->destroy();
+}
+
+void Obj_Arrow::Swing() {
+    double d = std::hypot(Player.x - x, Player.y - y);
+    if (!temp1 && d <= 200 + kTiny) {
+        temp1 = true;
+        temp2 = d;
+    }
+    // Counted from the angles taken into 0 .. 360, so a negative angle turns the same half circle.
+    double goal = Wrap360(_angle) + 180;
+    if (temp1 && !SameNumber(Wrap360(rotation), Wrap360(goal))) {
+        speed = 0;
+        rotation = Wrap360(std::min(goal, Wrap360(rotation) + 10));
+        direction = Wrap360(rotation - 90);
+        double a = (rotation + 90) * kDegToRad;
+        x = Player.x + temp2 * std::cos(a);
+        y = Player.y - temp2 * std::sin(a);
+    } else {
+        speed = _speed;
+    }
+}
+
+void Obj_Arrow::onStep() {
+    spawntimer += 1;
+    if (tag == "Yellow") {
+        sprite = Sprite("Spr_Arrow_Unusual");
+        Swing();
+    } else {
+        sprite = Sprite("Spr_Arrow_Normal");
+        PreviewShield();
+    }
+    if (qv::Instance* shield = Shield(); shield && qv::placeMeeting(*this, x, y, *shield)) {
+        PlayAtGain(Sound::SoulTurn, 1);
+        Remove();
+        return;
+    }
+    if (removalTest()) return;
+    hitTest();
+}
+
+void Obj_Arrow::dumpFields(nlohmann::json& out) const {
+    Projectile::dumpFields(out);
+    out["tag"] = tag;
+    out["_angle"] = _angle;
+    out["_speed"] = _speed;
+    out["temp1"] = temp1;
+    out["temp2"] = temp2;
 }
 
 }  // namespace quorvane

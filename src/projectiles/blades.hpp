@@ -1,18 +1,20 @@
 #pragma once
-// Knives, swords and arrows. These kinds carry their fields and what the factory sets; their
-// gliding, striking, shield and homing behaviour are completed by the later work.
+// Knives, swords and arrows.
 #include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "projectile.hpp"
 
 namespace quorvane {
 
-// Travels toward rotation + 90 once launched; never masked.
+// Glides to its aiming pose, then backs off and shoots toward rotation + 90 (up at rotation 0),
+// gaining speed every frame. Harmless until it fires; never masked.
 class Obj_Knife : public ProjectileObject<Obj_Knife> {
 public:
     static constexpr const char* kName = "Obj_Knife";
 
-    double timer = 0;
+    double& timer = spawntimer;  // the knife's own counter drives its RemoveTime too
     double _x = 0, _y = 0, _angle = 0;  // the aiming pose
     double firetimer = 0;
     bool fire = false;  // play the firing sound
@@ -21,9 +23,13 @@ public:
         RemoveTime = 0;  // never reached: the counter is 1 in the first step
         UseMask = false;
     }
+    void onCreate() override;
+    void onStep() override;
+    void dumpFields(nlohmann::json& out) const override;
 };
 
-// Stands as a warning, then strikes as a blade (a generic projectile) along its axis.
+// Stands as a warning, then strikes as a long white blade (a generic projectile) along its axis,
+// which holds, fades and goes. With `change` it swings the Irel puppet along.
 class Obj_Sword : public qv::Object<Obj_Sword> {
 public:
     static constexpr const char* kName = "Obj_Sword";
@@ -37,10 +43,20 @@ public:
     bool fire = false;    // play the strike sound
     bool change = false;  // drive the puppet's swing
 
+    void onCreate() override;
+    void onStep() override;
+    void onEndStep() override;
     void Remove();  // the blade, then the sword
+    void dumpFields(nlohmann::json& out) const override;
+
+private:
+    void Strike();
+    void SetIrelBody(int frame) const;
 };
 
-// Flies along its direction; at rotation 0 straight down. Never masked.
+// Flies along its direction, at rotation 0 straight down; stopped by the green mode's shield.
+// A yellow arrow stops near the soul, swings half way round it and comes from the other side.
+// Never masked.
 class Obj_Arrow : public ProjectileObject<Obj_Arrow> {
 public:
     static constexpr const char* kName = "Obj_Arrow";
@@ -55,6 +71,12 @@ public:
         frameSpeed = 0;
         UseMask = false;
     }
+    void onStep() override;
+    void dumpFields(nlohmann::json& out) const override;
+
+private:
+    void PreviewShield();
+    void Swing();
 };
 
 }  // namespace quorvane

@@ -1,7 +1,13 @@
 #pragma once
-// The blaster, which fires a beam of two generic projectiles, and the glyph projectile. These
-// kinds carry their fields and what the factory sets; their approach, firing, beam and flight
-// are completed by the later work.
+// The blaster, which glides to its pose, fires a beam of two generic projectiles across the view
+// and backs off while the beam fades; and the glyph projectile, a flying symbol with a heavy hit.
+//
+// Two choices of ours: from the sixth frame after firing the open mouth cycles through frames
+// _7 to _10 (one every 3 frames) until the blaster is gone, so the throat glows while the beam is
+// out; and a blaster whose beam was taken away early (the attack turn ended) is removed at once
+// instead of backing off forever.
+#include <nlohmann/json_fwd.hpp>
+
 #include "core/globals.hpp"
 #include "runtime/instance.hpp"
 
@@ -16,12 +22,23 @@ public:
     double Speed = 0;                   // easing divisor of the approach
     double firetimer = 0;               // the step in which it fires
     int beem1 = kNone, beem2 = kNone;   // near piece and body of the beam
-    double beemxscale = 0;
+    double beemxscale = 0;              // base width factor of the beam
     Color color = Colors::White;
     bool Fire = false;  // play the firing sound
 
     Obj_OrvathBlaster_Main() { xscale = yscale = 2; }
+    void onCreate() override;
+    void onStep() override;
+    void onEndStep() override;
     void Remove();  // the blaster and its beams
+    void dumpFields(nlohmann::json& out) const override;
+
+private:
+    void Approach();
+    void FireBeam();
+    void AfterFiring();
+    void SetFrame(int n);  // 1: the resting sprite, 2 .. 10: Spr_OrvathBlaster_Main_N
+    int frameNumber = 1;
 };
 
 class Obj_OrvathAttack : public qv::Object<Obj_OrvathAttack> {
@@ -29,12 +46,15 @@ public:
     static constexpr const char* kName = "Obj_OrvathAttack";
 
     double timer = 0;
-    int glyph = 1;  // which character it shows
+    int glyph = 1;  // 1 .. 26 the letters A .. Z, 27 .. 36 the digits 0 .. 9
     double xspeed = 0, yspeed = 0;
     int Collision = kNone;  // the square that takes the hits
 
     void onCreate() override;
+    void onStep() override;
+    void onDraw() override;
     void Remove();  // the glyph and its square
+    void dumpFields(nlohmann::json& out) const override;
 };
 
 }  // namespace quorvane

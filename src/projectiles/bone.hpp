@@ -1,15 +1,18 @@
 #pragma once
-// Bones: a shaft (Obj_Bone) with two end caps (Obj_Bone_Top), and the bone wall that raises a
-// row of them. These kinds carry their fields and what the factory sets; their steps (length
-// modes, caps placement, the wall's warning box and timeline) are completed by the later work.
+// Bones: a shaft (Obj_Bone) with two end caps (Obj_Bone_Top), all three hurting, and the bone wall
+// that announces a row of bones along an edge of the arena, raises it, holds it and sinks it.
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "drift.hpp"
 #include "projectile.hpp"
 
 namespace quorvane {
 
+// The shaft's sprite is 2 pixels long with its origin at its centre, so its y scale is the bone's
+// half-length. Its axis is rotation + 90 (vertical at rotation 0); "ahead" is along that axis.
 class Obj_Bone : public ProjectileObject<Obj_Bone>, public Drift {
 public:
     static constexpr const char* kName = "Obj_Bone";
@@ -21,22 +24,37 @@ public:
     int Collision1 = kNone;    // far cap
     int Collision2 = kNone;    // near cap
     double tag = 1;            // cap style: 2 the Brannic caps, else the Drune ones
-    std::string PositionTag = "Middle";  // "Middle" or "Bottom": the base is the near end
+    std::string PositionTag = "Middle";  // "Middle", or "Bottom": the base is the near end
 
     void onCreate() override;
+    void onStep() override;
+    void onEndStep() override;
     void SetToYscale(double target, double speed, double range);
     void Remove() override;  // the shaft and both caps
+    void dumpFields(nlohmann::json& out) const override;
+
+private:
+    void UpdateLength();
+    void PlaceCaps();
 };
 
+// A knob at one end of a bone; its sprite, place, colour and mask flag come from the bone.
 class Obj_Bone_Top : public ProjectileObject<Obj_Bone_Top> {
 public:
     static constexpr const char* kName = "Obj_Bone_Top";
 
     int Father = kNone;  // the bone it belongs to
 
+    Obj_Bone_Top() {
+        frameSpeed = 0;
+        MenuRemove = false;         // goes with its bone
+        use_system_destroy = false;
+    }
+    void onEndStep() override;
     void Remove() override;  // a cap goes only with its whole bone
 };
 
+// Draws only its warning box; the row it raises is made of ordinary bones.
 class Obj_BoneWall : public qv::Object<Obj_BoneWall> {
 public:
     static constexpr const char* kName = "Obj_BoneWall";
@@ -48,7 +66,14 @@ public:
     bool MenuRemove = true;
     bool fire = false;       // play the rising sound
 
-    void Remove();  // its bones, then the wall
+    void onStep() override;
+    void onEndStep() override;  // the warning box, into the mask
+    void onDraw() override {}
+    void Remove();              // its bones, then the wall
+    void dumpFields(nlohmann::json& out) const override;
+
+private:
+    void RaiseRow();
 };
 
 }  // namespace quorvane

@@ -1,8 +1,10 @@
 #pragma once
 // Platforms the soul stands on in its gravity mode. A platform shares the projectiles' removal
-// and mask drawing but never hurts and stays when the attack turn ends. This kind carries its
-// fields and what the factory sets; its step (motion, frame, carry) is completed by the later work.
+// and mask drawing but never hurts and stays when the attack turn ends. Its sprite (Spr_Plateform)
+// is a 40 x 6 bar, standing surface on top at rotation 0; the whole bar is its shape.
 #include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "drift.hpp"
 #include "projectile.hpp"
@@ -20,10 +22,9 @@ public:
         frameSpeed = 0;
         MenuRemove = false;
     }
-    void onCreate() override {
-        temp1 = _x = x;
-        temp2 = _y = y;
-    }
+    void onCreate() override;
+    void onStep() override;
+    void dumpFields(nlohmann::json& out) const override;
 };
 
 }  // namespace quorvane

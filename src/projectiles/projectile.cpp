@@ -2,34 +2,41 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/helpers.hpp"
 #include "runtime/collision.hpp"
 #include "runtime/game.hpp"
 #include "soul/arena.hpp"
+#include "soul/extra_soul.hpp"
 #include "soul/soul.hpp"
 
 namespace quorvane {
 
 namespace {
-bool Attacking() { return State == States.Attacking; }
-
-// The hit boxes projectiles test.
-template <class F>
-void EachHitBox(F&& f) {
-    if (Obj_Player_Soul* soul = MainSoul())
-        if (qv::Instance* box = qv::game().find(soul->Collision)) f(*box);
+// The hit boxes projectiles test: the main soul's and the additional soul's.
+bool TouchesSoul(const qv::Instance& piece) {
+    bool touching = false;
+    auto test = [&](int boxId) {
+        if (qv::Instance* box = qv::game().find(boxId))
+            touching = touching || qv::placeMeeting(piece, piece.x, piece.y, *box);
+    };
+    if (Obj_Player_Soul* soul = MainSoul()) test(soul->Collision);
+    if (Obj_Player_ExtraSoul* extra = CurrentExtraSoul()) test(extra->Collision);
+    return touching;
 }
 }  // namespace
 
+bool InAttackTurn() { return State == States.Attacking; }
+
+void PlayAtGain(int sound, double gain) { LoadMusic(sound, gain, false); }
+
 void Projectile::hitTest() {
-    if (!(MenuHurt || Attacking()) || alpha < 0.5) return;
-    bool touching = false;
-    EachHitBox([&](qv::Instance& box) { touching = touching || qv::placeMeeting(*this, x, y, box); });
-    if (touching) Player.OnHit({color, HurtNum, HurtType});
+    if (!(MenuHurt || InAttackTurn()) || alpha < 0.5) return;
+    if (TouchesSoul(*this)) Player.OnHit({color, HurtNum, HurtType});
 }
 
 bool Projectile::removalTest() {
     bool outside = use_system_destroy && (x <= -300 || x >= 940 || y <= -300 || y >= 780);
-    if (outside || SameNumber(spawntimer, RemoveTime) || (MenuRemove && !Attacking())) {
+    if (outside || SameNumber(spawntimer, RemoveTime) || (MenuRemove && !InAttackTurn())) {
         Remove();
         return true;
     }
@@ -43,7 +50,7 @@ bool Projectile::shotDownTest() {
     bool hit = false;
     game().each<Obj_PBullet>([&](Obj_PBullet& shot) {
         if (!qv::placeMeeting(*this, x, y, shot)) return;
-        shot.destroy();
+        shot.Remove();
         hit = true;
     });
     if (hit) Remove();

@@ -34,7 +34,7 @@ protected:
     // Into the mask surface when it exists and the flag is set (then hidden from the run time's
     // draw), otherwise visible and drawn normally.
     void maskDraw();
-    // A yellow piece touched by yellow shots: each touching shot and the piece are removed.
+    // A yellow piece touched by shots: each touching shot is removed, and the piece through Remove.
     // Returns true when it was removed.
     bool shotDownTest();
 };
@@ -45,6 +45,16 @@ class ProjectileObject : public Base {
 public:
     const char* objectName() const override { return T::kName; }
 };
+
+// The projectiles' sounds, by catalogue number.
+namespace Sound {
+constexpr int KnifeAppear = 3, SoulTurn = 6, KnifeFire = 9, BoneWallWarn = 15, BlasterCharge = 22,
+              BlasterFire = 32, SwordIntro = 34, SwordFire = 36, BoneRise = 38;
+}  // namespace Sound
+
+bool InAttackTurn();  // the battle state is Attacking
+// A sound of the catalogue by number, at a gain (never looped).
+void PlayAtGain(int sound, double gain);
 
 // Removes what a handle names, if it still exists: through its own Remove for attack pieces.
 void RemoveHandle(int id);

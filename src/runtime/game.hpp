@@ -134,6 +134,9 @@ public:
     void setRasterEnabled(bool on) { renderer_.setRasterEnabled(on); }
     // Runs after the frame is drawn and before it is presented (shots, dumps, records).
     std::function<void(Game&)> afterDraw;
+    // The folder save files go in (--save-dir or the per-user folder); "" when there is none.
+    const std::string& saveDir() const { return saveDir_; }
+    void setSaveDir(std::string dir) { saveDir_ = std::move(dir); }
 
 private:
     void adopt(std::unique_ptr<Instance> in);
@@ -151,6 +154,7 @@ private:
     Input input_;
     Random random_;
     View view_;
+    std::string saveDir_;
 
     std::vector<RoomDef> rooms_;
     int room_ = -1;

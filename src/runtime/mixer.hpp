@@ -2,6 +2,10 @@
 // The audio mixer: voices with handles, gains with timed fades, loops, pause, positions, priorities.
 // The game thread calls the control functions; the audio side pulls samples with mix().
 // Everything is behind one lock, so mix() may run on the SDL audio thread.
+// Exactly one clock moves the voices: the audio device through mix(), or, without one (headless,
+// muted, no device), the game's frame clock: every new frame number plays 1/60 s.
+// When the voices run out, a new sound takes the place of the lowest priority; among equals, of the
+// voice closest to its end (a loop never ends), so a long track is not cut for a short blip.
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -31,6 +35,7 @@ class Mixer {
 public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kMaxVoices = 32;
+    static constexpr int kSamplesPerFrame = kSampleRate / 60;
 
     explicit Mixer(const AssetStore& assets);
 
@@ -50,12 +55,13 @@ public:
 
     // Output: interleaved stereo float, frames = sample pairs. Advances every voice.
     void mix(float* out, int frames);
-    // Headless: advance time without producing output.
-    void advance(int frames);
     void setMuted(bool m);
 
-    // Which frame the log stamps new entries with.
+    // Which frame the log stamps new entries with; under the frame clock, also plays the frames
+    // since the last call.
     void setFrame(long frame);
+    // On by default; off once an audio device pulls the samples.
+    void setFrameClock(bool on);
     std::vector<SoundLogEntry> log() const;
     std::vector<VoiceInfo> voices() const;
 
@@ -77,6 +83,7 @@ private:
     Voice* find(int handle);
     const Voice* find(int handle) const;
     Voice* freeSlot(double priority);
+    int64_t samplesLeft(const Voice& v) const;
     // Plays every voice for frames samples, adding into out (stereo) unless out is null.
     void render(float* out, int frames);
     static void step(Voice& v, const SoundData& s, float* out, int frames);
@@ -87,6 +94,7 @@ private:
     std::vector<SoundLogEntry> log_;
     int nextHandle_ = 1;  // handles only grow, so a smaller one is an older voice
     long frame_ = 0;
+    bool frameClock_ = true;
     bool muted_ = false;
 };
 

@@ -58,8 +58,12 @@ public:
 protected:
     // Border sprite, interior piece and walls; at `pieceDepth`.
     void CreatePieces(double pieceDepth);
-    // Walls against the edges, then their use switches for the main soul.
+    // Walls against the edges, then their switches: use for the main soul, euse for the
+    // additional one.
     void PlaceWalls();
+    void PlaceWallSlabs();  // the slabs only
+    // Size easing by 1 / divisor of the remaining difference.
+    void EaseSize(double divisor);
 };
 
 class Obj_Arena_Arena : public ArenaBox {
@@ -78,6 +82,11 @@ public:
 
 // The arena in the global Arena, or nullptr.
 Obj_Arena_Arena* CurrentArena();
+
+// The battle's box: the mask compositor first (depth Bullet of Layer), then the arena (depth Arena
+// of Layer) with its pieces; the arena's handle goes to the global Arena and is returned. Create
+// the soul after this, so that the walls contain it before it tests for ground.
+int CreateArena();
 
 // Composites the Mask surface onto the frame inside the arena and the open rectangles, then
 // clears it. Created before the arena, at the depth Bullet of Layer (100).

@@ -5,26 +5,17 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/globals.hpp"
-#include "core/soul_base.hpp"
+#include "soul_body.hpp"
 
 namespace quorvane {
 
-// The mode values (colour values; aimed yellow and run are one more than yellow and green).
-namespace SoulMode {
-constexpr double Red = Colors::Red;
-constexpr double Cyan = Colors::Cyan;
-constexpr double Yellow = Colors::Yellow;
-constexpr double AimedYellow = Colors::Yellow + 1;
-constexpr double Orange = Colors::Orange;
-constexpr double Blue = Colors::Blue;
-constexpr double Green = Colors::Green;
-constexpr double Run = Colors::Green + 1;
-}  // namespace SoulMode
-
-// Invisible box following the soul. The same 2 x 2 shape serves as the hit box (scale 1 at the
-// soul's centre) and as the ground sensor (7 x 0.5: 14 pixels across, 1 deep, 8 pixels toward the
-// feet, so it lies just past an edge the soul is held against and straddles it a pixel away).
+// Invisible box following a soul (sprite Spr_SoulCollision, whose box is 2 across and 1 deep, 1 to
+// 2 pixels toward the feet from its origin). At scale 1 on the soul's centre it is the hit box; at
+// 7 x 0.5, 8 pixels toward the feet, it is the ground sensor: 14 pixels across, lying from 0.5 to
+// 1 pixel past the soul's 16 x 16 square. Held against an edge (within 0.1 pixel of it) the
+// sensor lies wholly past the edge: it touches the wall and not the interior, so the soul is
+// grounded every frame; resting on a platform it dips into the platform's top. From half a pixel
+// away on it only meets the edge line or stays short of it: not grounded.
 class Obj_Player_Collision : public qv::Object<Obj_Player_Collision> {
 public:
     static constexpr const char* kName = "Obj_Player_Collision";
@@ -59,26 +50,14 @@ public:
 };
 
 // SoulBase is an Instance already, so the soul names itself instead of deriving from Object<T>.
-class Obj_Player_Soul : public SoulBase {
+class Obj_Player_Soul : public SoulBody {
 public:
     static constexpr const char* kName = "Obj_Player_Soul";
     const char* objectName() const override { return kName; }
 
-    double hurtt = 0;   // frames of the current invulnerability period
-    double krt = 0;     // frames counted while KR is above 0
-    // State (the mode) comes from SoulBase
+    double hurtt = 0;    // frames of the current invulnerability period
+    double krt = 0;      // frames counted while KR is above 0
     double choosen = 1;  // MERCY line: 1 Spare, 2 Flee (written by the battle controller)
-    int Collision = qv::kNone;      // hit box, Obj_Player_Collision
-    int JumpCollision = qv::kNone;  // blue mode ground sensor, Obj_Player_Collision
-    double st = 0;                  // frames since the last shot
-    double minst = 8;               // fewest frames between two shots
-    bool use_re_force = true;       // a shot pushes the soul back
-    double fire_re_force = 3;       // recoil speed of a shot
-    double fire_delter = 0.15;      // recoil speed lost per frame
-    bool isjumping = false;         // blue mode: in the air
-    // slam, temp0 come from SoulBase
-    int cover = qv::kNone;   // Obj_Sprite of Spr_SoulCover, one depth behind the soul
-    int shield = qv::kNone;  // Obj_Player_Shield
 
     // Flight from battle: the soul runs off to the left.
     void Run();
@@ -93,17 +72,15 @@ public:
 private:
     void Blink();
     void PlaceOutsideAttack();
-    void ModeControl();
-    void MoveByKeys(double step, double sign);
-    void Shoot();
-    void BlueStep();
-    void GreenStep();
     void DrainKr();
-    void UpdateColour();
-    void PlaceBoxes();
-    void GroundTest();
+    void LandSlam();
 };
 
+// The battle's soul: at (320, 320), depth Player of Layer, its handle in Player.Soul. The battle
+// creates it after the arena (see CreateArena), so the walls push it before its ground test.
+int CreateSoul();
+
+// The soul named by Player.Soul, or nullptr.
 Obj_Player_Soul* MainSoul();
 
 }  // namespace quorvane

@@ -1,6 +1,7 @@
 #include "markup.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include "core/globals.hpp"
@@ -33,8 +34,8 @@ struct NamedColor {
     qv::Color color;
 };
 constexpr NamedColor kColors[] = {
-    {"color:white", Colors::White}, {"color:black", Colors::Black},   {"color:red", Colors::Red},
-    {"color:blue", Colors::Blue},   {"color:green", Colors::Green},   {"color:aqua", Colors::Aqua},
+    {"color:white", Colors::White},   {"color:black", Colors::Black},   {"color:red", Colors::Red},
+    {"color:blue", Colors::Blue},     {"color:green", Colors::Green},   {"color:aqua", Colors::Aqua},
     {"color:orange", Colors::Orange}, {"color:purple", Colors::Purple}, {"color:yellow", Colors::Yellow},
 };
 
@@ -43,7 +44,7 @@ struct NamedFont {
     int number;
 };
 constexpr NamedFont kFonts[] = {
-    {"Font_Dialogue", 8}, {"Font_Miss", 4}, {"Font_Text", 3}, {"Font_OWMenu2", 2},
+    {"Font_Dialogue", 8}, {"Font_Miss", 4}, {"Font_Text", 3},  {"Font_OWMenu2", 2},
     {"Font_Drune", 7},    {"Font_UI", 10},  {"Font_Enemy", 6}, {"Font_EnemyDialogue", 9},
 };
 
@@ -52,33 +53,36 @@ struct FixedTag {
     Markup::Kind kind;
 };
 constexpr FixedTag kFixed[] = {
-    {"s", Markup::Star},          {"n", Markup::NewLine},         {"next", Markup::Next},
-    {"noskip", Markup::NoSkip},   {"nosound", Markup::NoSound},   {"cansound", Markup::CanSound},
-    {"CanMercy", Markup::CanMercy}, {"BattleIndex", Markup::BattleIndex},
+    {"s", Markup::Star},
+    {"n", Markup::NewLine},
+    {"next", Markup::Next},
+    {"noskip", Markup::NoSkip},
+    {"nosound", Markup::NoSound},
+    {"cansound", Markup::CanSound},
+    {"CanMercy", Markup::CanMercy},
+    {"BattleIndex", Markup::BattleIndex},
 };
 
 struct NumberTag {
     const char* word;
     Markup::Kind kind;
-    double least;  // smaller values are content errors
 };
-constexpr double kAny = -1e300;
 constexpr NumberTag kNumbered[] = {
-    {"speed", Markup::Speed, 1},    // a speed below one frame per character cannot be typed
-    {"Xoffset", Markup::Xoffset, kAny}, {"HeadNum", Markup::HeadNum, kAny}, {"BodyNum", Markup::BodyNum, kAny},
-    {"Shake", Markup::Shake, kAny}, {"Float", Markup::Float, kAny},
+    {"speed", Markup::Speed},     {"Xoffset", Markup::Xoffset}, {"HeadNum", Markup::HeadNum},
+    {"BodyNum", Markup::BodyNum}, {"Shake", Markup::Shake},     {"Float", Markup::Float},
 };
 
 std::optional<double> ReadNumber(const std::string& s) {
     double v = 0;
     auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (err != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
+    if (s.empty() || err != std::errc() || end != s.data() + s.size() || !std::isfinite(v))
+        return std::nullopt;
     return v;
 }
 
-Markup Numbered(Markup::Kind kind, const std::string& param, double least) {
+Markup Numbered(Markup::Kind kind, const std::string& param) {
     std::optional<double> n = ReadNumber(param);
-    if (!n || *n < least) return {};
+    if (!n) return {};
     Markup m;
     m.kind = kind;
     m.number = *n;
@@ -101,9 +105,12 @@ Markup ReadMarkup(const std::string& tag) {
     const std::string word = inner.substr(0, colon);
     const std::string param = inner.substr(colon + 1);
 
-    if (inner.front() == 'w') return Numbered(Markup::Wait, param, 0);
+    if (inner.front() == 'w') {
+        Markup wait = Numbered(Markup::Wait, param);
+        return wait.number < 0 ? Markup{} : wait;  // a negative wait cannot be waited
+    }
     for (const NumberTag& t : kNumbered)
-        if (word == t.word) return Numbered(t.kind, param, t.least);
+        if (word == t.word) return Numbered(t.kind, param);
     if (word == "Font") {
         for (const NamedFont& f : kFonts)
             if (param == f.name) return {Markup::Font, double(f.number)};

@@ -13,17 +13,35 @@ void CutTags(std::u32string& page, std::vector<std::string>& tags, std::vector<i
 
 struct Markup {
     enum Kind {
-        None, Star, NewLine, Wait, Next, NoSkip, NoSound, CanSound, Color, Speed, Xoffset, HeadNum, BodyNum,
-        CanMercy, Shake, Float, Font, Room, BattleIndex
+        None,
+        Star,
+        NewLine,
+        Wait,
+        Next,
+        NoSkip,
+        NoSound,
+        CanSound,
+        Color,
+        Speed,
+        Xoffset,
+        HeadNum,
+        BodyNum,
+        CanMercy,
+        Shake,
+        Float,
+        Font,
+        Room,
+        BattleIndex
     };
     Kind kind = None;
     double number = 0;  // Wait, Speed, Xoffset, HeadNum, BodyNum, Shake, Float; Font: the font number
     qv::Color color = 0;
-    std::string text;   // Room: the map name
+    std::string text;  // Room: the map name
 };
 
-// What a tag (with its brackets) means. Unknown tags and parameters that do not read as a number in
-// the tag's range come back as None: they do nothing.
+// What a tag (with its brackets) means. Unknown tags come back as None and do nothing. A number
+// parameter that does not read as a number (or a negative wait) is a content error; such a tag is
+// dropped the same way, so a typo never stalls or breaks a box.
 Markup ReadMarkup(const std::string& tag);
 
 }  // namespace quorvane

@@ -8,7 +8,6 @@
 #include "battle/enemy_base.hpp"
 #include "core/catalogue.hpp"
 #include "core/helpers.hpp"
-#include "markup.hpp"
 #include "runtime/format.hpp"
 #include "runtime/game.hpp"
 #include "walker_hook.hpp"
@@ -19,25 +18,34 @@ namespace {
 
 constexpr int kStarFont = 3;  // Font_Text
 constexpr double kFadeStep = 0.15;
-constexpr double kBangSpace = 5;   // either side of "!"
+constexpr double kBangSpace = 5;  // either side of "!"
 constexpr double kStarWidth = 22;
+constexpr double kVoiceGain = 0.8;
 
 bool IsMultiple(double value, double step) {
     double r = std::fmod(value, step);
     return r < qv::kEpsilon || step - r < qv::kEpsilon;
 }
 
-EnemyBase* CurrentEnemy() { return qv::game().find<EnemyBase>(Enemy); }
+// Below one frame per character a box still types one per frame, and 0 would never type at all.
+double TypingSpeed(double speed) {
+    return std::max(1.0, speed);
+}
+
+EnemyBase* CurrentEnemy() {
+    return qv::game().find<EnemyBase>(Enemy);
+}
 
 }  // namespace
 
-TextCreater* CreateText(double x, double y, double depth, const Pages& pages, int font, int voice, double speed) {
+TextCreater* CreateText(double x, double y, double depth, const Pages& pages, int font, int voice,
+                        double speed) {
     TextCreater* box = qv::game().create<TextCreater>(x, y, depth);
     // An empty list still gives one (empty) page, so the box ends at once instead of holding nothing.
     box->Text = pages.empty() ? Pages{""} : pages;
     box->Font = font;
     box->Sound = voice;
-    box->Speed = std::max(1.0, speed);  // a clock step of 0 would never type
+    box->Speed = TypingSpeed(speed);
     box->ParsePage();
     box->Num2 = std::min(1, box->Length());
     return box;
@@ -50,6 +58,8 @@ void TextCreater::ParsePage() {
     TextAlpha.assign(page_.size(), 0);
     CutTags(page_, Acts, Actsxs);
     written = qv::u32ToUtf8(page_);
+    marks_.clear();
+    for (const std::string& tag : Acts) marks_.push_back(ReadMarkup(tag));
 }
 
 void TextCreater::TurnPage() {
@@ -57,6 +67,23 @@ void TextCreater::TurnPage() {
     Num1 += 1;
     Num2 = 0;
     ParsePage();
+}
+
+void TextCreater::ForgetTag(size_t k) {
+    Acts.erase(Acts.begin() + long(k));
+    Actsxs.erase(Actsxs.begin() + long(k));
+    marks_.erase(marks_.begin() + long(k));
+}
+
+// Whether the drawing walk will take character i away in the frame it appears: a wait before it
+// hides it again, a [next] before it turns the page.
+bool TextCreater::GoneAtOnce(int i) const {
+    for (size_t k = 0; k < marks_.size(); ++k) {
+        if (Actsxs[k] != i) continue;
+        if (marks_[k].kind == Markup::Wait && !Skipped) return true;
+        if (marks_[k].kind == Markup::Next && !OnLastPage()) return true;
+    }
+    return false;
 }
 
 void TextCreater::onStep() {
@@ -68,7 +95,9 @@ void TextCreater::onStep() {
         Wt = std::max(0.0, Wt - 1);  // a fractional wait still runs out
     if (Num2 == Length()) Wt = 0;
     if (IsMultiple(timer, Speed) && Wt == 0) {
-        if (Num2 < Length() && CanMusic) LoadMusic(Sound, 0.8, false);
+        // One blip per character that really shows: none when a pause begins or a page is about
+        // to turn itself; the character a wait held back blips when the wait is over.
+        if (Num2 < Length() && CanMusic && !GoneAtOnce(Num2 + 1)) LoadMusic(Sound, kVoiceGain, false);
         Num2 = std::min(Length(), Num2 + 1);
     }
     const qv::Input& in = game().input();
@@ -94,9 +123,9 @@ const qv::Font* TextCreater::CurrentFont() const {
 }
 
 void TextCreater::ApplyTags(int i) {
-    for (size_t k = 0; k < Acts.size(); ++k) {
+    for (size_t k = 0; k < marks_.size(); ++k) {
         if (Actsxs[k] != i) continue;
-        const Markup m = ReadMarkup(Acts[k]);
+        const Markup& m = marks_[k];
         switch (m.kind) {
         case Markup::Star:
             if (const qv::Font* f = FontByNumber(kStarFont))
@@ -113,23 +142,36 @@ void TextCreater::ApplyTags(int i) {
             if (Skipped) break;
             Wt = m.number;
             Num2 -= 1;
-            Acts.erase(Acts.begin() + long(k));
-            Actsxs.erase(Actsxs.begin() + long(k));
+            ForgetTag(k);
             WCheck = true;
-            // The tags after it at this position act with the character, when the wait is over.
+            // Nothing more is drawn this frame; the tags after it at this position act with the
+            // character once it shows again.
             return;
         case Markup::Next:
-            // On the last page there is nothing to turn to; the tag does nothing there.
+            // Decision: on the last page there is nothing to turn to, so the tag does nothing there
+            // and the page ends the box as usual.
             if (OnLastPage()) break;
             TurnPage();
             Nexted = true;
             return;
-        case Markup::NoSkip: CanSkip = false; break;
-        case Markup::NoSound: CanMusic = false; break;
-        case Markup::CanSound: CanMusic = true; break;
-        case Markup::Color: Color = m.color; break;
-        case Markup::Speed: Speed = m.number; break;
-        case Markup::Xoffset: Xoffset += m.number; break;
+        case Markup::NoSkip:
+            CanSkip = false;
+            break;
+        case Markup::NoSound:
+            CanMusic = false;
+            break;
+        case Markup::CanSound:
+            CanMusic = true;
+            break;
+        case Markup::Color:
+            Color = m.color;
+            break;
+        case Markup::Speed:
+            Speed = TypingSpeed(m.number);
+            break;
+        case Markup::Xoffset:
+            Xoffset += m.number;
+            break;
         case Markup::HeadNum:
             if (EnemyBase* e = CurrentEnemy(); e && Wt == 0) e->HeadNum = m.number;
             break;
@@ -149,18 +191,22 @@ void TextCreater::ApplyTags(int i) {
             Shake = false;
             Range = m.number;
             break;
-        case Markup::Font: Font = int(m.number); break;
+        case Markup::Font:
+            Font = int(m.number);
+            break;
         case Markup::Room:
             State = States.NextRoom;
             NextRoom = m.text;
             // Outside the overworld there is no walker to hold still.
-            if (auto* walker = dynamic_cast<WalkerControl*>(game().find(Player.Homo))) walker->CanMove = false;
+            if (auto* walker = dynamic_cast<WalkerControl*>(game().find(Player.Homo)))
+                walker->CanMove = false;
             break;
         case Markup::BattleIndex:
             game().gotoRoom("Room_BattleIndex");
             State = States.Decision;
             break;
-        case Markup::None: break;
+        case Markup::None:
+            break;
         }
     }
 }
@@ -170,8 +216,8 @@ void TextCreater::onDraw() {
     const bool baseShake = Shake, baseFloat = Float;
     const int baseFont = Font;
     Xoffset = Yoffset = 0;
-    // Each walk starts from white at full opacity, whatever was drawn before it this frame, so an
-    // opening "[s]" is always white.
+    // Decision: every walk starts from white at full opacity, whatever was drawn before it this
+    // frame, so an asterisk that opens a page is always white.
     penColor_ = Colors::White;
     penAlpha_ = 1;
     qv::Renderer& r = game().renderer();
@@ -184,9 +230,9 @@ void TextCreater::onDraw() {
         penColor_ = Color;
         const char32_t c = page_[size_t(i - 1)];
         const std::u32string glyph(1, c);
-        const double width = font ? qv::Renderer::textWidth(*font, glyph) : 0;
+        const double half = (font ? qv::Renderer::textWidth(*font, glyph) : 0) / 2.0;
         if (c == U'!') Xoffset += kBangSpace;
-        Xoffset += width / 2;
+        Xoffset += half;
 
         double& opacity = TextAlpha[size_t(i - 1)];
         opacity = std::min(opacity + kFadeStep, Alpha);
@@ -199,11 +245,14 @@ void TextCreater::onDraw() {
             dy = double(random.range(-reach, reach)) / 100;
         }
         if (Float) dy += std::sin((timer - i * Speed) * 0.03) * Range;
-        // A wait that started here hid the character again: it keeps its place but is not drawn.
-        if (!WCheck && font) r.drawText(*font, x + Xoffset + dx, y + Yoffset + dy, glyph, penColor_, penAlpha_);
+        // The pen stands at the middle of the character's cell, so its left edge is half a width
+        // back: text of mixed widths (Chinese beside Latin) never overlaps, and the text after an
+        // opening asterisk starts exactly 22 pixels after it.
+        if (!WCheck && font)
+            r.drawText(*font, x + Xoffset - half + dx, y + Yoffset + dy, glyph, penColor_, penAlpha_);
 
         if (c == U'!') Xoffset += kBangSpace;
-        Xoffset += width / 2;
+        Xoffset += half;
     }
 
     Color = baseColor;
@@ -223,6 +272,7 @@ void TextCreater::dumpFields(nlohmann::json& out) const {
     out["CanMusic"] = CanMusic;
     out["Skipped"] = Skipped;
     out["Page"] = Text[size_t(Num1 - 1)];
+    out["Acts"] = Acts;
 }
 
 }  // namespace quorvane

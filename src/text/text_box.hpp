@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/globals.hpp"
+#include "markup.hpp"
 #include "runtime/instance.hpp"
 
 namespace qv {
@@ -37,7 +38,7 @@ public:
     bool CanMusic = true;
     bool End = false;
     bool Nexted = false;
-    double Wt = 0;                    // frames left of the running wait
+    double Wt = 0;  // frames left of the running wait
     bool WCheck = false;
     bool Shake = false, Float = false;
     double Range = 100;
@@ -55,10 +56,13 @@ private:
     bool OnLastPage() const { return Num1 >= int(Text.size()); }
     void ParsePage();
     void TurnPage();
+    void ForgetTag(size_t k);
+    bool GoneAtOnce(int i) const;
     void ApplyTags(int i);
     const qv::Font* CurrentFont() const;
 
-    std::u32string page_;  // the current page without its tags
+    std::u32string page_;        // the current page without its tags
+    std::vector<Markup> marks_;  // Acts read once per page, in the same order
     // Drawing colour and opacity in effect during the walk ("[s]" draws with them).
     qv::Color penColor_ = Colors::White;
     double penAlpha_ = 1;
@@ -66,6 +70,7 @@ private:
 
 // A text box at (x, y) (top-left of its first line) typing a copy of pages; the caller's list is
 // never altered. The first character is visible at once.
-TextCreater* CreateText(double x, double y, double depth, const Pages& pages, int font, int voice, double speed);
+TextCreater* CreateText(double x, double y, double depth, const Pages& pages, int font, int voice,
+                        double speed);
 
 }  // namespace quorvane

@@ -90,7 +90,8 @@ TEST_F(MaskProcedure, LostSurfaceIsRecreatedAndStaysCorrect) {
     composite(interior);
     EXPECT_TRUE(r.frame().px == first.px);
     EXPECT_EQ(r.frame().at(325, 300), (Rgba{128, 128, 128, 255}));
-    EXPECT_EQ(r.frame().at(319, 300).b, 255) << "just left of the box the backdrop stays";
+    Rgba left = r.frame().at(319, 300);
+    EXPECT_EQ((Rgba{left.r, left.g, left.b, 255}), kSoul) << "just left of the box the soul stays, no bone";
 }
 
 }  // namespace

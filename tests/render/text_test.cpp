@@ -44,7 +44,7 @@ TEST_P(TextMeasure, WidestLineAndLineCount) {
 
 INSTANTIATE_TEST_SUITE_P(Renderer, TextMeasure,
                          ::testing::Values(MeasureCase{U"", 0, 10}, MeasureCase{U"A", 5, 10},
-                                           MeasureCase{U"A B", 13, 10}, MeasureCase{U"AB\nA", 9, 20},
+                                           MeasureCase{U"A B", 12, 10}, MeasureCase{U"AB\nA", 9, 20},
                                            MeasureCase{U"A\nABA", 14, 20}, MeasureCase{U"中A", 14, 10},
                                            MeasureCase{U"A\n\n", 5, 30}, MeasureCase{U"Z", 0, 10}));
 

@@ -59,9 +59,10 @@ TEST_F(Collision, RotationTurnsTheBox) {
     a->rotation = 90;  // now standing up
     EXPECT_TRUE(qv::placeMeeting(*a, 0, 0, *above));
     a->rotation = 45;
-    Other* corner = make<Other>(12, 12);
-    EXPECT_TRUE(qv::placeMeeting(*a, 0, 0, *corner));  // the diagonal bar reaches (12, 12)
-    Other* offCorner = make<Other>(12, -12);
+    // Counter-clockwise with y growing downward: the bar's right end rises to the upper right.
+    Other* corner = make<Other>(12, -12);
+    EXPECT_TRUE(qv::placeMeeting(*a, 0, 0, *corner));
+    Other* offCorner = make<Other>(12, 12);
     EXPECT_FALSE(qv::placeMeeting(*a, 0, 0, *offCorner));  // the other diagonal is empty
 }
 

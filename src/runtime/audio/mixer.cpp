@@ -2,12 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace qv {
 
 namespace {
 
 int64_t samplesOf(double seconds, int rate) { return int64_t(std::llround(seconds * rate)); }
+
+// Music and effects together can pass full scale: above the knee the sum bends smoothly toward
+// 1 instead of being cut flat, which would crackle.
+float softClip(float x) {
+    constexpr float knee = 0.8f;
+    float a = std::abs(x);
+    if (a <= knee) return x;
+    return std::copysign(knee + (1 - knee) * std::tanh((a - knee) / (1 - knee)), x);
+}
 
 }  // namespace
 
@@ -22,16 +32,20 @@ Mixer::Voice* Mixer::find(int handle) {
 
 const Mixer::Voice* Mixer::find(int handle) const { return const_cast<Mixer*>(this)->find(handle); }
 
+int64_t Mixer::samplesLeft(const Voice& v) const {
+    if (v.loop) return INT64_MAX;
+    return int64_t(assets_.sound(v.sound)->frameCount()) - v.cursor;
+}
+
 Mixer::Voice* Mixer::freeSlot(double priority) {
-    Voice* lowest = nullptr;
+    Voice* victim = nullptr;
     for (Voice& v : voices_) {
         if (v.handle == 0) return &v;
-        // The oldest of the lowest priority makes room: it has been heard the longest.
-        if (!lowest || v.priority < lowest->priority ||
-            (v.priority == lowest->priority && v.handle < lowest->handle))
-            lowest = &v;
+        if (!victim || v.priority < victim->priority ||
+            (v.priority == victim->priority && samplesLeft(v) < samplesLeft(*victim)))
+            victim = &v;
     }
-    return priority >= lowest->priority ? lowest : nullptr;
+    return priority >= victim->priority ? victim : nullptr;
 }
 
 int Mixer::play(int soundIndex, double priority, bool loop, double gain) {
@@ -163,12 +177,7 @@ void Mixer::mix(float* out, int frames) {
     std::lock_guard guard(lock_);
     render(muted_ ? nullptr : out, frames);
     if (muted_) return;
-    for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
-}
-
-void Mixer::advance(int frames) {
-    std::lock_guard guard(lock_);
-    render(nullptr, frames);
+    for (int i = 0; i < 2 * frames; ++i) out[i] = softClip(out[i]);
 }
 
 void Mixer::setMuted(bool m) {
@@ -178,7 +187,14 @@ void Mixer::setMuted(bool m) {
 
 void Mixer::setFrame(long frame) {
     std::lock_guard guard(lock_);
+    // A minute at most, so a jump in the numbering cannot overflow.
+    if (frameClock_ && frame > frame_) render(nullptr, int(std::min(frame - frame_, 3600L)) * kSamplesPerFrame);
     frame_ = frame;
+}
+
+void Mixer::setFrameClock(bool on) {
+    std::lock_guard guard(lock_);
+    frameClock_ = on;
 }
 
 std::vector<SoundLogEntry> Mixer::log() const {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -18,6 +19,15 @@ struct Cell {
 struct Track {
     std::string instrument;
     double gain = 1;
+    size_t section = 0;
+};
+
+// A stretch of the song with its own start and tempo; 0 is the whole song from the start.
+struct Section {
+    std::string name;
+    double at = 0;     // seconds
+    double tempo = 0;  // 0: the score's tempo
+    double steps = 0;  // 0: the score's steps per beat
 };
 
 struct Score {
@@ -28,8 +38,41 @@ struct Score {
     std::map<std::string, std::vector<Layer>> instruments;
     std::map<std::string, std::vector<std::string>> sequences;
     std::vector<std::pair<std::string, Track>> tracks;
+    std::vector<Section> sections{Section{"start"}};
     std::vector<Effect> effects;
+
+    double stepSeconds(const Section& s) const {
+        return 60 / ((s.tempo > 0 ? s.tempo : tempo) * (s.steps > 0 ? s.steps : steps));
+    }
 };
+
+// "12.5" seconds, or "750f": frames of the game's 60 Hz clock, so a section can start on a seam.
+bool parseTime(std::string word, double& seconds) {
+    bool frames = !word.empty() && word.back() == 'f';
+    if (frames) word.pop_back();
+    if (!parseNumber(word, seconds) || seconds < 0) return false;
+    if (frames) seconds /= 60;
+    return true;
+}
+
+// section NAME at=TIME [tempo=BPM] [steps=N]
+bool parseSection(const std::vector<std::string>& w, Section& s, std::string& why) {
+    why = "expected: section NAME at=TIME [tempo=BPM] [steps=N]";
+    if (w.size() < 3) return false;
+    s = Section{w[1]};
+    bool haveAt = false;
+    for (size_t i = 2; i < w.size(); ++i) {
+        size_t eq = w[i].find('=');
+        std::string key = w[i].substr(0, eq == std::string::npos ? 0 : eq);
+        std::string value = eq == std::string::npos ? "" : w[i].substr(eq + 1);
+        bool ok = key == "at"      ? (haveAt = parseTime(value, s.at))
+                  : key == "tempo" ? parseNumber(value, s.tempo) && s.tempo > 0
+                  : key == "steps" ? parseNumber(value, s.steps) && s.steps > 0
+                                   : false;
+        if (!ok) return false;
+    }
+    return haveAt;
+}
 
 // "c4", "f#3", "bb2" -> MIDI number.
 bool parseNote(const std::string& s, double& midi) {
@@ -130,16 +173,23 @@ bool readScore(const std::string& text, Score& score, std::string& error) {
             score.instruments[w[1]].emplace_back();
             ok = parseLayer(w, 2, score.instruments[w[1]].back(), why);
         } else if (w[0] == "track" && (w.size() == 3 || w.size() == 4)) {
-            Track track{w[2]};
+            Track track{w[2], 1, score.sections.size() - 1};
             ok = w.size() == 3 || (w[3].rfind("gain=", 0) == 0 && parseNumber(w[3].substr(5), track.gain));
             why = "expected: track NAME INSTRUMENT [gain=G]";
             score.tracks.emplace_back(w[1], track);
+        } else if (w[0] == "section") {
+            score.sections.emplace_back();
+            ok = parseSection(w, score.sections.back(), why);
+            if (ok && score.sections.back().at < score.sections[score.sections.size() - 2].at) {
+                ok = false;
+                why = "sections must come in time order";
+            }
         } else if (w[0] == "fx") {
             score.effects.emplace_back();
             ok = parseEffect(w, 1, score.effects.back(), why);
         } else {
             ok = false;
-            why = "unknown line (tempo, steps, level, loop, instrument, track, fx, NAME: notes)";
+            why = "unknown line (tempo, steps, level, loop, instrument, section, track, fx, NAME: notes)";
         }
         if (!ok) {
             error = "line " + std::to_string(line.number) + ": " + why;
@@ -161,30 +211,42 @@ bool renderScore(const std::string& text, Rendered& out, std::string& error) {
     Score score;
     if (!readScore(text, score, error)) return false;
     std::vector<std::vector<Cell>> cells(score.tracks.size());
-    size_t songSteps = 0;
+    std::vector<double> ends(cells.size());
+    double songSeconds = 0;
     for (size_t t = 0; t < cells.size(); ++t) {
         if (!expand(score, score.tracks[t].first, 0, 0, cells[t], error)) return false;
-        songSteps = std::max(songSteps, cells[t].size());
+        const Section& section = score.sections[score.tracks[t].second.section];
+        ends[t] = section.at + double(cells[t].size()) * score.stepSeconds(section);
+        songSeconds = std::max(songSeconds, ends[t]);
+        // A section's notes stop where the next one begins, so the seams stay where they are written.
+        size_t next = score.tracks[t].second.section + 1;
+        if (next < score.sections.size() && ends[t] > score.sections[next].at + 1e-6) {
+            error = "track '" + score.tracks[t].first + "' of section '" + section.name + "' runs " +
+                    std::to_string(ends[t] - score.sections[next].at) + " s into section '" +
+                    score.sections[next].name + "'";
+            return false;
+        }
     }
     if (score.loop)
         for (size_t t = 0; t < cells.size(); ++t)
-            if (cells[t].size() != songSteps) {
-                error = "loop: track '" + score.tracks[t].first + "' has " + std::to_string(cells[t].size()) +
-                        " steps, the longest has " + std::to_string(songSteps);
+            if (std::abs(ends[t] - songSeconds) > 0.5 / kRate) {
+                error = "loop: track '" + score.tracks[t].first + "' ends at " + std::to_string(ends[t]) +
+                        " s, the longest at " + std::to_string(songSeconds) + " s";
                 return false;
             }
 
-    const double stepSeconds = 60 / (score.tempo * score.steps);
     out = Rendered{{}, score.loop};
     for (size_t t = 0; t < cells.size(); ++t) {
         const Track& track = score.tracks[t].second;
+        const Section& section = score.sections[track.section];
+        const double stepSeconds = score.stepSeconds(section);
         const auto& layers = score.instruments[track.instrument];
         const auto& seq = cells[t];
         for (size_t i = 0; i < seq.size(); ++i) {
             if (seq[i].kind != Cell::Hit) continue;
             size_t held = 1;
             while (i + held < seq.size() && seq[i + held].kind == Cell::Tie) ++held;
-            size_t at = size_t(std::llround(double(i) * stepSeconds * kRate));
+            size_t at = size_t(std::llround((section.at + double(i) * stepSeconds) * kRate));
             std::vector<double> freqs;
             for (double midi : seq[i].notes) freqs.push_back(440 * std::exp2((midi - 69) / 12));
             if (freqs.empty()) freqs.push_back(440);
@@ -194,7 +256,7 @@ bool renderScore(const std::string& text, Rendered& out, std::string& error) {
                                 out.samples, at);
         }
     }
-    size_t songLength = size_t(std::llround(double(songSteps) * stepSeconds * kRate));
+    size_t songLength = size_t(std::llround(songSeconds * kRate));
     out.samples.resize(std::max(out.samples.size(), songLength), 0.0f);
     runEffects(score.effects, out.samples);
     if (score.loop) {

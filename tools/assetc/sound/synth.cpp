@@ -96,7 +96,9 @@ void renderLayer(const Layer& l, double noteFreq, double gate, double velocity, 
     size_t from = at + size_t(std::llround(l.start * kRate));
     if (out.size() < from + n) out.resize(from + n, 0.0f);
 
-    double f0 = (l.fixedPitch ? l.freq : noteFreq) * std::exp2(l.semis / 12);
+    // Noise follows no note: without its own freq= it is white (a new value every sample).
+    double pitch = l.fixedPitch ? l.freq : l.wave == Wave::Noise ? kRate / 2.0 : noteFreq;
+    double f0 = pitch * std::exp2(l.semis / 12);
     double f1 = l.freqTo > 0 ? l.freqTo : f0 * std::exp2(l.bend / 12);
     double glideSamples = (l.slide > 0 ? l.slide : seconds) * kRate;
     double glide = std::pow(f1 / f0, 1 / glideSamples);  // per-sample frequency ratio

@@ -14,7 +14,7 @@ enum class Wave { Sine, Square, Saw, Triangle, Noise };
 struct Layer {
     Wave wave = Wave::Sine;
     double duty = 0.5;        // square: fraction of the period spent high
-    double freq = 440;        // Hz; for noise the rate at which a new random value is drawn
+    double freq = 440;        // Hz; for noise the rate of new random values (white without freq=)
     double freqTo = 0;        // glide target in Hz, 0 for none
     double bend = 0;          // glide in semitones (used when freqTo is 0)
     double slide = 0;         // glide time in seconds, 0 = over the whole layer

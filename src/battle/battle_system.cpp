@@ -1,0 +1,332 @@
+#include "battle_system.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "battle_hud.hpp"
+#include "core/catalogue.hpp"
+#include "core/helpers.hpp"
+#include "enemy_base.hpp"
+#include "runtime/format.hpp"
+#include "runtime/game.hpp"
+#include "soul/arena.hpp"
+#include "soul/soul.hpp"
+#include "text/text_box.hpp"
+#include "wave_sequence.hpp"
+#include "waves/backdrop.hpp"
+
+namespace quorvane {
+
+namespace {
+
+constexpr int kFontDialogue = 8;
+constexpr int kVoice = 16;
+constexpr double kTypeSpeed = 5;
+constexpr int kSndVictory = 10;
+constexpr int kSndDamage = 19;
+constexpr double kChoicePriority = 0.5;
+
+// The aim line runs 10 pixels a frame; Z is taken until it leaves the board (frame 64), and a
+// miss gives the menu back at frame 124.
+constexpr double kAimStep = 10;
+constexpr double kLastAimFrame = 64;
+constexpr double kMissEnd = 124;
+constexpr double kHitFrame = 60;
+constexpr double kOutcomeFrame = 120;
+
+bool Pressed(qv::Key k) { return qv::game().input().pressed(k); }
+bool In(const char* state) { return State == state; }
+void Choice() { PlaySound("Snd_Choice", kChoicePriority); }
+
+// One step of a list cursor, clamped to the entries (the sound plays also at the ends).
+void MoveCursor(double& cursor, double entries) {
+    if (Pressed(qv::Key::Up)) {
+        cursor = std::max(0.0, cursor - 1);
+        Choice();
+    }
+    if (Pressed(qv::Key::Down)) {
+        cursor = std::min(entries - 1, cursor + 1);
+        Choice();
+    }
+}
+
+double ListAlpha(double i, double selected) {
+    double distance = std::fabs(i - selected);
+    return distance < 0.5 ? 1 : distance < 1.5 ? 0.7 : 0.5;
+}
+
+void Clamp(double& cursor, double entries) { cursor = std::min(std::max(cursor, 0.0), entries - 1); }
+
+}  // namespace
+
+const char* const kFleeText = "[s]溜了溜了溜了.";
+
+std::string SpareText(double money) { return "[s]你赢了！你获得了 " + qv::formatNumber(money) + "块钱"; }
+
+std::string KillText(double money, double exp) {
+    return "[s]你赢了！你获得了 " + qv::formatNumber(money) + "块钱和 " + qv::formatNumber(exp) + "经验 .";
+}
+
+BattleSystem* CurrentBattle() {
+    if (!qv::Game::hasCurrent()) return nullptr;
+    return qv::game().first<BattleSystem>();
+}
+
+double BattleSystem::HitNum() const {
+    double def = 1;
+    if (const EnemyBase* e = BattleEnemy(); e && e->Def != 0) def = e->Def;
+    return std::floor(Player.Atk / def * 1 / std::max(1.0, std::fabs(Aim - 320) / 32));
+}
+
+bool BattleSystem::ConfirmOpen() const { return timer >= 1 && Pressed(qv::Key::Z); }
+
+bool BattleSystem::TakeConfirm() {
+    if (!ConfirmOpen()) return false;
+    timer = 0;
+    return true;
+}
+
+void BattleSystem::onCreate() {
+    qv::Game& g = game();
+    BackGround = CreateBackdrop();
+    g.create<Obj_UI>(0, 0, Layer.UI);
+    g.create<Obj_Arena_Mask>(0, 0, Layer.Bullet);
+    Arena = g.create<Obj_Arena_Arena>(320, 320, Layer.Arena)->id();
+    Player.Soul = g.create<Obj_Player_Soul>(320, 320, Layer.Player)->id();
+    // Practice with the placeholder wave faces the basic enemy (and its music) instead.
+    SummonEnemy(PracticeBasics ? 1 : 3);
+    WaveIntro();
+    depth = Layer.Arena - 1;
+    timer = 0;
+    BattleDialogue = Dialogue = kNone;
+    FightMode = FightTimer = Aim = 0;
+    ActShower = ItemShower = RealActShower = RealItemShower = 0;
+    ShownHpLoss = 0;
+}
+
+void BattleSystem::onStep() {
+    EnemyBase* enemy = BattleEnemy();
+    if (enemy && enemy->MaxHp != 0) ShownHpLoss = Lerp(ShownHpLoss, (enemy->MaxHp - enemy->Hp) * 100 / enemy->MaxHp, 10);
+    StepMenuLine();
+    if (In(States.FightChooseEnemy)) StepFightChooseEnemy();
+    if (In(States.Fighting)) StepFighting(enemy);
+    if (In(States.ActChooseEnemy)) StepActChooseEnemy();
+    if (In(States.ActMenu)) StepActMenu(enemy);
+    if (In(States.ItemMenu)) StepItemMenu();
+    if (In(States.MercyMenu)) StepMercyMenu(enemy);
+    if (In(States.Dialogue)) StepDialogue();
+    if (In(States.Win)) StepWin();
+    EaseLists(enemy);
+    timer += 1;
+}
+
+void BattleSystem::StepMenuLine() {
+    if (In(States.Decision)) {
+        if (BattleDialogue == kNone)
+            BattleDialogue = CreateText(61, 273, Layer.Dialogue, {"[s]" + quorvane::BattleDialogue}, kFontDialogue,
+                                        kVoice, kTypeSpeed)
+                                 ->id();
+        return;
+    }
+    if (auto* line = game().find<TextCreater>(BattleDialogue)) line->Remove();
+    BattleDialogue = kNone;
+}
+
+// Within a handler each key is tested on its own, in order, but only while the state is still
+// the handler's: a Z and an X in the same frame must not open a text and leave its menu at once.
+void BattleSystem::StepFightChooseEnemy() {
+    if (TakeConfirm()) {
+        State = States.Fighting;
+        FightMode = 1;
+        Choice();
+        return;
+    }
+    if (Pressed(qv::Key::X)) {
+        State = States.Decision;
+        Choice();
+    }
+}
+
+void BattleSystem::StepFighting(EnemyBase* enemy) {
+    FightTimer += 1;
+    if (FightMode == 1) {
+        Aim += kAimStep;
+        if (FightTimer <= kLastAimFrame && TakeConfirm()) {
+            PlaySound("Snd_Slice", 0.6);
+            FightTimer = 0;
+            FightMode = 2;
+        }
+        if (FightTimer >= kMissEnd) {
+            Aim = FightTimer = FightMode = 0;
+            State = States.Decision;
+        }
+    }
+    if (FightMode == 2 && enemy) StepAttack(enemy);
+}
+
+void BattleSystem::StepAttack(EnemyBase* enemy) {
+    if (FightTimer == kHitFrame && !enemy->CanMiss) {
+        LoadMusic(kSndDamage, 1, false);
+        enemy->Hp = std::max(0.0, enemy->Hp - HitNum());
+    }
+    if (FightTimer != kOutcomeFrame) return;
+    if (enemy->Hp <= 0) {
+        enemy->Dust();
+        Player.Money += enemy->Money;
+        Player.Exp += enemy->Exp;
+        MusicStop(Music);
+        LoadMusic(kSndVictory, 1, false);
+        Say(KillText(enemy->Money, enemy->Exp));
+        State = States.Win;
+        return;
+    }
+    WaveIntro();
+    FightTimer = Aim = 0;
+}
+
+void BattleSystem::StepActChooseEnemy() {
+    if (TakeConfirm()) {
+        State = States.ActMenu;
+        Choice();
+        return;
+    }
+    if (Pressed(qv::Key::X)) {
+        State = States.Decision;
+        Choice();
+    }
+}
+
+void BattleSystem::StepActMenu(EnemyBase* enemy) {
+    double entries = enemy ? double(enemy->Comment.size()) : 0;
+    MoveCursor(ActShower, entries);
+    if (enemy && ActShower >= 0 && ActShower < entries && TakeConfirm()) {
+        Dialogue = CreateText(61, 273, Layer.Dialogue, enemy->Comment[size_t(ActShower)].Text, kFontDialogue, kVoice,
+                              kTypeSpeed)
+                       ->id();
+        State = States.Dialogue;
+        Choice();
+        return;
+    }
+    if (Pressed(qv::Key::X)) {
+        State = States.ActChooseEnemy;
+        Choice();
+    }
+}
+
+void BattleSystem::StepItemMenu() {
+    ItemList& items = Player.Items;
+    MoveCursor(ItemShower, double(items.size()));
+    if (Pressed(qv::Key::X)) {
+        State = States.Decision;
+        Choice();
+        return;
+    }
+    if (!TakeConfirm()) return;
+    if (items.size() > 0) {
+        size_t i = size_t(std::clamp(ItemShower, 0.0, double(items.size() - 1)));
+        State = States.Dialogue;
+        Dialogue = CreateText(61, 273, Layer.Dialogue, items.Info[i], kFontDialogue, kVoice, kTypeSpeed)->id();
+        Player.Heal(items.Heal[i], true);
+        items.Use[i] -= 1;
+        if (items.Use[i] <= 0) items.erase(i);
+    }
+    Choice();
+}
+
+void BattleSystem::StepMercyMenu(EnemyBase* enemy) {
+    Obj_Player_Soul* soul = MainSoul();
+    double entry = soul ? soul->choosen : 1;
+    if (CanFlee) {
+        if (Pressed(qv::Key::Down)) {
+            if (entry == 1) entry = 2;
+            Choice();
+        }
+        if (Pressed(qv::Key::Up)) {
+            if (entry == 2) entry = 1;
+            Choice();
+        }
+        if (soul) soul->choosen = entry;
+    }
+    if (Pressed(qv::Key::X)) {
+        State = States.Decision;
+        Choice();
+        return;
+    }
+    if (!ConfirmOpen()) return;  // tested, not consumed: every way on leaves this menu
+    if (entry == 1) {
+        if (enemy && enemy->CanMercy) {
+            enemy->alpha = 0.7;
+            LoadMusic(kSndVictory, 1, false);
+            MusicStop(Music);
+            Player.Money += enemy->Money;
+            Say(SpareText(enemy->Money));
+            State = States.Win;
+        } else {
+            WaveIntro();
+        }
+    } else if (game().random().range(1, 2) == 1) {
+        if (soul) soul->Run();
+        Say(kFleeText);
+        State = States.Win;
+    } else {
+        WaveIntro();
+    }
+}
+
+void BattleSystem::StepDialogue() {
+    auto* box = game().find<TextCreater>(Dialogue);
+    if ((box && !box->End) || !Pressed(qv::Key::Z)) return;
+    timer = 0;
+    if (box) box->Remove();
+    Dialogue = kNone;
+    WaveIntro();
+}
+
+void BattleSystem::StepWin() {
+    auto* box = game().find<TextCreater>(Dialogue);
+    if ((box && !box->End) || !Pressed(qv::Key::Z)) return;
+    timer = 0;
+    if (box) box->Remove();
+    Dialogue = kNone;
+    game().gotoRoom("Room_OverWorld");
+}
+
+void BattleSystem::EaseLists(EnemyBase* enemy) {
+    RealActShower += (ActShower - RealActShower) / 10;
+    RealItemShower += (ItemShower - RealItemShower) / 10;
+    if (enemy)
+        for (size_t i = 0; i < enemy->Comment.size(); ++i) {
+            ActEntry& a = enemy->Comment[i];
+            a.ToAlpha = ListAlpha(double(i), ActShower);
+            a.Alpha += (a.ToAlpha - a.Alpha) / 20;
+        }
+    ItemList& items = Player.Items;
+    for (size_t i = 0; i < items.size(); ++i) {
+        items.ToAlpha[i] = ListAlpha(double(i), ItemShower);
+        items.Alpha[i] += (items.ToAlpha[i] - items.Alpha[i]) / 20;
+    }
+    Clamp(ActShower, enemy ? double(enemy->Comment.size()) : 0);
+    Clamp(ItemShower, double(items.size()));
+}
+
+void BattleSystem::Say(const std::string& page) {
+    Dialogue = CreateText(61, 273, Layer.Dialogue, {page}, kFontDialogue, kVoice, kTypeSpeed)->id();
+}
+
+void BattleSystem::dumpFields(nlohmann::json& out) const {
+    out["timer"] = timer;
+    out["BattleDialogue"] = BattleDialogue;
+    out["Dialogue"] = Dialogue;
+    out["FightMode"] = FightMode;
+    out["FightTimer"] = FightTimer;
+    out["Aim"] = Aim;
+    out["ActShower"] = ActShower;
+    out["ItemShower"] = ItemShower;
+    out["RealActShower"] = RealActShower;
+    out["RealItemShower"] = RealItemShower;
+    out["ShownHpLoss"] = ShownHpLoss;
+}
+
+}  // namespace quorvane

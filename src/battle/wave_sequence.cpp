@@ -1,0 +1,90 @@
+#include "wave_sequence.hpp"
+
+#include <cmath>
+
+#include "core/helpers.hpp"
+#include "enemy_basics.hpp"
+#include "puppets/enemies.hpp"
+#include "runtime/game.hpp"
+#include "soul/arena.hpp"
+#include "soul/soul.hpp"
+#include "waves/p2/wave_p2.hpp"
+#include "waves/wave_basics.hpp"
+
+namespace quorvane {
+
+bool PracticeBasics = false;
+
+namespace {
+
+constexpr int kSndBattleMusic = 31;
+
+template <class T>
+int Summon() {
+    return qv::game().create<T>(0, 0, Layer.Monster)->id();
+}
+
+template <class T>
+qv::Instance* Start() {
+    return qv::game().create<T>(0, 0, Layer.Bottom);
+}
+
+using PhaseStart = qv::Instance* (*)();
+
+// The phase controller of a wave counter value, listed here as the phases are written:
+// 1 Wave_P05, 2 Wave_P1, 3 Wave_P15, 4 Wave_P2. Any other value has none.
+PhaseStart PhaseOf(double wave) {
+    if (wave != std::floor(wave)) return nullptr;
+    switch (int(wave)) {
+    case 4: return Start<Wave_P2>;
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+int SummonEnemy(int code) {
+    int id = kNone;
+    switch (code) {
+    case 1:
+        id = Summon<Obj_Enemy_Basics>();
+        Music = LoadMusic(kSndBattleMusic, 1, true);
+        break;
+    case 2: id = Summon<Obj_Enemy_1>(); break;
+    case 3: id = Summon<Obj_Enemy_2>(); break;
+    case 4: id = Summon<Obj_Enemy_3>(); break;
+    case 5: id = Summon<Obj_Enemy_4>(); break;
+    case 6: id = Summon<Obj_Enemy_5>(); break;
+    default: return kNone;
+    }
+    Enemy = id;
+    return id;
+}
+
+bool HasWaveController(double wave) { return PhaseOf(wave) != nullptr; }
+
+void WaveIntro() {
+    State = States.Attacking;
+    Wave += 1;
+    if (SoulBase* soul = CurrentSoul()) {
+        soul->x = 320;
+        soul->y = 320;
+        soul->alpha = 1;
+    }
+    if (Obj_Arena_Arena* a = CurrentArena()) a->Resize(155, 125);
+    if (PracticeBasics)
+        Start<Wave_Basics>();
+    else if (PhaseStart start = PhaseOf(Wave))
+        start();
+}
+
+void WaveEnd(qv::Instance& controller) {
+    controller.destroy();
+    State = States.Decision;
+    if (Obj_Arena_Arena* a = CurrentArena()) {
+        a->MoveTo(320, 320);
+        a->Resize(560, 125);
+    }
+}
+
+}  // namespace quorvane

@@ -1,0 +1,37 @@
+#include "plateform.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/game.hpp"
+
+namespace quorvane {
+
+void Obj_Plateform::onCreate() {
+    sprite = game().assets().spriteIndex("Spr_Plateform");
+    visible = false;  // drawn through the mask
+    temp1 = _x = x;
+    temp2 = _y = y;
+    _angle = rotation;
+}
+
+void Obj_Plateform::onStep() {
+    temp1 = x;
+    temp2 = y;
+    spawntimer += 1;
+    advanceBase(*this);
+    if (tag == "Purple") frame = 0;
+    if (tag == "Green") frame = 1;
+    applyWobbles(*this, spawntimer);
+    if (removalTest()) return;
+    maskDraw();
+}
+
+void Obj_Plateform::dumpFields(nlohmann::json& out) const {
+    Projectile::dumpFields(out);
+    dumpDrift(out);
+    out["temp1"] = temp1;
+    out["temp2"] = temp2;
+    out["tag"] = tag;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,102 @@
+#include "practice.hpp"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "core/globals.hpp"
+#include "factory.hpp"
+#include "projectile.hpp"
+#include "rain.hpp"
+#include "rectangles.hpp"
+#include "soul/arena.hpp"
+#include "soul/soul.hpp"
+#include "waves/timeline.hpp"
+
+namespace quorvane {
+
+namespace {
+// The practice box: 300 x 180 around (320, 300), so its edges are x 170 .. 470, y 210 .. 390.
+constexpr double kBoxX = 320, kBoxY = 300, kBoxW = 300, kBoxH = 180;
+constexpr double kFloor = kBoxY + kBoxH / 2, kLeft = kBoxX - kBoxW / 2, kTop = kBoxY - kBoxH / 2;
+
+// A bone entering the box through its left edge.
+void FromLeft(Color colour, double y, double speed, double half) {
+    MakeBone(kLeft - 40, y, 0, colour, speed, 0, 0, half, true);
+}
+}  // namespace
+
+void BuildProjectilePractice(qv::Game& g) {
+    CreateArena();
+    if (Obj_Arena_Arena* arena = CurrentArena()) {
+        arena->MoveTo(kBoxX, kBoxY);
+        arena->ResizeImmediate(kBoxW, kBoxH);
+    }
+    CreateSoul();
+    g.create<Obj_ProjectilePractice>(0, 0, Layer.Bottom);
+}
+
+void Obj_ProjectilePractice::onCreate() {
+    State = States.Attacking;
+    Player.Hp = Player.MaxHp;
+    Player.MoveTo(kBoxX, kBoxY + 30);
+}
+
+void Obj_ProjectilePractice::onBeginStep() {
+    if (Player.Hp < Player.MaxHp / 2) {
+        Player.Hp = Player.MaxHp;
+        Player.Kr = 0;
+    }
+}
+
+void Obj_ProjectilePractice::onStep() {
+    timer += 1;
+    Timeline tl(timer);
+    // Sliding bones, white, cyan and orange, entering through the left edge and leaving through
+    // the right one, so their caps are cut at the box's edge; one spinning bone in the middle.
+    if (tl.every(20, 10, 110)) {
+        FromLeft(Colors::White, kTop + 30, 2.5, 25);
+        FromLeft(Colors::Cyan, kTop + 90, 3, 18);
+    }
+    if (tl.at(30)) {
+        int id = MakeBone(kBoxX, kBoxY - 20, 0, Colors::Orange, 0, 0, 2, 30, true);
+        if (auto* b = qv::game().find<Projectile>(id)) b->RemoveTime = 150;
+    }
+    // A wall from the floor: warning box, rise, hold, sink.
+    if (tl.at(120)) MakeBoneWall(kBoxX, kFloor - 5.5, 0, 13, 28.5, 30, 30, true, true);
+    // Blasters: a white one from the left firing across the whole view, a cyan one from above.
+    if (tl.at(200)) {
+        MakeOB(-80, 200, 0, Colors::White, 60, kBoxY - 40, 90, 8, 40, true, true);
+        MakeOB(560, -80, 0, Colors::Cyan, 400, 60, 0, 8, 50, false, true);
+    }
+    // Glyphs drifting through.
+    if (tl.every(12, 260, 300)) OrvathAttack(700, kTop + 20 + std::fmod(timer, 36) * 3, -4, 0);
+    // A sword where the soul is, and a knife.
+    if (tl.at(320)) LoadSword(Player.x, Player.y, 30, 40, true, true);
+    if (tl.at(330)) MakeKnife(kBoxX + 200, kTop - 60, 0, Colors::White, kBoxX + 120, kTop - 20, 135, 30, true, true);
+    // The green mode with arrows: one from above (blocked by the shield facing up), one from the
+    // right, and a yellow one that swings round.
+    if (tl.at(400)) Player.SetState(Colors::Green, true);
+    if (tl.at(410)) MakeArrow(Player.x, -20, 0, 4, "Normal");
+    if (tl.at(430)) MakeArrow(680, Player.y, 270, 4, "Normal");
+    if (tl.at(440)) MakeArrow(Player.x - 60, -20, 0, 4, "Yellow");
+    if (tl.at(520)) Player.SetState(Colors::Red, true);
+    // Added rectangles: an open one beside the box and a solid block inside it.
+    if (tl.at(530)) {
+        open = MakeArena_Rectangle_CanIn(kBoxX + kBoxW / 2 + 50, kBoxY, 0, 0, 0, 0, 0, 0, 100, 100);
+        solid = MakeArena_Rectangle_CantIn(kBoxX - 70, kBoxY, 0, 0, 0, 1, 0, 0, 50, 50);
+    }
+    if (tl.every(30, 540, 640)) MakeBone(kBoxX + kBoxW / 2 - 20, kTop - 20, 0, Colors::White, 0, 2, 0, 12, true);
+    // Rain over everything, all the time.
+    if (tl.every(3, 1, kLoop)) qv::game().create<Obj_Rain>(std::fmod(timer * 97, 700) - 40, -20, Layer.Bottom);
+    if (tl.at(kLoop)) {
+        if (auto* r = qv::game().find<Obj_Arena_Copy_Rectangle_CanIn>(open)) r->Remove();
+        if (auto* r = qv::game().find<Obj_Arena_Copy_Rectangle_CantIn>(solid)) r->Remove();
+        open = solid = kNone;
+        timer = 0;
+    }
+}
+
+void Obj_ProjectilePractice::dumpFields(nlohmann::json& out) const { out["timer"] = timer; }
+
+}  // namespace quorvane

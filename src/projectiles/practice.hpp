@@ -1,0 +1,29 @@
+#pragma once
+// Room_Practice: the arena, the soul and a looping volley of every kind of attack piece, for a
+// person to look at (--room Room_Practice) and for tests to step through.
+#include <nlohmann/json_fwd.hpp>
+
+#include "runtime/game.hpp"
+
+namespace quorvane {
+
+class Obj_ProjectilePractice : public qv::Object<Obj_ProjectilePractice> {
+public:
+    static constexpr const char* kName = "Obj_ProjectilePractice";
+    static constexpr double kLoop = 660;  // frames of one round of the volley
+
+    double timer = 0;
+
+    void onCreate() override;
+    void onBeginStep() override;  // a practice soul cannot die: an emptying HP bar is refilled
+    void onStep() override;
+    void dumpFields(nlohmann::json& out) const override;
+
+private:
+    int open = qv::kNone, solid = qv::kNone;  // the added rectangles of the last part
+};
+
+// The room after its frame driver: arena, soul, then the volley.
+void BuildProjectilePractice(qv::Game& g);
+
+}  // namespace quorvane

@@ -1,0 +1,69 @@
+#include "puppets/rig.hpp"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "runtime/game.hpp"
+
+namespace quorvane {
+
+void Parts::Part(const char* sprite, int frame, double x, double y, double rotation, double alpha) {
+    if (!sprite) return;
+    PartDraw d;
+    d.sprite = sprite, d.frame = frame, d.x = x, d.y = y, d.rotation = rotation, d.alpha = alpha;
+    list_.push_back(d);
+}
+
+void Parts::Legs(const char* sprite, Corner tl, Corner tr, Corner br, Corner bl, double alpha) {
+    if (!sprite) return;
+    PartDraw d;
+    d.sprite = sprite, d.alpha = alpha, d.stretched = true;
+    d.quad[0] = tl, d.quad[1] = tr, d.quad[2] = br, d.quad[3] = bl;
+    d.x = (tl.x + br.x) / 2, d.y = (tl.y + br.y) / 2;
+    list_.push_back(d);
+}
+
+const char* Pick(int n, std::initializer_list<const char*> oneBased) {
+    if (n < 1 || n > int(oneBased.size())) return nullptr;
+    return oneBased.begin()[n - 1];
+}
+
+void ClampAlpha(Puppet& p) { p.alpha = std::clamp(p.alpha, 0.0, 1.0); }
+
+Puppet* PuppetEnemy::Record(std::string_view name) const {
+    for (auto& [n, p] : records_)
+        if (name == n) return p;
+    return nullptr;
+}
+
+void PuppetEnemy::onStep() {
+    EnemyBase::onStep();
+    ClampPuppets();
+}
+
+void PuppetEnemy::onDraw() {
+    timer += 1;
+    parts_.clear();
+    Compose(parts_);
+    qv::Renderer& r = game().renderer();
+    const qv::AssetStore& assets = game().assets();
+    for (const PartDraw& d : parts_.list()) {
+        if (!(d.alpha > 0)) continue;  // invisible, and NaN too
+        const qv::Sprite* s = assets.sprite(d.sprite);
+        if (!s) continue;
+        if (d.stretched)
+            r.drawSpriteQuad(*s, 0, d.quad[0].x, d.quad[0].y, d.quad[1].x, d.quad[1].y, d.quad[2].x, d.quad[2].y,
+                             d.quad[3].x, d.quad[3].y, 0xFFFFFF, d.alpha);
+        else
+            r.drawSprite(*s, d.frame, d.x, d.y, kPartScale, kPartScale, d.rotation, 0xFFFFFF, d.alpha);
+    }
+}
+
+void PuppetEnemy::dumpFields(nlohmann::json& out) const {
+    out["timer"] = timer;
+    for (auto& [name, p] : records_)
+        out[name] = {{"x", p->x},       {"y", p->y},         {"alpha", p->alpha},
+                     {"HeadNum", p->HeadNum}, {"BodyNum", p->BodyNum}, {"ShakeMode", p->ShakeMode}};
+}
+
+}  // namespace quorvane

@@ -1,0 +1,223 @@
+#include "arena.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/helpers.hpp"
+#include "extra_soul.hpp"
+#include "projectiles/factory.hpp"
+#include "runtime/collision.hpp"
+#include "runtime/game.hpp"
+#include "soul.hpp"
+
+namespace quorvane {
+
+namespace {
+constexpr double kDegToRad = std::numbers::pi / 180.0;
+
+int PixelSprite() { return qv::game().assets().spriteIndex("Spr_Pixel"); }
+
+bool Attacking() { return State == States.Attacking; }
+
+// Does the soul's own shape meet any interior piece?
+bool TouchesAnyInterior(const qv::Instance& soul) {
+    return qv::placeMeeting<Obj_Arena_MainCollision>(qv::game(), soul, soul.x, soul.y) != nullptr;
+}
+
+// A wall feels a soul when its own box holds the soul or the soul is in no box at all.
+bool WallsFeel(const qv::Instance& interior, const qv::Instance* soul) {
+    if (!soul) return true;
+    return qv::placeMeeting(*soul, soul->x, soul->y, interior) || !TouchesAnyInterior(*soul);
+}
+}  // namespace
+
+void Obj_Arena_MainCollision::onCreate() {
+    sprite = PixelSprite();
+    frameSpeed = 0;
+    visible = false;
+}
+
+void Obj_Arena_Collision::onCreate() {
+    sprite = PixelSprite();
+    frameSpeed = 0;
+    visible = false;
+}
+
+bool SoulIsOut(double x, double y) {
+    std::vector<qv::Shape> interiors;
+    qv::game().each<Obj_Arena_MainCollision>(
+        [&](Obj_Arena_MainCollision& piece) { interiors.push_back(qv::shapeAt(piece, piece.x, piece.y)); });
+    for (int j = -8; j <= 8; ++j)
+        for (int i = -8; i <= 8; ++i) {
+            bool inside = false;
+            for (const qv::Shape& s : interiors)
+                if (qv::pointInShape(s, x + i, y + j)) {
+                    inside = true;
+                    break;
+                }
+            if (!inside) return true;
+        }
+    return false;
+}
+
+void Contain(const Obj_Arena_Collision& wall, qv::Instance& soul) {
+    if (!Attacking()) return;
+    double a = (wall.rotation + 180) * kDegToRad;
+    double dx = 0.1 * std::cos(a), dy = -0.1 * std::sin(a);
+    // The slab is 320 thick, so a soul it overlaps is at most 3200 steps from its inner face.
+    for (int i = 0; i < 4000 && qv::placeMeeting(wall, wall.x, wall.y, soul) && SoulIsOut(soul.x, soul.y); ++i) {
+        soul.x += dx;
+        soul.y += dy;
+    }
+}
+
+void Obj_Arena_Collision::onEndStep() {
+    if (use)
+        if (Obj_Player_Soul* soul = MainSoul()) Contain(*this, *soul);
+    if (euse)
+        if (Obj_Player_ExtraSoul* extra = CurrentExtraSoul()) Contain(*this, *extra);
+}
+
+void Obj_Arena_Collision::dumpFields(nlohmann::json& out) const {
+    out["use"] = use;
+    out["euse"] = euse;
+}
+
+void ArenaBox::CreatePieces(double pieceDepth) {
+    BackGround = CreateSprite(PixelSprite(), x, y, depth + 1);
+    Collision = game().create<Obj_Arena_MainCollision>(x, y, pieceDepth)->id();
+    for (int* wall : {&Collision1, &Collision2, &Collision3, &Collision4})
+        *wall = game().create<Obj_Arena_Collision>(x, y, Layer.Arena)->id();
+}
+
+void ArenaBox::EaseSize(double divisor) {
+    xscale += (toxscale - xscale) / divisor;
+    yscale += (toyscale - yscale) / divisor;
+}
+
+void ArenaBox::PlaceWalls() {
+    PlaceWallSlabs();
+    int walls[4] = {Collision1, Collision2, Collision3, Collision4};
+    qv::Instance* interior = game().find(Collision);
+    if (!interior) return;
+    bool use = WallsFeel(*interior, MainSoul());
+    Obj_Player_ExtraSoul* extra = CurrentExtraSoul();
+    bool euse = extra && WallsFeel(*interior, extra);
+    for (int id : walls)
+        if (auto* wall = game().find<Obj_Arena_Collision>(id)) {
+            wall->use = use;
+            if (extra) wall->euse = euse;
+        }
+}
+
+void ArenaBox::PlaceWallSlabs() {
+    int walls[4] = {Collision1, Collision2, Collision3, Collision4};
+    for (int k = 0; k < 4; ++k) {
+        auto* wall = game().find<Obj_Arena_Collision>(walls[k]);
+        if (!wall) continue;
+        double r = rotation + 90 * k;
+        double h = (k % 2 == 0 ? xscale : yscale) / 2 + 160;
+        wall->rotation = r;
+        wall->x = x + h * std::cos(r * kDegToRad);
+        wall->y = y - h * std::sin(r * kDegToRad);
+        wall->xscale = 160;
+        wall->yscale = 1000;
+    }
+}
+
+void ArenaBox::onEndStep() {
+    // Again here: a controller that moved or resized the box after its step still has walls on the
+    // edges when they push in this end step.
+    PlaceWallSlabs();
+    if (qv::Instance* interior = game().find(Collision)) {
+        interior->x = x;
+        interior->y = y;
+        interior->rotation = rotation;
+        interior->xscale = xscale / 2;
+        interior->yscale = yscale / 2;
+    }
+    if (qv::Instance* border = game().find(BackGround)) {
+        border->x = x;
+        border->y = y;
+        border->rotation = rotation;
+        border->blend = Colors::White;
+        border->xscale = xscale / 2 + 5;
+        border->yscale = yscale / 2 + 5;
+    }
+}
+
+void ArenaBox::onDraw() {
+    if (Draw_BackGround)
+        game().renderer().drawSprite(PixelSprite(), 0, x, y, xscale / 2, yscale / 2, rotation, Colors::Black, 1);
+}
+
+void ArenaBox::DrawWindow(qv::Renderer& r) const {
+    r.drawSprite(PixelSprite(), 0, x, y, xscale / 2, yscale / 2, rotation, Colors::White, 1);
+}
+
+void ArenaBox::dumpFields(nlohmann::json& out) const {
+    out["toxscale"] = toxscale;
+    out["toyscale"] = toyscale;
+    out["BackGround"] = BackGround;
+    out["Draw_BackGround"] = Draw_BackGround;
+    out["Collision"] = Collision;
+    out["Collision1"] = Collision1;
+    out["Collision2"] = Collision2;
+    out["Collision3"] = Collision3;
+    out["Collision4"] = Collision4;
+}
+
+void Obj_Arena_Arena::onCreate() {
+    xscale = 0;
+    yscale = 125;
+    toxscale = 560;
+    toyscale = 125;
+    CreatePieces(depth);
+}
+
+void Obj_Arena_Arena::onStep() {
+    EaseSize(8);
+    if (!Attacking()) {
+        x = Lerp(x, 320, 10);
+        y = Lerp(y, 320, 10);
+        rotation = Lerp(rotation, 0, 10);
+    }
+    PlaceWalls();
+}
+
+void Obj_Arena_Arena::Move(double dx, double dy) {
+    x += dx;
+    y += dy;
+}
+
+void Obj_Arena_Arena::MoveTo(double nx, double ny) {
+    x = nx;
+    y = ny;
+}
+
+void Obj_Arena_Arena::Resize(double w, double h) {
+    toxscale = w;
+    toyscale = h;
+}
+
+void Obj_Arena_Arena::ResizeImmediate(double w, double h) {
+    xscale = toxscale = w;
+    yscale = toyscale = h;
+}
+
+Obj_Arena_Arena* CurrentArena() {
+    if (!qv::Game::hasCurrent()) return nullptr;
+    return qv::game().find<Obj_Arena_Arena>(Arena);
+}
+
+int CreateArena() {
+    qv::game().create<Obj_Arena_Mask>(0, 0, Layer.Bullet);
+    auto* arena = qv::game().create<Obj_Arena_Arena>(320, 320, Layer.Arena);
+    Arena = arena->id();
+    return arena->id();
+}
+
+}  // namespace quorvane

@@ -1,0 +1,80 @@
+#include "extra_soul.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "core/camera.hpp"
+#include "core/helpers.hpp"
+#include "runtime/game.hpp"
+#include "soul.hpp"
+
+namespace quorvane {
+
+namespace {
+constexpr int kSoundTurn = 6;     // Snd_SoulTurn
+constexpr int kSoundImpact = 14;  // Snd_Impact
+}  // namespace
+
+Obj_Player_ExtraSoul* CurrentExtraSoul() {
+    if (!qv::Game::hasCurrent()) return nullptr;
+    return qv::game().first<Obj_Player_ExtraSoul>();
+}
+
+int PlayerRecord::MakeExtraSoul(double nx, double ny) {
+    if (Obj_Player_ExtraSoul* previous = CurrentExtraSoul()) previous->Remove();
+    return qv::game().create<Obj_Player_ExtraSoul>(nx, ny, Layer.Player)->id();
+}
+
+void Obj_Player_ExtraSoul::onCreate() {
+    sprite = game().assets().spriteIndex("Spr_Soul");
+    mask = sprite;
+    frameSpeed = 0;
+    blend = Colors::Red;
+    CreateBoxes();
+    CreateCoverShield();
+}
+
+void Obj_Player_ExtraSoul::SetState(Color mode, bool withSound) {
+    speed = 0;
+    direction = 270;
+    State = mode;
+    if (withSound) LoadMusic(kSoundTurn, 0.6, false);
+}
+
+void Obj_Player_ExtraSoul::Dir(double angle, bool withSound) {
+    if (withSound) LoadMusic(kSoundTurn, 0.6, false);
+    direction = angle - 90;
+}
+
+void Obj_Player_ExtraSoul::Slam(double angle, bool withShadow) {
+    direction = angle - 90;
+    slam = true;
+    if (withShadow) Flash(angle);
+}
+
+void Obj_Player_ExtraSoul::Flash(double angle) { MakeShadow("Big", Colors::Blue, angle); }
+
+void Obj_Player_ExtraSoul::Remove() {
+    RemoveSatellites();
+    destroy();
+}
+
+void Obj_Player_ExtraSoul::onStep() {
+    HideCoverShield();
+    SteerByMode(kLetterKeys);
+    UpdateColour();
+}
+
+void Obj_Player_ExtraSoul::onEndStep() {
+    if (Obj_Player_Soul* main = MainSoul()) alpha = main->alpha;
+    PlaceBoxes(8);
+    // Lands at once, with a one-pixel jolt instead of the main soul's shake.
+    if (Color(State) == SoulMode::Blue && GroundTest() && slam) {
+        Camera_Shake(1, -1);
+        slam = false;
+        LoadMusic(kSoundImpact, 0.6, false);
+    }
+}
+
+void Obj_Player_ExtraSoul::dumpFields(nlohmann::json& out) const { dumpBody(out); }
+
+}  // namespace quorvane

@@ -1,0 +1,245 @@
+// Phase 2, frames 1930 to 2829: under a grey veil the three members come forward in turn, each
+// with a volley of their own, then once more with blasters; the movement ends in a white-out.
+#include <algorithm>
+#include <cmath>
+
+#include "core/camera.hpp"
+#include "core/catalogue.hpp"
+#include "core/helpers.hpp"
+#include "projectiles/blaster.hpp"
+#include "projectiles/blades.hpp"
+#include "projectiles/bone.hpp"
+#include "projectiles/factory.hpp"
+#include "puppets/enemies.hpp"
+#include "runtime/game.hpp"
+#include "wave_p2.hpp"
+
+namespace quorvane {
+
+namespace {
+
+constexpr double kNever = 114514;  // a fire time no sword reaches before it is removed
+
+qv::Color Grey(double g) {
+    int v = int(std::clamp(g, 0.0, 255.0));
+    return qv::makeColor(v, v, v);
+}
+
+int Bone(double x, double y, double angle, qv::Color colour, double vx, double vy, double length,
+         double spin = 0, bool masked = true) {
+    return MakeBone(x, y, angle, colour, vx, vy, spin, length, masked);
+}
+
+// A bone rooted at (x, y) that grows out of the arena's edge.
+void GrowingBone(double x, double y, double angle, double vx, double length, double by) {
+    int id = MakeBone(x, y, angle, Colors::Cyan, vx, 0, 0, 0, true);
+    if (auto* bone = qv::game().find<Obj_Bone>(id)) {
+        bone->PositionTag = "Bottom";
+        bone->yscale_mode = 2;
+        bone->SetToYscale(length, by, 0);
+    }
+}
+
+// Two bones from the arena's sides, sliding toward each other through the middle.
+void SidePair(qv::Color colour, double speed) {
+    Bone(220, 320, 0, colour, speed, 0, 57);
+    Bone(420, 320, 0, colour, -speed, 0, 57);
+}
+
+// Ten short bones rising across the arena, drifting sideways.
+void RisingRow(double vx) {
+    for (int i = 0; i < 10; ++i) Bone(120 + 40 * i, 400, 90, Colors::White, vx, -4, 5);
+}
+
+// Two blasters gliding in from the top corners, converging on the arena's middle.
+void CornerBlasters(double fromY, double toY, double ease, double fireAfter) {
+    MakeOB(-20, fromY, 45, Colors::White, 170, toY, 45, ease, fireAfter, true, true);
+    MakeOB(660, fromY, -45, Colors::White, 470, toY, -45, ease, fireAfter, true, true);
+}
+
+void Wall(double x, double y, double angle, double warn, double hold, double width, double length) {
+    MakeBoneWall(x, y, angle, width, length, warn, hold, true, true);
+}
+
+int SilentSword(double angle) { return LoadSword(320, 320, angle, kNever, false, false); }
+
+// Both sounds of this movement play at priority 1, their catalogue level.
+void Play(const char* name) { PlaySound(name, 1); }
+
+void Shake() { Camera_Shake(5, 5, 5); }
+
+}  // namespace
+
+void Wave_P2::Movement1(const Timeline& tl) {
+    if (!tl.during(1930, 2830)) return;
+    Movement1Irel(tl);
+    Movement1Hesk(tl);
+    Movement1Zenk(tl);
+    Movement1Return(tl);
+    if (tl.at(2830)) ClearMovement1();
+}
+
+// 1930-2060: Irel through the veil, bones and a sword.
+void Wave_P2::Movement1Irel(const Timeline& tl) {
+    Obj_Enemy_5* f = FightSet();
+    qv::Instance* cover = qv::game().find(Top);
+    if (tl.during(1930, 2060)) {
+        if (f) {
+            f->HESK.x = 360, f->HESK.alpha = 0;
+            f->Zenk.alpha = 0, f->Zenk.x = -100;
+            f->Irel.alpha += 0.05, f->Irel.Hand2Num = 2;
+        }
+        if (cover) {
+            cover->alpha = std::max(0.6, cover->alpha - 0.08);
+            cover->blend = Grey(255 - 3 * tl.since(1930));
+        }
+    }
+    if (tl.at(1930) || tl.at(1950)) {
+        GrowingBone(220, 262, 180, 4, 57, 25);
+        GrowingBone(420, 377, 0, -4, 57, 25);
+    }
+    if (tl.at(1930)) {
+        if (auto* sword = qv::game().find<Obj_Sword>(LoadSword(320, 320, 90, 100, true, true))) sword->change = true;
+        if (f) f->Irel.BodyNum = 1;
+    }
+    if (tl.at(1960) || tl.at(1980)) RisingRow(2);
+    if (tl.at(1970)) RisingRow(-2);
+    if (tl.at(1990)) SidePair(Colors::Cyan, 8);
+    if (tl.at(2000)) {
+        MakeOB(-20, -20, 0, Colors::White, 120, 120, 45, 5, 30, true, true);
+        MakeOB(660, -20, 0, Colors::White, 520, 120, -45, 5, 30, true, true);
+        if (auto* bone = qv::game().find<Obj_Bone>(Bone(320, 400, 90, Colors::White, 0, 0, 72.5))) {
+            bone->SetMovement(2, -0.03, 120);
+            bone->RemoveTime = 120;
+        }
+    }
+    if (tl.at(2030)) Shake();
+}
+
+// 2060-2150: HESK and his walls.
+void Wave_P2::Movement1Hesk(const Timeline& tl) {
+    Obj_Enemy_5* f = FightSet();
+    if (!f) return;
+    Puppet& hesk = f->HESK;
+    if (tl.during(2060, 2150)) {
+        hesk.alpha += 0.05;
+        f->Irel.alpha -= 0.08;
+        hesk.x = tl.t() <= 2110 ? Lerp(hesk.x, 320, 30) : Lerp(hesk.x, 300, 20);
+    }
+    if (tl.at(2073)) hesk.HeadNum = 1, hesk.BodyNum = 1;
+    if (tl.at(2076)) hesk.HeadNum = 2;
+    if (tl.at(2090)) hesk.HeadNum = 3;
+    if (tl.at(2093)) hesk.HeadNum = 4;
+    if (tl.at(2075) || tl.at(2135)) Wall(320, 262, 180, 30, 10, 30, 28.5);
+    if (tl.at(2105)) Wall(320, 377, 0, 30, 10, 30, 28.5);
+    struct Pose {
+        double frame, head, body, legs;
+    };
+    // -1: left as it is.
+    constexpr Pose kPoses[] = {{2110, 5, 2, -1}, {2113, 6, 3, -1}, {2116, 7, 4, -1}, {2119, 8, -1, -1},
+                               {2122, 9, 5, -1}, {2125, 10, 6, 1},  {2128, -1, 7, 2},  {2131, -1, 8, 3}};
+    for (const Pose& p : kPoses) {
+        if (!tl.at(p.frame)) continue;
+        if (p.head >= 0) hesk.HeadNum = p.head;
+        if (p.body >= 0) hesk.BodyNum = p.body;
+        if (p.legs >= 0) hesk.LegNum = p.legs;
+    }
+    if (tl.at(2120)) Shake();
+    if (tl.during(2128, 2150)) {
+        if (tl.every(6, 2128, 2150, 3)) hesk.HeadNum = 11;
+        if (tl.every(6, 2128, 2150, 0)) hesk.HeadNum = 12;
+        hesk.Bone1 += 0.08;
+    }
+}
+
+// 2150-2380: Zenk, with cyan and orange bones and a converging stack.
+void Wave_P2::Movement1Zenk(const Timeline& tl) {
+    Obj_Enemy_5* f = FightSet();
+    if (!f) return;
+    Puppet& zenk = f->Zenk;
+    if (tl.during(2150, 2280)) {
+        zenk.alpha += 0.05;
+        f->HESK.alpha -= 0.08;
+        f->HESK.Bone1 = f->HESK.alpha;
+        zenk.x = tl.t() <= 2220 ? Lerp(zenk.x, 100, 30) : Lerp(zenk.x, 170, 20);
+    }
+    if (tl.at(2150) || tl.at(2190)) Play("Snd_BoneRise"), SidePair(Colors::Cyan, 4);
+    if (tl.at(2170)) zenk.HeadNum = 1, Play("Snd_BoneRise"), SidePair(Colors::Orange, 4);
+    if (tl.every(3, 2173, 2197, 2173 % 3)) zenk.HeadNum = 2 + int(tl.since(2173)) / 3;
+    if (tl.at(2179)) zenk.BodyNum = 1;
+    if (tl.during(2176, 2179)) zenk.Actalpha += 0.2;
+    if (tl.at(2220)) {
+        zenk.BodyNum = 0;
+        for (int i = 1; i <= 10; ++i) {
+            double v = 3 + 0.8 * i;
+            Bone(220, 320 - 20 * v, 90, Colors::White, 0, v, 90);
+            Bone(420, 320 + 20 * v, 90, Colors::White, 0, -v, 90);
+        }
+    }
+    if (tl.during(2220, 2224)) zenk.Actalpha -= 0.2;
+    struct Pose {
+        double frame, head, body;
+    };
+    constexpr Pose kPoses[] = {{2230, 11, 2}, {2233, 12, 3}, {2236, 13, 4}, {2239, 14, -1}, {2242, 15, -1}};
+    for (const Pose& p : kPoses) {
+        if (!tl.at(p.frame)) continue;
+        zenk.HeadNum = p.head;
+        if (p.body >= 0) zenk.BodyNum = p.body;
+    }
+    if (tl.at(2250) || tl.at(2350)) Shake();
+    if (tl.during(2280, 2380)) zenk.alpha -= 0.08;
+}
+
+// 2380-2800: the three come forward again, with swords, blasters and a white-out.
+void Wave_P2::Movement1Return(const Timeline& tl) {
+    Obj_Enemy_5* f = FightSet();
+    if (f && tl.during(2380, 2490)) f->Irel.alpha += 0.05, f->Irel.HeadNum = 1, f->Irel.BodyNum = 1;
+    if (tl.at(2380)) {
+        Play("Snd_BoneRise");
+        SidePair(Colors::Cyan, 4);
+        bone1 = SilentSword(45);
+        bone2 = SilentSword(-45);
+    }
+    if (tl.at(2400)) {
+        Play("Snd_BoneRise");
+        Bone(-20, 320, 0, Colors::White, 7, 0, 57, 7, false);
+        Bone(660, 320, 0, Colors::Cyan, -7, 0, 57, -7, false);
+    }
+    if (tl.every(5, 2400, 2410)) {
+        double k = tl.since(2400) / 5;
+        Shake();
+        Play("Snd_Impact");
+        for (auto [x, y] : {std::pair{220.0, 260 + 10 * k}, {420.0, 260 + 10 * k}, {220.0, 380 - 10 * k}, {420.0, 380 - 10 * k}})
+            bone1s.push_back(Bone(x, y, 90, Colors::White, 0, 0, 95));
+    }
+    if (tl.at(2460) || tl.at(2570) || tl.at(2670)) Shake();
+    if (f && tl.during(2490, 2600)) {
+        f->HESK.x = 320, f->HESK.alpha += 0.05, f->HESK.Bone1 += 0.05;
+        f->HESK.HeadNum = 10, f->HESK.Hand1Num = 2;
+    }
+    if (tl.at(2490)) {
+        bone3 = MakeOB(-20, 320, 90, Colors::White, 170, 320, 90, 8, 600, true, true);
+        bone4 = MakeOB(660, 320, -90, Colors::White, 470, 320, -90, 8, 600, false, false);
+        Wall(247.5, 320, -90, 30, 30, 30, 36.25);
+    }
+    if (tl.at(2530)) Wall(392.5, 320, 90, 30, 30, 30, 36.25);
+    if (f && tl.during(2600, 2700)) f->Zenk.alpha += 0.05, f->Zenk.HeadNum = 4, f->Zenk.BodyNum = 0, f->Zenk.x = 170;
+    if (tl.at(2600)) CornerBlasters(-20, 170, 8, 50);
+    if (tl.at(2610)) CornerBlasters(-10, 180, 8, 50);
+    if (tl.at(2620)) CornerBlasters(-30, 160, 8, 50);
+    if (tl.every(20, 2700, 2800)) Camera_Shake(5, 5, 15);
+    if (tl.during(2700, 2800))
+        if (qv::Instance* cover = qv::game().find(Top)) {
+            cover->alpha += 0.4 / 70;
+            cover->blend = Grey(std::min(255.0, tl.since(2700) * 255 / 70));
+        }
+}
+
+// What the first movement leaves on the field goes before the second begins.
+void Wave_P2::ClearMovement1() {
+    for (int* id : {&bone1, &bone2, &bone3, &bone4}) Release(*id);
+    for (int& id : bone1s) Release(id);
+    bone1s.clear();
+}
+
+}  // namespace quorvane

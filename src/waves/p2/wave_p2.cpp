@@ -1,0 +1,147 @@
+#include "wave_p2.hpp"
+
+#include <cmath>
+
+#include "battle/wave_sequence.hpp"
+#include "core/camera.hpp"
+#include "core/catalogue.hpp"
+#include "core/helpers.hpp"
+#include "p2_pieces.hpp"
+#include "projectiles/factory.hpp"
+#include "puppets/enemies.hpp"
+#include "runtime/game.hpp"
+#include "waves/backdrop.hpp"
+
+namespace quorvane {
+
+namespace {
+
+constexpr int kIntroPuppets = 5, kFightPuppets = 6;
+constexpr int kSndMusicP2 = 39, kSndAssist = 17;
+constexpr double kFightMaxHp = 32;
+constexpr double kSwayFrom = 1010, kSwayTo = 12200;
+
+// A Spr_Pixel bar or sheet at (x, y).
+int MakeBar(double x, double y, double depth, double xscale, double yscale, qv::Color colour, double alpha) {
+    int id = CreateSprite("Spr_Pixel", x, y, depth);
+    if (qv::Instance* bar = qv::game().find(id))
+        bar->xscale = xscale, bar->yscale = yscale, bar->blend = colour, bar->alpha = alpha;
+    return id;
+}
+
+int MakePart(const char* sprite, double x, double y, double depth) {
+    int id = CreateSprite(sprite, x, y, depth);
+    qv::Instance* part = qv::game().find(id);
+    part->xscale = part->yscale = 2;
+    return id;
+}
+
+void ReplaceEnemy(int code) {
+    if (qv::Instance* enemy = qv::game().find(Enemy)) enemy->destroy();
+    SummonEnemy(code);
+}
+
+}  // namespace
+
+Obj_Enemy_4* Wave_P2::IntroSet() const { return qv::game().find<Obj_Enemy_4>(Enemy); }
+Obj_Enemy_5* Wave_P2::FightSet() const { return qv::game().find<Obj_Enemy_5>(Enemy); }
+
+void Wave_P2::onCreate() {
+    timer = 0;
+    StartMusic(kSndMusicP2);
+    if (qv::game().find(Enemy)) ReplaceEnemy(kIntroPuppets);
+
+    Top = CreateSheet(Colors::Black, 1, Layer.Top);
+    Top2 = MakeBar(320, 240, -8, 320, 400, Colors::White, 0);
+    DTM1 = MakePart("Spr_MachineHead", 320, -480, -2);
+    DTM2 = MakePart("Spr_MachineGearLeft", 240, -240, -1);
+    DTM3 = MakePart("Spr_MachineGearRight", 380, -240, -1);
+    DTM4 = MakePart("Spr_MachinePanel", 320, -300, -3);
+    if (qv::Instance* panel = qv::game().find(DTM4)) panel->alpha = 0, panel->frameSpeed = 0;
+    DTM5 = CreateSprite("Spr_MachineShade", 320, -130, -4);
+    if (qv::Instance* shade = qv::game().find(DTM5)) shade->xscale = 100, shade->rotation = 180, shade->blend = Colors::Black;
+    DTM6 = MakeBar(320, 480, -4, 320, 10, Colors::Black, 1);
+    Soul = CreateSprite("Spr_SoulWhole", 320, 480, -6);
+    if (qv::Instance* soul = qv::game().find(Soul)) soul->blend = Colors::Red;
+    Obj_P2_2* counter = qv::game().create<Obj_P2_2>(320, 300, -6);
+    counter->alpha = -2;
+    Text = counter->id();
+
+    Camera_Focus_Ext(320, 120, 560, 420, 1);
+    if (qv::Instance* enemy = qv::game().find(Enemy)) enemy->depth = -5;
+    if (Obj_Enemy_4* intro = IntroSet()) {
+        intro->HESK.alpha = 0, intro->HESK.y = 480;
+        intro->Irel.alpha = 0, intro->Irel.x = 640;
+        intro->Zenk.alpha = 0, intro->Zenk.x = 0;
+    }
+    if (Obj_BG* bg = qv::game().find<Obj_BG>(BackGround)) bg->DtmC = 2;
+}
+
+void Wave_P2::Keys() {
+    Assist();
+    Skip();
+}
+
+void Wave_P2::RunTimeline(const Timeline& tl) {
+    Opening(tl);
+    Sway(tl);
+    Movement1(tl);
+}
+
+void Wave_P2::Assist() {
+    if (!qv::game().input().pressed(qv::Key::H) || NoobHeal <= 0) return;
+    NoobHeal -= 1;
+    LoadMusic(kSndAssist, 1, false);
+    Player.Kr = 0;
+    Player.Hp = std::max(Player.Hp, kFightMaxHp);
+}
+
+void Wave_P2::Skip() {
+    if (!qv::game().input().pressed(qv::Key::C) || timer > kLastSkipFrame) return;
+    timer = kLastSkipFrame;
+    BringFightSet();
+    SetStage();
+}
+
+void Wave_P2::RemoveOpeningPieces() {
+    for (int* id : {&DTM1, &DTM2, &DTM3, &DTM4, &DTM5, &DTM6, &Soul, &Text}) Release(*id);
+}
+
+void Wave_P2::BringFightSet() {
+    RemoveOpeningPieces();
+    if (qv::Instance* enemy = qv::game().find(Enemy)) enemy->depth = Layer.Monster;
+    Player.MaxHp = kFightMaxHp;
+    Player.Hp = std::min(Player.Hp, kFightMaxHp);
+    if (qv::Instance* soul = qv::game().find(Player.Soul)) soul->sprite = qv::game().assets().spriteIndex("Spr_Soul50");
+    ReplaceEnemy(kFightPuppets);
+    if (Obj_Enemy_5* fight = FightSet()) {
+        fight->HESK.ShakeMode = 1, fight->Zenk.ShakeMode = 1;
+        fight->HESK.HeadNum = 0, fight->HESK.BodyNum = 0, fight->HESK.LegNum = 0;
+        fight->Zenk.HeadNum = 0, fight->Zenk.BodyNum = 0;
+    }
+}
+
+void Wave_P2::SetStage() {
+    Release(Top2);
+    if (Obj_Enemy_5* fight = FightSet()) {
+        for (Puppet* member : {&fight->Orvath, &fight->HESK, &fight->Irel, &fight->Zenk}) member->alpha = 0;
+        fight->HESK.y = 240;
+    }
+    if (Obj_BG* bg = qv::game().find<Obj_BG>(BackGround)) bg->Grad2 = true, bg->Grad2c = Colors::White, bg->Grad2y = 0;
+}
+
+// The slow tilt of the whole fight: the view's corner swings on a sine, and so does its angle.
+void Wave_P2::Sway(const Timeline& tl) {
+    if (!tl.during(kSwayFrom, kSwayTo)) return;
+    double s = std::sin(0.03 * tl.t());
+    Camera_Focus_Ext(320 + 5 * s, 240 + 5 * s, 640, 480, 1);
+    Camera_Move_Ext(Camera_X(), Camera_Y(), 0.05 * s);
+}
+
+void Wave_P2::dumpFields(nlohmann::json& out) const {
+    WaveBase::dumpFields(out);
+    out["NoobHeal"] = NoobHeal;
+    out["bone1s"] = bone1s;
+}
+
+}  // namespace quorvane

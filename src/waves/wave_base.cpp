@@ -1,0 +1,61 @@
+#include "wave_base.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "battle/wave_sequence.hpp"
+#include "core/helpers.hpp"
+#include "projectiles/factory.hpp"
+#include "projectiles/projectile.hpp"
+#include "runtime/game.hpp"
+#include "soul/arena.hpp"
+
+namespace quorvane {
+
+namespace {
+constexpr double kSheetScale = 400;  // 800 pixels: more than the view in either direction
+constexpr double kOffStage = -114;
+}  // namespace
+
+void WaveBase::onStep() {
+    if (Counting()) timer += 1;
+    if (KeepsMusicInStep()) MusicDebugger(Music, timer / 60);
+    Keys();
+    RunTimeline(Timeline(timer));
+    if (alive()) Maintain();
+}
+
+void WaveBase::dumpFields(nlohmann::json& out) const {
+    out["timer"] = timer;
+    out["Top"] = Top;
+}
+
+int WaveBase::CreateSheet(Color colour, double sheetAlpha, double sheetDepth) {
+    int id = CreateSprite("Spr_Pixel", 320, 240, sheetDepth);
+    if (qv::Instance* sheet = qv::game().find(id)) {
+        sheet->xscale = sheet->yscale = kSheetScale;
+        sheet->blend = colour;
+        sheet->alpha = sheetAlpha;
+    }
+    return id;
+}
+
+void WaveBase::StartMusic(int sound) { Music = LoadMusic(sound, 1, false); }
+
+void WaveBase::Release(int& handle) {
+    RemoveHandle(handle);
+    handle = kNone;
+}
+
+void WaveBase::ParkOffStage() {
+    if (Obj_Arena_Arena* a = CurrentArena()) a->MoveTo(kOffStage, kOffStage);
+    Player.MoveTo(kOffStage, kOffStage);
+}
+
+void WaveBase::EndTurn() { WaveEnd(*this); }
+
+void WaveBase::HandOver() {
+    WaveEnd(*this);
+    WaveIntro();
+}
+
+}  // namespace quorvane

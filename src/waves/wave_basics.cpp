@@ -1,0 +1,50 @@
+#include "wave_basics.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "projectiles/factory.hpp"
+#include "runtime/game.hpp"
+#include "text/text_box.hpp"
+
+namespace quorvane {
+
+namespace {
+constexpr int kFontEnemy = 6;
+constexpr int kVoiceMonster = 11;
+constexpr double kTurnLength = 180;
+}  // namespace
+
+void Wave_Basics::onCreate() {
+    timer = 0;
+    startbattle = false;
+    Dialogue = CreateText(415, 90, Layer.Dialogue, {"[color:black]请马上修改我!"}, kFontEnemy, kVoiceMonster, 5)->id();
+    Dialogue_Back = CreateSprite("Spr_SpeechBubble", 385, 80, Layer.Dialogue + 1);
+    Top = CreateSheet(Colors::Black, 0, Layer.Top);
+}
+
+void Wave_Basics::Keys() {
+    qv::Instance* bubble = game().find(Dialogue_Back);
+    if (startbattle) {
+        if (bubble) bubble->alpha = 0;
+        return;
+    }
+    if (bubble) bubble->alpha = 1;
+    auto* line = game().find<TextCreater>(Dialogue);
+    if (line && line->End && game().input().pressed(qv::Key::Z)) {
+        Release(Dialogue);
+        startbattle = true;
+    }
+}
+
+void Wave_Basics::RunTimeline(const Timeline& tl) {
+    if (tl.at(kTurnLength)) EndTurn();
+}
+
+void Wave_Basics::dumpFields(nlohmann::json& out) const {
+    WaveBase::dumpFields(out);
+    out["startbattle"] = startbattle;
+    out["Dialogue"] = Dialogue;
+    out["Dialogue_Back"] = Dialogue_Back;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,191 @@
+// The mixer on sounds made in memory: a sound of constant level shows the gain in every sample.
+#include "runtime/mixer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+using qv::Mixer;
+
+constexpr int16_t kHalf = 16384;  // 0.5 of full scale
+
+struct MixerTest : ::testing::Test {
+    qv::AssetStore assets;
+    Mixer mixer{assets};
+
+    // A flat sound: every sample at level, so one mixed sample is level times the gain.
+    int flat(const char* name, double seconds, int16_t level = kHalf) {
+        qv::SoundData s;
+        s.name = name;
+        s.samples.assign(size_t(seconds * Mixer::kSampleRate), level);
+        return assets.addSound(std::move(s));
+    }
+    // Plays frame after frame of the game's clock.
+    void frames(long n) {
+        for (long i = 0; i < n; ++i) mixer.setFrame(++frame);
+    }
+    // The next output sample of the device side.
+    float sample() {
+        float out[2];
+        mixer.mix(out, 1);
+        return out[0];
+    }
+    long frame = 0;
+};
+
+TEST_F(MixerTest, GainFadesOverTheGivenTimeAndReachesItsTarget) {
+    struct Case {
+        double from, to, ms;
+        long after;     // frames played
+        double expect;  // gain then
+    } cases[] = {
+        {1, 0, 1000, 30, 0.5},   // half way
+        {1, 0, 1000, 60, 0},     // done
+        {1, 0, 1000, 120, 0},    // stays at the target
+        {0.2, 1, 500, 15, 0.6},  // up as well as down
+        {1, 0.3, 0, 0, 0.3},     // 0 ms: at once
+    };
+    flat("Snd_Flat", 10);
+    for (const Case& c : cases) {
+        int h = mixer.play("Snd_Flat", 1, false, c.from);
+        mixer.setGain(h, c.to, c.ms);
+        frames(c.after);
+        EXPECT_NEAR(mixer.gain(h), c.expect, 1e-3) << c.from << "->" << c.to << " over " << c.ms << " ms, after "
+                                                     << c.after << " frames";
+        mixer.stop(h);
+    }
+}
+
+TEST_F(MixerTest, OutputFollowsTheGainOfEveryVoice) {
+    flat("Snd_Flat", 10);
+    int a = mixer.play("Snd_Flat", 1, false, 1);
+    EXPECT_NEAR(sample(), 0.5, 1e-3);
+    int b = mixer.play("Snd_Flat", 1, false, 0.5);  // the same sound twice plays twice
+    EXPECT_NEAR(sample(), 0.75, 1e-3);
+    mixer.setGain(a, 0, 0);
+    EXPECT_NEAR(sample(), 0.25, 1e-3);
+    mixer.pause(b);
+    EXPECT_NEAR(sample(), 0, 1e-6);
+    mixer.setGain(a, 1.4, 0);
+    EXPECT_NEAR(sample(), 0.7, 1e-3) << "linear below the knee";
+    mixer.setGain(a, 4, 0);
+    float loud = sample();
+    EXPECT_LE(loud, 1.0f) << "the sum never passes full scale";
+    EXPECT_GT(loud, 0.99f);
+    mixer.setMuted(true);
+    EXPECT_EQ(sample(), 0.0f);
+}
+
+TEST_F(MixerTest, PositionsAreSecondsAndMoveWithTheFrameClock) {
+    flat("Snd_Long", 10);
+    int h = mixer.play("Snd_Long", 1, false);
+    frames(60);
+    EXPECT_NEAR(mixer.position(h), 1.0, 1e-9);
+    mixer.setPosition(h, 7.25);
+    EXPECT_NEAR(mixer.position(h), 7.25, 1e-4);
+    mixer.pause(h);
+    frames(30);
+    EXPECT_NEAR(mixer.position(h), 7.25, 1e-4) << "a paused voice keeps its place";
+    EXPECT_TRUE(mixer.isPlaying(h)) << "and still counts as playing";
+    mixer.resume(h);
+    frames(30);
+    EXPECT_NEAR(mixer.position(h), 7.75, 1e-4);
+    mixer.setPosition(h, 9.99);
+    frames(1);
+    EXPECT_FALSE(mixer.isPlaying(h)) << "a one-shot ends at its end";
+    EXPECT_EQ(mixer.position(h), 0) << "an ended handle has no position";
+}
+
+TEST_F(MixerTest, ALoopWrapsSampleExactly) {
+    flat("Snd_Loop", 0.5);
+    int h = mixer.play("Snd_Loop", 1, true);
+    frames(40);  // 0.5 s round, then 1/6 s into the next
+    EXPECT_TRUE(mixer.isPlaying(h));
+    EXPECT_NEAR(mixer.position(h), 40.0 / 60 - 0.5, 1e-9);
+    mixer.setPosition(h, 1.2);  // past the end: where the loop would be by then
+    EXPECT_NEAR(mixer.position(h), 0.2, 1e-4);
+}
+
+TEST_F(MixerTest, WithoutTheFrameClockOnlyTheDeviceMovesTheVoices) {
+    flat("Snd_Long", 10);
+    mixer.setFrameClock(false);
+    int h = mixer.play("Snd_Long", 1, false);
+    frames(60);
+    EXPECT_EQ(mixer.position(h), 0);
+    float out[2 * 441];
+    mixer.mix(out, 441);
+    EXPECT_NEAR(mixer.position(h), 0.01, 1e-9);
+}
+
+TEST_F(MixerTest, StopAndStopAllEndVoicesForGood) {
+    flat("Snd_Long", 10);
+    int a = mixer.play("Snd_Long", 1, true);
+    int b = mixer.play("Snd_Long", 1, false);
+    mixer.stop(a);
+    EXPECT_FALSE(mixer.isPlaying(a));
+    EXPECT_TRUE(mixer.isPlaying(b));
+    mixer.stopAll();
+    EXPECT_FALSE(mixer.isPlaying(b));
+    EXPECT_TRUE(mixer.voices().empty());
+    mixer.resume(a);  // stale handles are ignored
+    mixer.setGain(a, 1, 100);
+    EXPECT_FALSE(mixer.isPlaying(a));
+    EXPECT_EQ(mixer.play("Snd_Missing", 1, false), -4);
+}
+
+TEST_F(MixerTest, TheVoiceLimitHonoursPriorities) {
+    flat("Snd_Track", 100);
+    flat("Snd_Blip", 0.05);
+    flat("Snd_Shot", 0.2);
+    int track = mixer.play("Snd_Track", 1, false);
+    int first = mixer.play("Snd_Shot", 0.5, false);
+    for (int i = 2; i < Mixer::kMaxVoices; ++i) mixer.play("Snd_Shot", 1, false);
+    frames(1);  // the table is full now
+
+    EXPECT_EQ(mixer.play("Snd_Blip", 0.2, false), -4) << "below every playing voice: refused";
+    EXPECT_TRUE(mixer.isPlaying(first));
+
+    int blip = mixer.play("Snd_Blip", 0.6, false);
+    EXPECT_GT(blip, 0);
+    EXPECT_FALSE(mixer.isPlaying(first)) << "the lowest priority makes room";
+
+    int blip2 = mixer.play("Snd_Blip", 1, false);
+    EXPECT_GT(blip2, 0);
+    EXPECT_FALSE(mixer.isPlaying(blip)) << "still the lowest priority, though newer";
+
+    int blip3 = mixer.play("Snd_Blip", 1, false);
+    EXPECT_GT(blip3, 0);
+    EXPECT_FALSE(mixer.isPlaying(blip2)) << "among equals the voice nearest its end";
+    EXPECT_TRUE(mixer.isPlaying(track)) << "the long track outlives the blips";
+    EXPECT_EQ(mixer.voices().size(), size_t(Mixer::kMaxVoices));
+}
+
+TEST_F(MixerTest, EveryStartIsLoggedWithItsFrameNameGainAndLoop) {
+    flat("Snd_A", 1);
+    flat("Snd_B", 1);
+    mixer.play("Snd_A", 1, true, 0.6);
+    frames(5);
+    int b = mixer.play("Snd_B", 1, false, 2);
+    mixer.play("Snd_Missing", 1, false);  // nothing started, nothing logged
+    mixer.stop(b);
+
+    auto log = mixer.log();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].frame, 0);
+    EXPECT_EQ(log[0].name, "Snd_A");
+    EXPECT_DOUBLE_EQ(log[0].gain, 0.6);
+    EXPECT_TRUE(log[0].loop);
+    EXPECT_EQ(log[1].frame, 5);
+    EXPECT_EQ(log[1].name, "Snd_B");
+    EXPECT_DOUBLE_EQ(log[1].gain, 2);
+    EXPECT_FALSE(log[1].loop);
+
+    auto now = mixer.voices();
+    ASSERT_EQ(now.size(), 1u) << "a stopped sound stays in the log but not among the voices";
+    EXPECT_EQ(now[0].name, "Snd_A");
+    EXPECT_NEAR(now[0].position, 5.0 / 60, 1e-9);
+}
+
+}  // namespace

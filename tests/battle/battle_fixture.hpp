@@ -1,0 +1,54 @@
+#pragma once
+// A practice battle against the basic enemy: every attack turn is the placeholder wave.
+#include <algorithm>
+#include <string>
+
+#include "../core/fixture.hpp"
+#include "battle/battle_hud.hpp"
+#include "battle/battle_system.hpp"
+#include "battle/enemy_base.hpp"
+#include "battle/wave_sequence.hpp"
+#include "soul/soul.hpp"
+#include "text/text_box.hpp"
+#include "waves/wave_basics.hpp"
+
+namespace quorvane::testing {
+
+struct BattleFixture : GameFixture {
+    void SetUp() override { Start(1); }
+
+    void Start(uint64_t seed) {
+        game = std::make_unique<qv::Game>(BakedAssets(), platform, seed);
+        game->setRasterEnabled(false);  // draw events still run; tests that read pixels turn it on
+        LaunchOptions o;
+        o.practice = "basics";
+        std::string error;
+        ASSERT_TRUE(installContent(*game, o, error)) << error;
+        Steps(1);
+    }
+
+    BattleSystem& battle() { return *game->first<BattleSystem>(); }
+    Obj_UI& hud() { return *game->first<Obj_UI>(); }
+    EnemyBase& enemy() { return *BattleEnemy(); }
+    TextCreater* box(int id) { return game->find<TextCreater>(id); }
+
+    // Ends the running attack turn as the wave would, then lets one frame pass in the menu.
+    void ToMenu() {
+        if (auto* w = game->first<Wave_Basics>()) WaveEnd(*w);
+        Steps(1);
+    }
+    // Every battle text is one page: X types it out at once, and the box reports End.
+    void Finish() { Press(qv::Key::X); }
+    // A key pressed for one frame, then one frame without it, as a person taps.
+    void Tap(qv::Key k) {
+        Press(k);
+        Steps(1);
+    }
+    // How often a sound has been started so far.
+    int Sounds(const std::string& name) const {
+        auto log = game->mixer().log();
+        return int(std::count_if(log.begin(), log.end(), [&](const qv::SoundLogEntry& e) { return e.name == name; }));
+    }
+};
+
+}  // namespace quorvane::testing

@@ -1,0 +1,200 @@
+// The button bar and the menus: one Z press opens exactly one level, X goes back, lists clamp.
+#include <gmock/gmock.h>
+
+#include "battle_fixture.hpp"
+
+namespace quorvane::testing {
+namespace {
+
+struct Menus : BattleFixture {
+    void SetUp() override {
+        BattleFixture::SetUp();
+        ToMenu();
+    }
+};
+
+TEST_F(Menus, HighlightWrapsBothWaysWithASoundPerPress) {
+    int before = Sounds("Snd_Choice");
+    Tap(qv::Key::Left);
+    EXPECT_EQ(hud().choice, 4);
+    Steps(1);
+    EXPECT_TRUE(Buttons.Mercy.on);
+    EXPECT_FALSE(Buttons.Fight.on);
+    Tap(qv::Key::Right);
+    EXPECT_EQ(hud().choice, 1);
+    Tap(qv::Key::Right);
+    EXPECT_EQ(hud().choice, 2);
+    EXPECT_EQ(Sounds("Snd_Choice") - before, 3);
+}
+
+TEST_F(Menus, EachButtonOpensItsMenuAndXComesBack) {
+    const std::pair<int, const char*> table[] = {
+        {1, "FightChooseEnemy"}, {2, "ActChooseEnemy"}, {3, "ItemMenu"}, {4, "MercyMenu"}};
+    for (auto [button, menu] : table) {
+        while (hud().choice != button) Tap(qv::Key::Right);
+        Tap(qv::Key::Z);
+        EXPECT_EQ(State, menu);
+        Tap(qv::Key::X);
+        EXPECT_EQ(State, "Decision") << menu;
+    }
+}
+
+TEST_F(Menus, OnePressOpensOneLevelAndOnlyAnOpenGuardActs) {
+    Tap(qv::Key::Z);
+    EXPECT_EQ(State, "FightChooseEnemy");
+    Tap(qv::Key::Z);
+    EXPECT_EQ(State, "Fighting");
+    EXPECT_EQ(battle().FightMode, 1);
+    Tap(qv::Key::Z);
+    EXPECT_EQ(battle().FightMode, 2);  // the third press stops the line
+
+    // A press on the very next frame after a consumed one finds the guard closed.
+    Start(1);
+    ToMenu();
+    Press(qv::Key::Z);
+    Press(qv::Key::Z);
+    EXPECT_EQ(State, "FightChooseEnemy");
+}
+
+TEST_F(Menus, ActListStaysWithinItsEntriesAndSoundsAtTheEnds) {
+    Tap(qv::Key::Right);
+    Tap(qv::Key::Z);
+    Tap(qv::Key::Z);
+    ASSERT_EQ(State, "ActMenu");
+    int before = Sounds("Snd_Choice");
+    Tap(qv::Key::Up);
+    EXPECT_EQ(battle().ActShower, 0);
+    Tap(qv::Key::Down);
+    Tap(qv::Key::Down);
+    EXPECT_EQ(battle().ActShower, 1);
+    EXPECT_EQ(Sounds("Snd_Choice") - before, 3);
+    Steps(200);
+    EXPECT_NEAR(enemy().Comment[1].Alpha, 1, 0.01);
+    EXPECT_NEAR(enemy().Comment[0].Alpha, 0.7, 0.01);
+    EXPECT_NEAR(battle().RealActShower, 1, 0.01);
+    Tap(qv::Key::X);
+    EXPECT_EQ(State, "ActChooseEnemy");
+}
+
+TEST_F(Menus, TheSecondActMakesTheEnemySpareableAndMercyWins) {
+    Tap(qv::Key::Right);
+    Tap(qv::Key::Z);
+    Tap(qv::Key::Z);
+    Tap(qv::Key::Down);
+    Tap(qv::Key::Z);
+    ASSERT_EQ(State, "Dialogue");
+    EXPECT_TRUE(enemy().CanMercy);  // the tag acts as soon as the typing reaches it
+    Tap(qv::Key::Z);                // not fully typed yet: nothing
+    EXPECT_EQ(State, "Dialogue");
+    Finish();
+    Tap(qv::Key::Z);
+    EXPECT_EQ(State, "Attacking");
+    EXPECT_EQ(battle().Dialogue, kNone);
+
+    ToMenu();
+    Tap(qv::Key::Right);
+    Tap(qv::Key::Right);  // MERCY: choice was kept on ACT
+    Tap(qv::Key::Z);
+    double money = Player.Money;
+    int victories = Sounds("Snd_Victory");
+    Tap(qv::Key::Z);
+    EXPECT_EQ(State, "Win");
+    EXPECT_EQ(enemy().alpha, 0.7);
+    EXPECT_EQ(Player.Money, money + 1);
+    EXPECT_EQ(Sounds("Snd_Victory") - victories, 1);
+    EXPECT_FALSE(game->mixer().isPlaying(Music));
+    EXPECT_THAT(box(battle().Dialogue)->Text[0], ::testing::HasSubstr("你获得了 1块钱"));
+    EXPECT_EQ(SpareText(1), "[s]你赢了！你获得了 1块钱");
+    Tap(qv::Key::Z);  // still typing
+    EXPECT_EQ(game->currentRoomName(), "Room_Battle");
+    Finish();
+    Tap(qv::Key::Z);
+    EXPECT_EQ(game->currentRoomName(), "Room_OverWorld");
+}
+
+TEST_F(Menus, EmptyItemListOnlySounds) {
+    Tap(qv::Key::Left);
+    Tap(qv::Key::Left);
+    Tap(qv::Key::Z);
+    ASSERT_EQ(State, "ItemMenu");
+    EXPECT_EQ(battle().ItemShower, -1);
+    int before = Sounds("Snd_Choice");
+    Tap(qv::Key::Z);
+    EXPECT_EQ(State, "ItemMenu");
+    EXPECT_EQ(Sounds("Snd_Choice") - before, 1);
+    EXPECT_EQ(battle().Dialogue, kNone);
+}
+
+TEST_F(Menus, UsingAnItemHealsCountsDownAndDropsItAtZero) {
+    CreateItem("派", {"[s]你吃掉了派."}, 10, 2);
+    CreateItem("茶", {"[s]你喝了茶."}, 99, 1);
+    Player.Hp = 20;
+    Tap(qv::Key::Left);
+    Tap(qv::Key::Left);
+    Tap(qv::Key::Z);
+    Tap(qv::Key::Down);
+    ASSERT_EQ(battle().ItemShower, 1);
+    int heals = Sounds("Snd_Heal");
+    Tap(qv::Key::Z);
+    EXPECT_EQ(State, "Dialogue");
+    EXPECT_EQ(Player.Hp, 64);  // healing stops at MaxHp
+    EXPECT_EQ(Sounds("Snd_Heal") - heals, 1);
+    ASSERT_EQ(Player.Items.size(), 1u);  // the tea had one use left
+    EXPECT_EQ(Player.Items.Name[0], "派");
+    EXPECT_EQ(battle().ItemShower, 0);  // clamped to the new last entry
+    EXPECT_THAT(box(battle().Dialogue)->Text[0], ::testing::HasSubstr("你喝了茶."));
+
+    Finish();
+    Tap(qv::Key::Z);
+    ToMenu();
+    Player.Hp = 20;
+    Tap(qv::Key::Z);
+    Tap(qv::Key::Z);
+    EXPECT_EQ(Player.Hp, 30);
+    EXPECT_EQ(Player.Items.Use[0], 1);
+}
+
+TEST_F(Menus, MercyListMovesOnlyWhenFleeingIsAllowed) {
+    Tap(qv::Key::Left);
+    Tap(qv::Key::Z);
+    int before = Sounds("Snd_Choice");
+    Tap(qv::Key::Down);
+    EXPECT_EQ(MainSoul()->choosen, 1);
+    EXPECT_EQ(Sounds("Snd_Choice"), before);
+    CanFlee = true;
+    Tap(qv::Key::Down);
+    EXPECT_EQ(MainSoul()->choosen, 2);
+    Tap(qv::Key::Down);
+    EXPECT_EQ(MainSoul()->choosen, 2);
+    Tap(qv::Key::Up);
+    EXPECT_EQ(MainSoul()->choosen, 1);
+    EXPECT_EQ(Sounds("Snd_Choice") - before, 3);
+}
+
+// The flight succeeds on a draw of 1 of 2: over a few seeds both outcomes occur.
+TEST_F(Menus, FleeingEitherRunsOffOrLetsTheEnemyAttack) {
+    int ran = 0, attacked = 0;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        Start(seed);
+        ToMenu();
+        CanFlee = true;
+        Tap(qv::Key::Left);
+        Tap(qv::Key::Z);
+        Tap(qv::Key::Down);
+        Tap(qv::Key::Z);
+        if (State == "Win") {
+            ++ran;
+            EXPECT_EQ(MainSoul()->State, SoulMode::Run);
+            EXPECT_THAT(box(battle().Dialogue)->Text[0], ::testing::HasSubstr("溜了溜了溜了."));
+            EXPECT_TRUE(game->mixer().isPlaying(Music));  // the music keeps playing
+        } else {
+            ++attacked;
+            EXPECT_EQ(State, "Attacking");
+        }
+    }
+    EXPECT_GT(ran, 0);
+    EXPECT_GT(attacked, 0);
+}
+
+}  // namespace
+}  // namespace quorvane::testing

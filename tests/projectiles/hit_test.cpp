@@ -1,0 +1,79 @@
+// The hit test every projectile shares, with the colour rule of the player record.
+#include "projectile_fixture.hpp"
+
+namespace quorvane::testing {
+namespace {
+
+struct ColourCase {
+    Color colour;
+    bool moving;
+    bool hurts;
+};
+
+struct ColourRule : ProjectileTest, ::testing::WithParamInterface<ColourCase> {};
+
+TEST_P(ColourRule, HurtsByColourAndMovement) {
+    const ColourCase& c = GetParam();
+    BulletOnSoul(c.colour);
+    Hold(qv::Key::Left, c.moving);
+    EXPECT_EQ(HitInNextFrame(), c.hurts);
+    EXPECT_EQ(Player.Hp < Player.MaxHp, c.hurts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, ColourRule,
+                         ::testing::Values(ColourCase{Colors::White, false, true}, ColourCase{Colors::White, true, true},
+                                           ColourCase{Colors::Yellow, false, true},
+                                           ColourCase{Colors::Cyan, false, false}, ColourCase{Colors::Cyan, true, true},
+                                           ColourCase{Colors::Orange, false, true},
+                                           ColourCase{Colors::Orange, true, false},
+                                           ColourCase{Colors::Blue, false, false},
+                                           ColourCase{Colors::Green, true, false}));
+
+TEST_F(ProjectileTest, ABulletBelowHalfAlphaPassesThroughHarmlessly) {
+    Obj_Bullet* b = BulletOnSoul(Colors::White);
+    b->alpha = 0.45;
+    EXPECT_FALSE(HitInNextFrame());
+    b->alpha = 0.5;
+    EXPECT_TRUE(HitInNextFrame());
+}
+
+TEST_F(ProjectileTest, ACyanBulletHurtsInEveryFrameAMovementKeyIsHeld) {
+    BulletOnSoul(Colors::Cyan);
+    Hold(qv::Key::Up);
+    EXPECT_EQ(HitFrames(5), (std::vector<int>{1, 2, 3, 4, 5}));
+    Hold(qv::Key::Up, false);
+    EXPECT_TRUE(HitFrames(5).empty());
+}
+
+TEST_F(ProjectileTest, OnlyOneHitLandsPerFrame) {
+    Hurt.Mode = 1;  // no KR, so the HP counts the hits alone
+    for (int i = 0; i < 2; ++i) BulletOnSoul(Colors::White)->HurtNum = 5;
+    Steps(1);
+    EXPECT_EQ(Player.Hp, Player.MaxHp - 5);
+    Steps(1);
+    EXPECT_EQ(Player.Hp, Player.MaxHp - 10);
+}
+
+TEST_F(ProjectileTest, OutsideAttackTurnsOnlyMenuHurtBulletsHurt) {
+    State = States.Decision;
+    for (bool menuHurt : {false, true}) {
+        Obj_Bullet* b = BulletOnSoul(Colors::White);
+        b->MenuRemove = false;
+        b->MenuHurt = menuHurt;
+        EXPECT_EQ(HitInNextFrame(), menuHurt) << "MenuHurt " << menuHurt;
+        b->Remove();
+        Steps(1);
+    }
+}
+
+TEST_F(ProjectileTest, AMaskedBulletOutsideTheArenaIsInvisibleButStillHits) {
+    arena->ResizeImmediate(40, 40);
+    arena->MoveTo(100, 100);  // the soul at (320, 320) is far outside the box now
+    State = States.Attacking;
+    Obj_Bullet* b = BulletOnSoul(Colors::White);
+    EXPECT_TRUE(HitInNextFrame());
+    EXPECT_FALSE(b->visible);
+}
+
+}  // namespace
+}  // namespace quorvane::testing

@@ -1,0 +1,2 @@
+// The renderer tests' golden-image helpers, shared rather than copied.
+#include "../render/helpers.cpp"

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The real-window check: starts the game under Xvfb, waits for its window titled "Quorvane",
+# switches the debug overlay on with real key events (hold D and B, press G), takes a screenshot of
+# the screen and checks that the overlay's text shows. Then it asks the game to quit (SIGTERM, which
+# SDL turns into a quit event like the window's close button), and plays the replay the run recorded back headless: the key presses must be in it and
+# every checksum must match.
+#
+#   tests/window/run.sh BUILD_DIR/quorvane
+#
+# Needs Xvfb, xdotool and ImageMagick. Every wait is bounded; exits non-zero on any failure.
+set -u
+
+exe=${1:-}
+[ -n "$exe" ] && [ -x "$exe" ] || { echo "window test: usage: $0 PATH/TO/quorvane (executable)" >&2; exit 2; }
+for tool in Xvfb xdotool import convert; do
+    command -v "$tool" >/dev/null || { echo "window test: $tool is not installed" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xpid="" gpid=""
+cleanup() {
+    [ -n "$gpid" ] && kill "$gpid" 2>/dev/null
+    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "window test: FAIL: $*" >&2
+    [ -s "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" >&2
+    exit 1
+}
+
+# Xvfb picks a free display itself, so parallel runs never collide.
+timeout 120 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xpid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -1 "$work/display")"
+
+# Muted, so that no audio device's clock takes part and the replay is exact.
+timeout 90 "$exe" --scale 1 --mute --seed 1 --record "$work/replay.txt" >"$work/game.log" 2>&1 &
+gpid=$!
+
+win=""
+for _ in $(seq 100); do
+    kill -0 "$gpid" 2>/dev/null || fail "the game exited before its window appeared"
+    # The display is ours alone: the game's is the only window with a name.
+    win=$(timeout 5 xdotool search --onlyvisible --name '.' 2>/dev/null | head -1)
+    [ -n "$win" ] && break
+    sleep 0.1
+done
+[ -n "$win" ] || fail "no window appeared within 10 s"
+title=$(timeout 5 xdotool getwindowname "$win")
+[ "$title" = "Quorvane" ] || fail "window title is '$title', not 'Quorvane'"
+timeout 5 xdotool windowfocus --sync "$win" || fail "cannot focus the window"
+sleep 0.5
+
+# The chord must be held over several frames: one key event per command, a frame or two apart.
+for step in "keydown d" "keydown b" "key g" "keyup b" "keyup d"; do
+    timeout 5 xdotool $step || fail "xdotool $step failed"
+    sleep 0.1
+done
+sleep 1
+
+timeout 20 import -window root "$work/shot.png" || fail "screenshot failed"
+# The overlay writes white text near the top-left corner of the port; the rest may well be black.
+lit=$(timeout 20 convert "$work/shot.png" -threshold 50% -format "%[fx:int(mean*w*h)]" info:) ||
+    fail "cannot read the screenshot"
+[ "${lit:-0}" -ge 20 ] || fail "the screenshot is blank ($lit lit pixels): the key presses did not show"
+
+kill -TERM "$gpid"
+for _ in $(seq 100); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$gpid" 2>/dev/null && fail "the game did not close within 10 s"
+wait "$gpid"
+code=$?
+gpid=""
+[ "$code" -eq 0 ] || fail "the game exited with code $code when closed"
+
+grep -q '^[0-9]* g down$' "$work/replay.txt" || fail "the recorded replay has no G press"
+grep -q '^[0-9]* check ' "$work/replay.txt" || fail "the recorded replay has no checksum"
+timeout 60 "$exe" --headless --input "$work/replay.txt" >"$work/game.log" 2>&1 ||
+    fail "the replay of the window run does not play back headless"
+
+echo "window test: ok (window 'Quorvane', keys reached the game, $lit lit pixels, replay verified)"
