@@ -56,46 +56,72 @@ std::vector<Placement> placements(int n) {
     return out;
 }
 
-void BM_HeavyScene(benchmark::State& state) {
-    qv::AssetStore store;
-    qv::Renderer r(store);
-    const qv::Sprite disc = softDisc(), square = pixel();
-    const std::vector<Placement> sprites = placements(1000), masked = placements(200);
-    const int mask = r.createSurface(qv::kPortWidth, qv::kPortHeight);
-    r.setTarget(mask);
-    r.clear(0, 0);
-    r.resetTarget();
-
-    for (auto _ : state) {
-        r.beginFrame();
-        for (const Placement& p : sprites)
-            r.drawSprite(disc, 0, p.x, p.y, p.scale, p.scale, p.rotation, p.color, p.alpha);
-
-        // Projectiles into the mask surface, shown only inside the arena box.
-        r.setTarget(mask);
-        for (const Placement& p : masked) r.drawSprite(disc, 0, p.x, p.y, 1, 1, p.rotation, p.color, 1);
-        r.resetTarget();
-        r.setBlend(BlendMode::Off);
-        r.setColorWrite(false, true);
-        r.drawRect(0, 0, 639, 479, 0, 0);
-        r.drawSprite(square, 0, 320, 320, 140, 65, 0, 0xFFFFFF, 1);
-        r.setColorWrite(true, true);
-        r.setBlend(BlendMode::DestAlpha);
-        r.setAlphaTest(true, 0);
-        r.drawSurface(mask, 0, 0);
-        r.setAlphaTest(false);
-        r.setBlend(BlendMode::Normal);
-        r.setTarget(mask);
-        r.clear(0, 0);
-        r.resetTarget();
-
-        // Cover sheets, bigger than the port as the waves make them.
-        for (int i = 0; i < 4; ++i)
-            r.drawSprite(square, 0, 320, 240, 400, 300, i * 3.0, qv::makeColor(20 * i, 0, 40), 0.2);
-        benchmark::DoNotOptimize(r.frame().px.data());
-        benchmark::ClobberMemory();
+// The scene, drawn part by part so that each part can also be timed alone.
+class HeavyScene {
+public:
+    HeavyScene() : r_(store_), disc_(softDisc()), square_(pixel()), sprites_(placements(1000)), masked_(placements(200)) {
+        mask_ = r_.createSurface(qv::kPortWidth, qv::kPortHeight);
+        r_.setTarget(mask_);
+        r_.clear(0, 0);
+        r_.resetTarget();
     }
-}
+
+    void sprites() {
+        for (const Placement& p : sprites_)
+            r_.drawSprite(disc_, 0, p.x, p.y, p.scale, p.scale, p.rotation, p.color, p.alpha);
+    }
+
+    // Projectiles into the mask surface, shown only inside the arena box, as the battle does it.
+    void maskComposite() {
+        r_.setTarget(mask_);
+        for (const Placement& p : masked_) r_.drawSprite(disc_, 0, p.x, p.y, 1, 1, p.rotation, p.color, 1);
+        r_.resetTarget();
+        r_.setBlend(BlendMode::Off);
+        r_.setColorWrite(false, true);
+        r_.drawRect(0, 0, 639, 479, 0, 0);
+        r_.drawSprite(square_, 0, 320, 320, 140, 65, 0, 0xFFFFFF, 1);
+        r_.setColorWrite(true, true);
+        r_.setBlend(BlendMode::DestAlpha);
+        r_.setAlphaTest(true, 0);
+        r_.drawSurface(mask_, 0, 0);
+        r_.setAlphaTest(false);
+        r_.setBlend(BlendMode::Normal);
+        r_.setTarget(mask_);
+        r_.clear(0, 0);
+        r_.resetTarget();
+    }
+
+    // Cover sheets, bigger than the port as the waves make them.
+    void coverSheets() {
+        for (int i = 0; i < 4; ++i)
+            r_.drawSprite(square_, 0, 320, 240, 400, 300, i * 3.0, qv::makeColor(20 * i, 0, 40), 0.2);
+    }
+
+    void run(benchmark::State& state, void (HeavyScene::*part)()) {
+        for (auto _ : state) {
+            r_.beginFrame();
+            if (part) (this->*part)();
+            else sprites(), maskComposite(), coverSheets();
+            benchmark::DoNotOptimize(r_.frame().px.data());
+            benchmark::ClobberMemory();
+        }
+    }
+
+private:
+    qv::AssetStore store_;
+    qv::Renderer r_;
+    qv::Sprite disc_, square_;
+    std::vector<Placement> sprites_, masked_;
+    int mask_ = -4;
+};
+
+void BM_HeavyScene(benchmark::State& state) { HeavyScene().run(state, nullptr); }
+void BM_HeavyScene_Sprites(benchmark::State& state) { HeavyScene().run(state, &HeavyScene::sprites); }
+void BM_HeavyScene_MaskComposite(benchmark::State& state) { HeavyScene().run(state, &HeavyScene::maskComposite); }
+void BM_HeavyScene_CoverSheets(benchmark::State& state) { HeavyScene().run(state, &HeavyScene::coverSheets); }
 BENCHMARK(BM_HeavyScene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_HeavyScene_Sprites)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_HeavyScene_MaskComposite)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_HeavyScene_CoverSheets)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace

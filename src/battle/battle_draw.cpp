@@ -17,10 +17,12 @@ constexpr Color kGrey = qv::makeColor(128, 128, 128);
 constexpr Color kBarGreen = qv::makeColor(0, 255, 0);
 constexpr double kRowHeight = 40;
 
-bool In(const char* state) { return State == state; }
+bool In(const char* state) {
+    return State == state;
+}
 
-void Text(qv::Renderer& r, const char* font, double x, double y, const std::string& s, Color c = Colors::White,
-          double alpha = 1) {
+void Text(qv::Renderer& r, const char* font, double x, double y, const std::string& s,
+          Color c = Colors::White, double alpha = 1) {
     if (const qv::Font* f = FontByName(font)) r.drawText(*f, x, y, s, c, alpha);
 }
 
@@ -41,7 +43,9 @@ void Row(qv::Renderer& r, double starY, double labelY, const std::string& label,
 }
 
 // The hop of MISS and of the damage number: up and back down onto y 160.
-double Hop(double d, double fall) { return std::min(160.0, 160 - d * (5 - fall * d)); }
+double Hop(double d, double fall) {
+    return std::min(160.0, 160 - d * (5 - fall * d));
+}
 
 // A red bar with its green part: the HP left, shrinking from the right by the shown loss.
 void HpBar(qv::Renderer& r, double left, double top, double right, double bottom, double lost) {
@@ -120,8 +124,8 @@ void BattleSystem::DrawItemMenu() const {
         for (size_t i = 0; i < items.size(); ++i) {
             double y = 275 - RealItemShower * kRowHeight + kRowHeight * double(i);
             Row(r, y, y, items.Name[i], Colors::White, items.Alpha[i]);
-            Text(r, "Font_Text", 130 + TextWidth("Font_Dialogue", items.Name[i]), y, " X" + qv::formatNumber(items.Use[i]),
-                 Colors::White, items.Alpha[i]);
+            Text(r, "Font_Text", 130 + TextWidth("Font_Dialogue", items.Name[i]), y,
+                 " X" + qv::formatNumber(items.Use[i]), Colors::White, items.Alpha[i]);
         }
     });
 }

@@ -15,7 +15,6 @@ namespace {
 
 constexpr double kPixelsPerHp = 1.2;
 constexpr double kLongestBarHp = 99;
-constexpr const char* kMenuOf[] = {"", "FightChooseEnemy", "ActChooseEnemy", "ItemMenu", "MercyMenu"};
 constexpr const char* kButtonSprite[] = {"", "Spr_Fight", "Spr_Act", "Spr_Items", "Spr_Mercy"};
 
 }  // namespace
@@ -36,8 +35,10 @@ HpBarLayout LayoutHpBar(double hp, double maxHp, double kr, double hurtMode) {
 
 std::string HpNumbers(double hp, double maxHp) {
     std::string zeros;
-    if (maxHp >= 100 && hp < 10) zeros = "00";
-    else if ((maxHp >= 100 && hp < 100) || (maxHp >= 10 && hp < 10)) zeros = "0";
+    if (maxHp >= 100 && hp < 10)
+        zeros = "00";
+    else if ((maxHp >= 100 && hp < 100) || (maxHp >= 10 && hp < 10))
+        zeros = "0";
     return zeros + qv::formatNumber(hp) + " / " + qv::formatNumber(maxHp);
 }
 
@@ -77,7 +78,9 @@ void Obj_UI::onStep() {
     BattleSystem* battle = CurrentBattle();
     if (battle && battle->TakeConfirm()) {
         PlaySound("Snd_Choice", 1);
-        State = kMenuOf[choice];
+        const char* menus[] = {States.FightChooseEnemy, States.ActChooseEnemy, States.ItemMenu,
+                               States.MercyMenu};
+        State = menus[choice - 1];
     }
 }
 
@@ -105,7 +108,8 @@ void Obj_UI::DrawStatus() const {
     HpBarLayout l = LayoutHpBar(Player.Hp, Player.MaxHp, Player.Kr, Player.HurtMode);
     r.drawRect(277 + ox, 400 + oy, l.barEnd + ox, 420 + oy, Player.Hpcolor1);
     if (l.hpEnd > 277) r.drawRect(277 + ox, 400 + oy, l.hpEnd + ox, 420 + oy, Player.Hpcolor2);
-    if (l.showKr && l.hpEnd > l.krStart) r.drawRect(l.krStart + ox, 400 + oy, l.hpEnd + ox, 420 + oy, kKrColor);
+    if (l.showKr && l.hpEnd > l.krStart)
+        r.drawRect(l.krStart + ox, 400 + oy, l.hpEnd + ox, 420 + oy, kKrColor);
 
     Color numbers = Player.Kr != 0 ? kKrColor : Colors::White;
     if (Player.HurtMode != 1) {

@@ -16,11 +16,11 @@ constexpr Color kKrColor = qv::makeColor(197, 26, 234);
 // The HP bar's pieces, in room pixels before the UISettings offset: red the whole bar, yellow
 // the HP left, the KR part the last Kr points of it (only when Kr is not 0).
 struct HpBarLayout {
-    double barEnd;     // right end of the red bar: 277 + 1.2 x min(MaxHp, 99)
-    double hpEnd;      // right end of the yellow part
-    double krStart;    // left end of the KR part
+    double barEnd;   // right end of the red bar: 277 + 1.2 x min(MaxHp, 99)
+    double hpEnd;    // right end of the yellow part
+    double krStart;  // left end of the KR part
     bool showKr;
-    double labelX;     // Spr_Kr (HurtMode 2) or the numbers (HurtMode 1)
+    double labelX;  // Spr_Kr (HurtMode 2) or the numbers (HurtMode 1)
     double numbersX;
 };
 HpBarLayout LayoutHpBar(double hp, double maxHp, double kr, double hurtMode);

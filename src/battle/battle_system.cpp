@@ -36,9 +36,15 @@ constexpr double kMissEnd = 124;
 constexpr double kHitFrame = 60;
 constexpr double kOutcomeFrame = 120;
 
-bool Pressed(qv::Key k) { return qv::game().input().pressed(k); }
-bool In(const char* state) { return State == state; }
-void Choice() { PlaySound("Snd_Choice", kChoicePriority); }
+bool Pressed(qv::Key k) {
+    return qv::game().input().pressed(k);
+}
+bool In(const char* state) {
+    return State == state;
+}
+void Choice() {
+    PlaySound("Snd_Choice", kChoicePriority);
+}
 
 // One step of a list cursor, clamped to the entries (the sound plays also at the ends).
 void MoveCursor(double& cursor, double entries) {
@@ -57,13 +63,17 @@ double ListAlpha(double i, double selected) {
     return distance < 0.5 ? 1 : distance < 1.5 ? 0.7 : 0.5;
 }
 
-void Clamp(double& cursor, double entries) { cursor = std::min(std::max(cursor, 0.0), entries - 1); }
+void Clamp(double& cursor, double entries) {
+    cursor = std::min(std::max(cursor, 0.0), entries - 1);
+}
 
 }  // namespace
 
 const char* const kFleeText = "[s]溜了溜了溜了.";
 
-std::string SpareText(double money) { return "[s]你赢了！你获得了 " + qv::formatNumber(money) + "块钱"; }
+std::string SpareText(double money) {
+    return "[s]你赢了！你获得了 " + qv::formatNumber(money) + "块钱";
+}
 
 std::string KillText(double money, double exp) {
     return "[s]你赢了！你获得了 " + qv::formatNumber(money) + "块钱和 " + qv::formatNumber(exp) + "经验 .";
@@ -80,7 +90,9 @@ double BattleSystem::HitNum() const {
     return std::floor(Player.Atk / def * 1 / std::max(1.0, std::fabs(Aim - 320) / 32));
 }
 
-bool BattleSystem::ConfirmOpen() const { return timer >= 1 && Pressed(qv::Key::Z); }
+bool BattleSystem::ConfirmOpen() const {
+    return timer >= 1 && Pressed(qv::Key::Z);
+}
 
 bool BattleSystem::TakeConfirm() {
     if (!ConfirmOpen()) return false;
@@ -108,7 +120,8 @@ void BattleSystem::onCreate() {
 
 void BattleSystem::onStep() {
     EnemyBase* enemy = BattleEnemy();
-    if (enemy && enemy->MaxHp != 0) ShownHpLoss = Lerp(ShownHpLoss, (enemy->MaxHp - enemy->Hp) * 100 / enemy->MaxHp, 10);
+    if (enemy && enemy->MaxHp != 0)
+        ShownHpLoss = Lerp(ShownHpLoss, (enemy->MaxHp - enemy->Hp) * 100 / enemy->MaxHp, 10);
     StepMenuLine();
     if (In(States.FightChooseEnemy)) StepFightChooseEnemy();
     if (In(States.Fighting)) StepFighting(enemy);
@@ -118,15 +131,15 @@ void BattleSystem::onStep() {
     if (In(States.MercyMenu)) StepMercyMenu(enemy);
     if (In(States.Dialogue)) StepDialogue();
     if (In(States.Win)) StepWin();
-    EaseLists(enemy);
+    EaseLists(BattleEnemy());  // a turn that began this step may have brought another enemy
     timer += 1;
 }
 
 void BattleSystem::StepMenuLine() {
     if (In(States.Decision)) {
         if (BattleDialogue == kNone)
-            BattleDialogue = CreateText(61, 273, Layer.Dialogue, {"[s]" + quorvane::BattleDialogue}, kFontDialogue,
-                                        kVoice, kTypeSpeed)
+            BattleDialogue = CreateText(61, 273, Layer.Dialogue, {"[s]" + quorvane::BattleDialogue},
+                                        kFontDialogue, kVoice, kTypeSpeed)
                                  ->id();
         return;
     }
@@ -202,8 +215,8 @@ void BattleSystem::StepActMenu(EnemyBase* enemy) {
     double entries = enemy ? double(enemy->Comment.size()) : 0;
     MoveCursor(ActShower, entries);
     if (enemy && ActShower >= 0 && ActShower < entries && TakeConfirm()) {
-        Dialogue = CreateText(61, 273, Layer.Dialogue, enemy->Comment[size_t(ActShower)].Text, kFontDialogue, kVoice,
-                              kTypeSpeed)
+        Dialogue = CreateText(61, 273, Layer.Dialogue, enemy->Comment[size_t(ActShower)].Text, kFontDialogue,
+                              kVoice, kTypeSpeed)
                        ->id();
         State = States.Dialogue;
         Choice();
@@ -227,7 +240,8 @@ void BattleSystem::StepItemMenu() {
     if (items.size() > 0) {
         size_t i = size_t(std::clamp(ItemShower, 0.0, double(items.size() - 1)));
         State = States.Dialogue;
-        Dialogue = CreateText(61, 273, Layer.Dialogue, items.Info[i], kFontDialogue, kVoice, kTypeSpeed)->id();
+        Dialogue =
+            CreateText(61, 273, Layer.Dialogue, items.Info[i], kFontDialogue, kVoice, kTypeSpeed)->id();
         Player.Heal(items.Heal[i], true);
         items.Use[i] -= 1;
         if (items.Use[i] <= 0) items.erase(i);

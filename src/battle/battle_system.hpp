@@ -20,14 +20,14 @@ public:
     // step. A handler acts on Z only while it is at least 1 and sets it to 0, so one press opens
     // exactly one menu level, whoever (this controller or the HUD) steps first.
     double timer = 0;
-    int BattleDialogue = kNone;  // text box of the menu line, while in "Decision"
-    int Dialogue = kNone;        // text box of the current ACT, item, win or flee text
-    double FightMode = 0;        // 0 idle, 1 aim bar running, 2 attack under way
-    double FightTimer = 0;       // frames since the fight mode began
-    double Aim = 0;              // x of the aim line
+    int BattleDialogue = kNone;                    // text box of the menu line, while in "Decision"
+    int Dialogue = kNone;                          // text box of the current ACT, item, win or flee text
+    double FightMode = 0;                          // 0 idle, 1 aim bar running, 2 attack under way
+    double FightTimer = 0;                         // frames since the fight mode began
+    double Aim = 0;                                // x of the aim line
     double ActShower = 0, ItemShower = 0;          // selections, from 0
     double RealActShower = 0, RealItemShower = 0;  // scroll positions, easing toward them
-    double ShownHpLoss = 0;      // the enemy's lost HP in percent, eased (the green bar parts)
+    double ShownHpLoss = 0;  // the enemy's lost HP in percent, eased (the green bar parts)
 
     // FIGHT damage for the current Aim: full Atk / Def within 32 pixels of the centre, then
     // falling as 32 / distance.

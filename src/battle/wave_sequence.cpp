@@ -36,8 +36,10 @@ using PhaseStart = qv::Instance* (*)();
 PhaseStart PhaseOf(double wave) {
     if (wave != std::floor(wave)) return nullptr;
     switch (int(wave)) {
-    case 4: return Start<Wave_P2>;
-    default: return nullptr;
+    case 4:
+        return Start<Wave_P2>;
+    default:
+        return nullptr;
     }
 }
 
@@ -50,18 +52,31 @@ int SummonEnemy(int code) {
         id = Summon<Obj_Enemy_Basics>();
         Music = LoadMusic(kSndBattleMusic, 1, true);
         break;
-    case 2: id = Summon<Obj_Enemy_1>(); break;
-    case 3: id = Summon<Obj_Enemy_2>(); break;
-    case 4: id = Summon<Obj_Enemy_3>(); break;
-    case 5: id = Summon<Obj_Enemy_4>(); break;
-    case 6: id = Summon<Obj_Enemy_5>(); break;
-    default: return kNone;
+    case 2:
+        id = Summon<Obj_Enemy_1>();
+        break;
+    case 3:
+        id = Summon<Obj_Enemy_2>();
+        break;
+    case 4:
+        id = Summon<Obj_Enemy_3>();
+        break;
+    case 5:
+        id = Summon<Obj_Enemy_4>();
+        break;
+    case 6:
+        id = Summon<Obj_Enemy_5>();
+        break;
+    default:
+        return kNone;
     }
     Enemy = id;
     return id;
 }
 
-bool HasWaveController(double wave) { return PhaseOf(wave) != nullptr; }
+bool HasWaveController(double wave) {
+    return PhaseOf(wave) != nullptr;
+}
 
 void WaveIntro() {
     State = States.Attacking;

@@ -17,6 +17,15 @@ long ShakeOffset(double amplitude) {
     long n = std::max(1L, std::lround(a));
     return qv::game().random().range(-n, n);
 }
+
+double RoomWidth() {
+    const qv::RoomDef* room = qv::game().room(qv::game().currentRoom());
+    return room ? room->width : qv::kPortWidth;
+}
+double RoomHeight() {
+    const qv::RoomDef* room = qv::game().room(qv::game().currentRoom());
+    return room ? room->height : qv::kPortHeight;
+}
 }  // namespace
 
 void Obj_Camera::onStep() {
@@ -58,11 +67,11 @@ double Camera_Y() {
 }
 double Camera_Xscale() {
     Obj_Camera* c = CurrentCamera();
-    return (c ? c->xscale : 1) * qv::kPortWidth;
+    return (c ? c->xscale : 1) * RoomWidth();
 }
 double Camera_Yscale() {
     Obj_Camera* c = CurrentCamera();
-    return (c ? c->yscale : 1) * qv::kPortHeight;
+    return (c ? c->yscale : 1) * RoomHeight();
 }
 
 void Camera_Move(double dx, double dy) { Camera_Move_Ext(dx, dy, 0); }
@@ -101,15 +110,18 @@ void Camera_Shake(double ax, double ay, double length) {
     Obj_Camera* c = CurrentCamera();
     if (!c) return;
     c->Effects = Point{ax, ay};
-    // A length the running counter has already passed could never be met: count it from now,
-    // as a shake started at rest would be.
-    c->Skt = length >= c->timer ? length : c->timer + length - 1;
+    // The step ends a shake only when its counter climbs onto Skt, so a length at or below the
+    // running counter would shake for ever: such a shake is counted from now instead, lasting
+    // what it would from rest (length - 1 frames), and at least one frame.
+    c->Skt = length > c->timer ? length : c->timer + std::max(1.0, length - 1);
 }
 
 void Camera_Shake(double ax, double ay) {
     Obj_Camera* c = CurrentCamera();
     if (!c) return;
-    Camera_Shake(ax, ay, std::max(kDefaultShakeLength, c->timer + kDefaultShakeLength - 1));
+    // No length given: shake kDefaultShakeFrames frames from now, calm on the next.
+    c->Effects = Point{ax, ay};
+    c->Skt = c->timer + kDefaultShakeFrames;
 }
 
 Point Camera_Focus(double cx, double cy, double w, double h) { return Point{cx - w / 2, cy - h / 2}; }
@@ -117,7 +129,7 @@ Point Camera_Focus(double cx, double cy, double w, double h) { return Point{cx -
 void Camera_Focus_Ext(double cx, double cy, double w, double h, double c) {
     Point p = Camera_Focus(cx, cy, w, h);
     Camera_MoveTo(Lerp(Camera_X(), p.x, c), Lerp(Camera_Y(), p.y, c));
-    Camera_Resize(Lerp(Camera_Xscale(), w, c) / qv::kPortWidth, Lerp(Camera_Yscale(), h, c) / qv::kPortHeight);
+    Camera_Resize(Lerp(Camera_Xscale(), w, c) / RoomWidth(), Lerp(Camera_Yscale(), h, c) / RoomHeight());
 }
 
 }  // namespace quorvane

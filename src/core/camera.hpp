@@ -30,12 +30,14 @@ void Camera_Move_Ext(double dx, double dy, double dangle);
 void Camera_MoveTo(double x, double y);
 void Camera_MoveTo_Ext(double x, double y, double angle);
 void Camera_Resize(double sx, double sy);
+// A whole-pixel shake: amplitude A gives offsets in -n .. n, n = max(1, round |A|) for A != 0.
+// A length the counter can no longer meet is counted from now (see camera.cpp).
 void Camera_Shake(double ax, double ay, double length);
-// Without a length: a short shake of kDefaultShakeLength frames.
+// Without a length: kDefaultShakeFrames shaking frames from now.
 void Camera_Shake(double ax, double ay);
 Point Camera_Focus(double cx, double cy, double w, double h);
 void Camera_Focus_Ext(double cx, double cy, double w, double h, double c);
 
-constexpr double kDefaultShakeLength = 10;
+constexpr double kDefaultShakeFrames = 10;
 
 }  // namespace quorvane

@@ -51,48 +51,61 @@ void Obj_Main::onStep() {
     if (in.pressed(qv::Key::F4)) game().platform().setFullscreen(!game().platform().fullscreen());
 }
 
-void Obj_Main::DrawLine(double y, const std::string& label, const std::string& value) const {
-    const qv::Font* font = FontByName("Font_Text");
-    if (!font) return;
-    // Room coordinates: the overlay moves with the camera.
-    game().renderer().drawText(*font, 20, y, label + value, Colors::White, 1);
-}
-
-void Obj_Main::onDraw() {
-    if (!Debug) return;
+std::vector<DebugLine> Obj_Main::DebugLines() const {
     using qv::formatNumber;
-    DrawLine(20, "DEBUG", "");
-    DrawLine(40, "FPS:", formatNumber(game().platform().measuredFps()));
+    auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
+    std::vector<DebugLine> lines = {{20, "DEBUG"}, {40, "FPS:" + formatNumber(game().platform().measuredFps())}};
+    auto add = [&](double y, const char* label, const std::string& value) { lines.push_back({y, label + value}); };
     switch (int(Mode)) {
     case 1:
-        DrawLine(60, "PlayerX:", formatNumber(Player.x));
-        DrawLine(80, "PlayerY:", formatNumber(Player.y));
-        DrawLine(100, "PlayerState:", formatNumber(Player.State));
+        add(60, "PlayerX:", formatNumber(Player.x));
+        add(80, "PlayerY:", formatNumber(Player.y));
+        add(100, "PlayerState:", formatNumber(Player.State));
         break;
     case 2:
-        DrawLine(60, "MouseX:", formatNumber(game().mouseX()));
-        DrawLine(80, "MouseY:", formatNumber(game().mouseY()));
+        add(60, "MouseX:", formatNumber(game().mouseX()));
+        add(80, "MouseY:", formatNumber(game().mouseY()));
         break;
     case 3:
         // Outside a battle there is no enemy: only the first two lines.
         if (auto* e = game().find<EnemyBase>(Enemy)) {
-            DrawLine(60, "EnemyX:", formatNumber(e->x));
-            DrawLine(80, "EnemyY:", formatNumber(e->y));
-            DrawLine(100, "EnemyHp:", formatNumber(e->Hp));
-            DrawLine(120, "EnemyDef:", formatNumber(e->Def));
-            DrawLine(140, "EnemyCanMercy:", formatNumber(e->CanMercy));
-            DrawLine(160, "EnemyCanMiss:", formatNumber(e->CanMiss));
+            add(60, "EnemyX:", formatNumber(e->x));
+            add(80, "EnemyY:", formatNumber(e->y));
+            add(100, "EnemyHp:", formatNumber(e->Hp));
+            add(120, "EnemyDef:", formatNumber(e->Def));
+            add(140, "EnemyCanMercy:", flag(e->CanMercy));
+            add(160, "EnemyCanMiss:", flag(e->CanMiss));
         }
         break;
-    case 4: DrawLine(60, "State:", State); break;
+    case 4: add(60, "State:", State); break;
     case 5:
         if (Obj_Camera* c = CurrentCamera()) {
-            DrawLine(60, "CameraX:", formatNumber(c->x));
-            DrawLine(80, "CameraY:", formatNumber(c->y));
+            add(60, "CameraX:", formatNumber(c->x));
+            add(80, "CameraY:", formatNumber(c->y));
         }
         break;
     default: break;
     }
+    return lines;
+}
+
+void Obj_Main::onDraw() {
+    if (!Debug) return;
+    const qv::Font* font = FontByName("Font_Text");
+    if (!font) return;
+    // Read before the view changes: the mouse page asks the view for room coordinates.
+    std::vector<DebugLine> lines = DebugLines();
+    // Pinned to the screen, not to the room: the title zooms and drifts its camera and the
+    // battle shakes and turns it, which would push a room-placed overlay off screen or tilt it.
+    // A one-pixel black shadow keeps the white text readable over the white arena and bones.
+    qv::Renderer& r = game().renderer();
+    const qv::View roomView = r.view();
+    r.setView(qv::View{});
+    for (const DebugLine& line : lines) {
+        r.drawText(*font, 21, line.y + 1, line.text, Colors::Black, 1);
+        r.drawText(*font, 20, line.y, line.text, Colors::White, 1);
+    }
+    r.setView(roomView);
 }
 
 void Obj_Main::dumpFields(nlohmann::json& out) const { out["Mode"] = Mode; }

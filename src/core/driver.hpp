@@ -1,5 +1,8 @@
 #pragma once
 // The frame driver, present in every room the game is played in, and the restart.
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "globals.hpp"
@@ -16,6 +19,12 @@ constexpr qv::Key kDebugChordPress = qv::Key::G;
 // The overlay sits in front of everything the rooms draw.
 constexpr double kDebugOverlayDepth = -1000;
 
+// One line of the debug overlay: its text and its height on the screen (always at x 20).
+struct DebugLine {
+    double y;
+    std::string text;
+};
+
 class Obj_Main : public qv::Object<Obj_Main> {
 public:
     static constexpr const char* kName = "Obj_Main";
@@ -26,8 +35,8 @@ public:
     void onDraw() override;
     void dumpFields(nlohmann::json& out) const override;
 
-private:
-    void DrawLine(double y, const std::string& label, const std::string& value) const;
+    // The lines of the page shown now (whether or not debug mode is on).
+    std::vector<DebugLine> DebugLines() const;
 };
 
 // Resets the fields a restart resets and starts the game again in the title room.

@@ -8,27 +8,31 @@
 namespace quorvane {
 
 AnimCurve AnimCreater(int count, const std::vector<std::vector<AnimPoint>>& points) {
-    auto curve = std::make_shared<std::vector<qv::CurveChannel>>();
+    auto curve = std::make_shared<AnimCurveData>();
     for (int k = 0; k < count; ++k) {
         std::vector<qv::CurvePoint> pts;
         if (k < int(points.size()))
             for (const AnimPoint& p : points[k]) pts.push_back({p.x / 1000.0, p.y / 100.0});
-        curve->emplace_back(std::move(pts));
+        curve->channels.emplace_back(std::move(pts));
     }
     return curve;
 }
 
 const qv::CurveChannel* AnimGetChannel(const AnimCurve& curve, int k) {
-    if (!curve || k < 0 || k >= int(curve->size())) return nullptr;
-    return &(*curve)[k];
+    if (!AnimExists(curve) || k < 0 || k >= int(curve->channels.size())) return nullptr;
+    return &curve->channels[size_t(k)];
 }
 
 double AnimGetNum(const qv::CurveChannel* channel, double position) {
     return channel ? channel->evaluate(position) : 0;
 }
 
-void AnimDelete(AnimCurve& curve) { curve.reset(); }
-bool AnimExists(const AnimCurve& curve) { return curve != nullptr; }
+// The points stay in memory until the last holder lets go, so a channel read just before
+// stays valid; the curve counts as gone at once.
+void AnimDelete(const AnimCurve& curve) {
+    if (curve) curve->deleted = true;
+}
+bool AnimExists(const AnimCurve& curve) { return curve && !curve->deleted; }
 
 int LoadMusic(int sound, double gain, bool loop) {
     const char* name = SoundName(sound);

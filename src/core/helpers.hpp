@@ -16,11 +16,17 @@ inline double func2(double x, double a, double b, double c) { return a * x * x +
 struct AnimPoint {
     double x, y;
 };
-using AnimCurve = std::shared_ptr<std::vector<qv::CurveChannel>>;
+// A curve may be held in several places; AnimDelete ends it for every holder at once.
+struct AnimCurveData {
+    std::vector<qv::CurveChannel> channels;
+    bool deleted = false;
+};
+using AnimCurve = std::shared_ptr<AnimCurveData>;
 AnimCurve AnimCreater(int count, const std::vector<std::vector<AnimPoint>>& points);
+// nullptr for a deleted curve or a channel it does not have; AnimGetNum reads that as 0.
 const qv::CurveChannel* AnimGetChannel(const AnimCurve& curve, int k);
 double AnimGetNum(const qv::CurveChannel* channel, double position);
-void AnimDelete(AnimCurve& curve);
+void AnimDelete(const AnimCurve& curve);
 bool AnimExists(const AnimCurve& curve);
 
 // Sounds started by number (the catalogue): priority 1, gain at once. Returns the handle.

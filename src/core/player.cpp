@@ -9,6 +9,8 @@
 namespace quorvane {
 
 namespace {
+constexpr int kSoulTurnSound = 6;  // Snd_SoulTurn
+
 bool MovementKeyHeld() {
     const qv::Input& in = qv::game().input();
     using qv::Key;
@@ -66,20 +68,21 @@ void PlayerRecord::OnHit(const HitInfo& p) {
     if (hurts) Hurt(p.HurtNum, true, p.HurtType, 1);
 }
 
+// The soul operations do nothing at all, not even their sound, when no soul exists.
 void PlayerRecord::SetState(Color mode, bool withSound) {
-    if (SoulBase* s = CurrentSoul()) {
-        s->speed = 0;
-        s->direction = -90;
-        s->rotation = 0;
-        s->State = mode;
-    }
-    if (withSound) LoadMusic(6, 0.6, false);
+    SoulBase* s = CurrentSoul();
+    if (!s) return;
+    s->speed = 0;
+    s->direction = -90;
+    s->rotation = 0;
+    s->State = mode;
+    if (withSound) LoadMusic(kSoulTurnSound, 0.6, false);
 }
 
 void PlayerRecord::Dir(double angle, bool withSound, bool withFlash) {
-    if (withSound) LoadMusic(6, 0.6, false);
     SoulBase* s = CurrentSoul();
     if (!s) return;
+    if (withSound) LoadMusic(kSoulTurnSound, 0.6, false);
     s->direction = angle - 90;
     if (withFlash) s->Flash(angle);
 }

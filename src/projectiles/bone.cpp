@@ -84,6 +84,7 @@ void Obj_Bone::PlaceCaps() {
         top->y = at.y;
         top->rotation = angle;
         top->color = color;
+        top->blend = color;  // the shaft draws its caps into the mask before their own end step runs
         top->UseMask = UseMask;
         top->HurtNum = HurtNum;
         top->HurtType = HurtType;

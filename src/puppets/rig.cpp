@@ -60,6 +60,7 @@ void PuppetEnemy::onDraw() {
 }
 
 void PuppetEnemy::dumpFields(nlohmann::json& out) const {
+    EnemyBase::dumpFields(out);
     out["timer"] = timer;
     for (auto& [name, p] : records_)
         out[name] = {{"x", p->x},       {"y", p->y},         {"alpha", p->alpha},

@@ -71,7 +71,6 @@ private:
         if (qv::Instance* old = game().find(enemy_)) old->destroy();
         enemy_ = CreatePuppetEnemy(object_ + 1, 0, 0);
         member_ = 0;
-        if (auto* e = game().find<PuppetEnemy>(enemy_)) e->x = 320, e->y = 240;
     }
 
     static void TogglePropsOf(Puppet& p) {

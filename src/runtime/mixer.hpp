@@ -2,8 +2,11 @@
 // The audio mixer: voices with handles, gains with timed fades, loops, pause, positions, priorities.
 // The game thread calls the control functions; the audio side pulls samples with mix().
 // Everything is behind one lock, so mix() may run on the SDL audio thread.
-// Exactly one clock moves the voices: the audio device through mix(), or, without one (headless,
-// muted, no device), the game's frame clock: every new frame number plays 1/60 s.
+// Positions always follow the game's frame clock: every new frame number moves a voice 1/60 s.
+// Without an audio device (headless, muted, none) that clock also plays the voices. With one, the
+// device plays them through mix() in its own chunks; a voice whose sound drifts more than
+// kDriftLimit from its frame position is put back there, so chunk jitter never shows in a
+// position and a stalled game pulls its music back in step.
 // When the voices run out, a new sound takes the place of the lowest priority; among equals, of the
 // voice closest to its end (a loop never ends), so a long track is not cut for a short blip.
 #include <array>
@@ -36,6 +39,7 @@ public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kMaxVoices = 32;
     static constexpr int kSamplesPerFrame = kSampleRate / 60;
+    static constexpr int kDriftLimit = kSampleRate / 10;
 
     explicit Mixer(const AssetStore& assets);
 
@@ -57,8 +61,7 @@ public:
     void mix(float* out, int frames);
     void setMuted(bool m);
 
-    // Which frame the log stamps new entries with; under the frame clock, also plays the frames
-    // since the last call.
+    // Which frame the log stamps new entries with; moves the voices by the frames since the last call.
     void setFrame(long frame);
     // On by default; off once an audio device pulls the samples.
     void setFrameClock(bool on);
@@ -71,12 +74,13 @@ private:
         int handle = 0;
         int sound = -1;
         int64_t cursor = 0;  // next sample to play
+        int64_t clock = 0;   // where the frames say the voice is: its reported position
         double priority = 0;
         bool loop = false;
         bool paused = false;
         double gain = 1;
         double gainTarget = 1;
-        double gainStep = 0;  // per sample while the fade runs
+        double gainStep = 0;   // per sample while the fade runs
         int64_t fadeLeft = 0;  // samples until gainTarget
     };
 
@@ -84,6 +88,8 @@ private:
     const Voice* find(int handle) const;
     Voice* freeSlot(double priority);
     int64_t samplesLeft(const Voice& v) const;
+    // Device mode: moves the frame positions and pulls sounds that drifted back to them.
+    void followFrames(int64_t samples);
     // Plays every voice for frames samples, adding into out (stereo) unless out is null.
     void render(float* out, int frames);
     static void step(Voice& v, const SoundData& s, float* out, int frames);

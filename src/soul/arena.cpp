@@ -18,9 +18,13 @@ namespace quorvane {
 namespace {
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 
-int PixelSprite() { return qv::game().assets().spriteIndex("Spr_Pixel"); }
+int PixelSprite() {
+    return qv::game().assets().spriteIndex("Spr_Pixel");
+}
 
-bool Attacking() { return State == States.Attacking; }
+bool Attacking() {
+    return State == States.Attacking;
+}
 
 // Does the soul's own shape meet any interior piece?
 bool TouchesAnyInterior(const qv::Instance& soul) {
@@ -68,7 +72,8 @@ void Contain(const Obj_Arena_Collision& wall, qv::Instance& soul) {
     double a = (wall.rotation + 180) * kDegToRad;
     double dx = 0.1 * std::cos(a), dy = -0.1 * std::sin(a);
     // The slab is 320 thick, so a soul it overlaps is at most 3200 steps from its inner face.
-    for (int i = 0; i < 4000 && qv::placeMeeting(wall, wall.x, wall.y, soul) && SoulIsOut(soul.x, soul.y); ++i) {
+    for (int i = 0; i < 4000 && qv::placeMeeting(wall, wall.x, wall.y, soul) && SoulIsOut(soul.x, soul.y);
+         ++i) {
         soul.x += dx;
         soul.y += dy;
     }
@@ -151,7 +156,8 @@ void ArenaBox::onEndStep() {
 
 void ArenaBox::onDraw() {
     if (Draw_BackGround)
-        game().renderer().drawSprite(PixelSprite(), 0, x, y, xscale / 2, yscale / 2, rotation, Colors::Black, 1);
+        game().renderer().drawSprite(PixelSprite(), 0, x, y, xscale / 2, yscale / 2, rotation, Colors::Black,
+                                     1);
 }
 
 void ArenaBox::DrawWindow(qv::Renderer& r) const {

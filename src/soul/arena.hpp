@@ -33,6 +33,11 @@ public:
 
 // Pushes `soul` 0.1 pixels at a time along the wall's inward normal while the wall overlaps the
 // soul's shape and the soul is out. Only during attack turns. (The additional soul uses it too.)
+// Edges: shapes are half-open boxes (a point on a left / top edge is in, on a right / bottom edge
+// out) and touching edges do not overlap. So a soul pushed back rests with its square on the
+// edge line or within one 0.1 step inside it, and where two boxes share an edge every point of
+// that edge lies in one of them: the soul's neighbourhood can straddle it and neither box's
+// walls push.
 void Contain(const Obj_Arena_Collision& wall, qv::Instance& soul);
 // Is any point (x + i, y + j), i, j in -8 .. 8, in no interior piece?
 bool SoulIsOut(double x, double y);
@@ -46,7 +51,7 @@ public:
     double toyscale = 125;
     int BackGround = qv::kNone;  // Obj_Sprite of Spr_Pixel one depth behind: the white border
     bool Draw_BackGround = true;
-    int Collision = qv::kNone;   // Obj_Arena_MainCollision
+    int Collision = qv::kNone;  // Obj_Arena_MainCollision
     int Collision1 = qv::kNone, Collision2 = qv::kNone, Collision3 = qv::kNone, Collision4 = qv::kNone;
 
     void onDraw() override;     // the black interior

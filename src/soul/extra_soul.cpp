@@ -51,7 +51,9 @@ void Obj_Player_ExtraSoul::Slam(double angle, bool withShadow) {
     if (withShadow) Flash(angle);
 }
 
-void Obj_Player_ExtraSoul::Flash(double angle) { MakeShadow("Big", Colors::Blue, angle); }
+void Obj_Player_ExtraSoul::Flash(double angle) {
+    MakeShadow("Big", Colors::Blue, angle);
+}
 
 void Obj_Player_ExtraSoul::Remove() {
     RemoveSatellites();
@@ -75,6 +77,8 @@ void Obj_Player_ExtraSoul::onEndStep() {
     }
 }
 
-void Obj_Player_ExtraSoul::dumpFields(nlohmann::json& out) const { dumpBody(out); }
+void Obj_Player_ExtraSoul::dumpFields(nlohmann::json& out) const {
+    dumpBody(out);
+}
 
 }  // namespace quorvane

@@ -14,7 +14,9 @@ void FillFrameAlpha(qv::Renderer& r, double alpha) {
 }
 }  // namespace
 
-bool MaskExists() { return Mask != kNone && qv::game().renderer().surfaceExists(Mask); }
+bool MaskExists() {
+    return Mask != kNone && qv::game().renderer().surfaceExists(Mask);
+}
 
 int MaskSurface() {
     qv::Renderer& r = qv::game().renderer();
@@ -41,7 +43,8 @@ bool DrawIntoMask(const std::function<void(qv::Renderer&)>& draw) {
 
 bool DrawSelfIntoMask(const qv::Instance& in) {
     return DrawIntoMask([&](qv::Renderer& r) {
-        r.drawSprite(in.sprite, int(in.frame), in.x, in.y, in.xscale, in.yscale, in.rotation, in.blend, in.alpha);
+        r.drawSprite(in.sprite, int(in.frame), in.x, in.y, in.xscale, in.yscale, in.rotation, in.blend,
+                     in.alpha);
     });
 }
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "arena.hpp"
 #include "core/catalogue.hpp"
 #include "core/globals.hpp"
-#include "arena.hpp"
 #include "projectiles/plateform.hpp"
 #include "soul.hpp"
 
@@ -34,7 +34,7 @@ public:
         const struct {
             Key key;
             Color mode;
-        } modes[] = {{Key::R, SoulMode::Red},        {Key::I, SoulMode::Cyan},   {Key::Y, SoulMode::Yellow},
+        } modes[] = {{Key::R, SoulMode::Red},         {Key::I, SoulMode::Cyan},   {Key::Y, SoulMode::Yellow},
                      {Key::U, SoulMode::AimedYellow}, {Key::O, SoulMode::Orange}, {Key::B, SoulMode::Blue},
                      {Key::G, SoulMode::Green}};
         for (const auto& m : modes)

@@ -7,7 +7,9 @@
 namespace quorvane {
 
 namespace {
-int SpriteIndex(const char* name) { return qv::game().assets().spriteIndex(name); }
+int SpriteIndex(const char* name) {
+    return qv::game().assets().spriteIndex(name);
+}
 }  // namespace
 
 void Obj_Player_Collision::onCreate() {
@@ -52,6 +54,8 @@ void Obj_Player_Soul_Shadow::onStep() {
     if (alpha < 1e-9) destroy();
 }
 
-void Obj_Player_Soul_Shadow::dumpFields(nlohmann::json& out) const { out["tag"] = tag; }
+void Obj_Player_Soul_Shadow::dumpFields(nlohmann::json& out) const {
+    out["tag"] = tag;
+}
 
 }  // namespace quorvane

@@ -17,7 +17,9 @@ namespace {
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 constexpr int kSoundImpact = 14;  // Snd_Impact
 
-bool InState(const char* name) { return State == name; }
+bool InState(const char* name) {
+    return State == name;
+}
 }  // namespace
 
 Obj_Player_Soul* MainSoul() {
@@ -56,12 +58,16 @@ void Obj_Player_Soul::Flash(double angle) {
     }
 }
 
-void Obj_Player_Soul::onBeginStep() { HideCoverShield(); }
+void Obj_Player_Soul::onBeginStep() {
+    HideCoverShield();
+}
 
 void Obj_Player_Soul::onStep() {
     Blink();
-    if (InState(States.Attacking)) SteerByMode(kArrowKeys);
-    else PlaceOutsideAttack();
+    if (InState(States.Attacking))
+        SteerByMode(kArrowKeys);
+    else
+        PlaceOutsideAttack();
     DrainKr();
     UpdateColour();
 }

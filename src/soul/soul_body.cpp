@@ -8,8 +8,8 @@
 
 #include "arena.hpp"
 #include "core/helpers.hpp"
-#include "projectiles/plateform.hpp"
 #include "projectiles/factory.hpp"
+#include "projectiles/plateform.hpp"
 #include "runtime/collision.hpp"
 #include "runtime/game.hpp"
 #include "soul.hpp"
@@ -20,7 +20,9 @@ namespace {
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 constexpr int kSoundShot = 4;  // Snd_SoulShot
 
-bool Near(double a, double b) { return std::abs(a - b) < 1e-6; }
+bool Near(double a, double b) {
+    return std::abs(a - b) < 1e-6;
+}
 
 // Degrees into 0 .. 360.
 double Wrap360(double a) {
@@ -67,8 +69,12 @@ void SoulBody::SteerByMode(const SoulKeys& keys) {
     if (use_re_force && blend == Colors::Yellow) speed = std::max(0.0, speed - fire_delter);
     bool slow = in.held(qv::Key::X);
     switch (Color(State)) {
-    case SoulMode::Red: MoveByKeys(keys, slow ? 1 : 2, 1); break;
-    case SoulMode::Cyan: MoveByKeys(keys, slow ? 1 : 2, -1); break;
+    case SoulMode::Red:
+        MoveByKeys(keys, slow ? 1 : 2, 1);
+        break;
+    case SoulMode::Cyan:
+        MoveByKeys(keys, slow ? 1 : 2, -1);
+        break;
     case SoulMode::Yellow:
     case SoulMode::AimedYellow: {
         st += 1;
@@ -95,9 +101,14 @@ void SoulBody::SteerByMode(const SoulKeys& keys) {
         MakeShadow("Normal", blend, rotation);
         break;
     }
-    case SoulMode::Blue: GravityStep(keys); break;
-    case SoulMode::Green: ShieldStep(keys); break;
-    default: break;  // run: the soul's own placement moves it
+    case SoulMode::Blue:
+        GravityStep(keys);
+        break;
+    case SoulMode::Green:
+        ShieldStep(keys);
+        break;
+    default:
+        break;  // run: the soul's own placement moves it
     }
 }
 
@@ -142,18 +153,22 @@ void SoulBody::GravityStep(const SoulKeys& keys) {
 
     // The key that points away from the floor.
     bool jumpHeld = false;
-    if (Near(d, 0)) jumpHeld = in.held(keys.Up);
-    else if (Near(d, 90)) jumpHeld = in.held(keys.Left);
-    else if (Near(d, 180)) jumpHeld = in.held(keys.Down);
-    else if (Near(d, 270)) jumpHeld = in.held(keys.Right);
+    if (Near(d, 0))
+        jumpHeld = in.held(keys.Up);
+    else if (Near(d, 90))
+        jumpHeld = in.held(keys.Left);
+    else if (Near(d, 180))
+        jumpHeld = in.held(keys.Down);
+    else if (Near(d, 270))
+        jumpHeld = in.held(keys.Right);
     if (jumpHeld && !isjumping) speed = -5;
     if (speed < 0 && !jumpHeld && !slam) speed = 0;
 
     // Feet inside a platform: back out against gravity. A platform is a finite bar, so the walk out
     // is short; the cap only guards against a broken shape.
     double gx = std::cos(direction * kDegToRad), gy = -std::sin(direction * kDegToRad);
-    for (int i = 0; i < 100000 && speed == 0 && qv::collisionPoint<Obj_Plateform>(game(), x + 8 * gx, y + 8 * gy);
-         ++i) {
+    for (int i = 0;
+         i < 100000 && speed == 0 && qv::collisionPoint<Obj_Plateform>(game(), x + 8 * gx, y + 8 * gy); ++i) {
         x -= 0.1 * gx;
         y -= 0.1 * gy;
     }
@@ -209,8 +224,9 @@ bool SoulBody::GroundTest() {
             x += 2 * (carrier->x - carrier->temp1);
             y += 2 * (carrier->y - carrier->temp2);
         }
-        grounded = grounded || (qv::placeMeeting<Obj_Arena_Collision>(game(), *sensor, sensor->x, sensor->y) &&
-                                !qv::placeMeeting<Obj_Arena_MainCollision>(game(), *sensor, sensor->x, sensor->y));
+        grounded =
+            grounded || (qv::placeMeeting<Obj_Arena_Collision>(game(), *sensor, sensor->x, sensor->y) &&
+                         !qv::placeMeeting<Obj_Arena_MainCollision>(game(), *sensor, sensor->x, sensor->y));
     }
     isjumping = !grounded;
     return grounded;

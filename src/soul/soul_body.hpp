@@ -46,7 +46,7 @@ public:
     int MakeShadow(const char* tag, Color colour, double angle) const;
 
 protected:
-    void CreateBoxes();       // Collision and JumpCollision
+    void CreateBoxes();  // Collision and JumpCollision
     void CreateCoverShield();
     void RemoveSatellites();  // boxes, cover and shield
     void HideCoverShield();

@@ -39,7 +39,9 @@ int WaveBase::CreateSheet(Color colour, double sheetAlpha, double sheetDepth) {
     return id;
 }
 
-void WaveBase::StartMusic(int sound) { Music = LoadMusic(sound, 1, false); }
+void WaveBase::StartMusic(int sound) {
+    Music = LoadMusic(sound, 1, false);
+}
 
 void WaveBase::Release(int& handle) {
     RemoveHandle(handle);
@@ -51,7 +53,9 @@ void WaveBase::ParkOffStage() {
     Player.MoveTo(kOffStage, kOffStage);
 }
 
-void WaveBase::EndTurn() { WaveEnd(*this); }
+void WaveBase::EndTurn() {
+    WaveEnd(*this);
+}
 
 void WaveBase::HandOver() {
     WaveEnd(*this);

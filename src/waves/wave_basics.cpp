@@ -17,7 +17,9 @@ constexpr double kTurnLength = 180;
 void Wave_Basics::onCreate() {
     timer = 0;
     startbattle = false;
-    Dialogue = CreateText(415, 90, Layer.Dialogue, {"[color:black]请马上修改我!"}, kFontEnemy, kVoiceMonster, 5)->id();
+    Dialogue =
+        CreateText(415, 90, Layer.Dialogue, {"[color:black]请马上修改我!"}, kFontEnemy, kVoiceMonster, 5)
+            ->id();
     Dialogue_Back = CreateSprite("Spr_SpeechBubble", 385, 80, Layer.Dialogue + 1);
     Top = CreateSheet(Colors::Black, 0, Layer.Top);
 }

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include <vector>
 
 namespace {
 
@@ -52,8 +52,8 @@ TEST_F(MixerTest, GainFadesOverTheGivenTimeAndReachesItsTarget) {
         int h = mixer.play("Snd_Flat", 1, false, c.from);
         mixer.setGain(h, c.to, c.ms);
         frames(c.after);
-        EXPECT_NEAR(mixer.gain(h), c.expect, 1e-3) << c.from << "->" << c.to << " over " << c.ms << " ms, after "
-                                                     << c.after << " frames";
+        EXPECT_NEAR(mixer.gain(h), c.expect, 1e-3)
+            << c.from << "->" << c.to << " over " << c.ms << " ms, after " << c.after << " frames";
         mixer.stop(h);
     }
 }
@@ -108,15 +108,26 @@ TEST_F(MixerTest, ALoopWrapsSampleExactly) {
     EXPECT_NEAR(mixer.position(h), 0.2, 1e-4);
 }
 
-TEST_F(MixerTest, WithoutTheFrameClockOnlyTheDeviceMovesTheVoices) {
-    flat("Snd_Long", 10);
+TEST_F(MixerTest, WithADeviceThePositionStillFollowsTheFramesAndTheSoundIsKeptNearIt) {
+    // A ramp: each output sample tells where in the sound the device is.
+    qv::SoundData ramp;
+    ramp.name = "Snd_Ramp";
+    for (int i = 0; i < 10 * Mixer::kSampleRate; ++i) ramp.samples.push_back(int16_t(i / 16));
+    assets.addSound(std::move(ramp));
+    auto heardAt = [&] { return double(sample()) * 32768 * 16 / Mixer::kSampleRate; };  // seconds
+
     mixer.setFrameClock(false);
-    int h = mixer.play("Snd_Long", 1, false);
-    frames(60);
-    EXPECT_EQ(mixer.position(h), 0);
-    float out[2 * 441];
-    mixer.mix(out, 441);
-    EXPECT_NEAR(mixer.position(h), 0.01, 1e-9);
+    int h = mixer.play("Snd_Ramp", 1, false);
+    std::vector<float> chunk(2 * 2048);
+    mixer.mix(chunk.data(), 2048);  // the device runs ahead in a big chunk
+    frames(1);
+    EXPECT_NEAR(mixer.position(h), 1.0 / 60, 1e-9) << "chunks do not show in the position";
+    EXPECT_NEAR(heardAt(), 2048.0 / Mixer::kSampleRate, 1e-3) << "a small lead is left alone";
+
+    frames(59);  // the device stalls for a second
+    EXPECT_NEAR(mixer.position(h), 1.0, 1e-9);
+    EXPECT_NEAR(heardAt(), 1.0, double(Mixer::kDriftLimit) / Mixer::kSampleRate)
+        << "a sound that fell behind is brought back near its frame position";
 }
 
 TEST_F(MixerTest, StopAndStopAllEndVoicesForGood) {

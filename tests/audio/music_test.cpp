@@ -46,14 +46,23 @@ TEST(PhaseTwoMusic, LastsAsLongAsItsTimeline) {
     EXPECT_GE(Baked("Snd_MusicP2").seconds(), 13100 / 60.0);
 }
 
+TEST(PhaseTwoMusic, MarksTheBlowsAndEverySeamOfTheFight) {
+    const qv::SoundData& music = Baked("Snd_MusicP2");
+    const long window = music.sampleRate * 15 / 1000;
+    for (int frame : {610, 720, 830, 940, 990, 1930, 2830, 4200, 5560, 7400, 8600, 11300, 12200}) {
+        long at = long(frame) * music.sampleRate / 60;
+        EXPECT_GT(MeanLevel(music, at, at + window), 2 * MeanLevel(music, at - window, at)) << "frame " << frame;
+    }
+}
+
 TEST(PhaseTwoMusic, BeatsFallOnTheTimelineGridOfEveryMovement) {
     // Each movement starts its own bars on its seam; its beats come every 20 frames from there.
     struct Movement {
         int from, to;
         double least;  // share of beats that must be heard as onsets
     } movements[] = {
-        {1930, 2700, 0.9},  {2830, 4200, 0.6},  {4200, 5560, 0.6},   {5560, 7400, 0.6},
-        {7400, 8600, 0.6},  {8600, 11300, 0.5}, {11300, 12190, 0.5},
+        {1930, 2700, 0.9}, {2830, 4200, 0.6},  {4200, 5560, 0.6},   {5560, 7400, 0.6},
+        {7400, 8600, 0.6}, {8600, 11300, 0.5}, {11300, 12190, 0.5},
     };
     const qv::SoundData& music = Baked("Snd_MusicP2");
     for (const Movement& m : movements) {

@@ -47,7 +47,8 @@ struct BattleFixture : GameFixture {
     // How often a sound has been started so far.
     int Sounds(const std::string& name) const {
         auto log = game->mixer().log();
-        return int(std::count_if(log.begin(), log.end(), [&](const qv::SoundLogEntry& e) { return e.name == name; }));
+        return int(std::count_if(log.begin(), log.end(),
+                                 [&](const qv::SoundLogEntry& e) { return e.name == name; }));
     }
 };
 

@@ -51,8 +51,9 @@ TEST_F(BattleStart, ANewGamesBattleFacesTheStageOfItsWaveCounter) {
 }
 
 TEST_F(BattleStart, SummonEnemyCreatesTheObjectOfItsCodeAndNothingForOthers) {
-    const std::pair<int, const char*> table[] = {{1, "Obj_Enemy_Basics"}, {2, "Obj_Enemy_1"}, {3, "Obj_Enemy_2"},
-                                                 {4, "Obj_Enemy_3"},      {5, "Obj_Enemy_4"}, {6, "Obj_Enemy_5"}};
+    const std::pair<int, const char*> table[] = {{1, "Obj_Enemy_Basics"}, {2, "Obj_Enemy_1"},
+                                                 {3, "Obj_Enemy_2"},      {4, "Obj_Enemy_3"},
+                                                 {5, "Obj_Enemy_4"},      {6, "Obj_Enemy_5"}};
     for (auto [code, name] : table) {
         int id = SummonEnemy(code);
         EXPECT_EQ(Enemy, id);

@@ -28,9 +28,9 @@ TEST(HpBar, LengthIs1Point2PerHpUpTo99) {
 
 TEST(HpBar, NumbersPadHpToTheDigitsOfMaxHp) {
     const std::tuple<double, double, const char*> table[] = {
-        {64, 64, "64 / 64"},    {5, 64, "05 / 64"},       {5, 9, "5 / 9"},         {10, 64, "10 / 64"},
-        {50, 150, "050 / 150"}, {5, 150, "005 / 150"},    {150, 150, "150 / 150"}, {0, 64, "00 / 64"},
-        {7.5, 64, "07.50 / 64"}};
+        {64, 64, "64 / 64"},     {5, 64, "05 / 64"},     {5, 9, "5 / 9"},
+        {10, 64, "10 / 64"},     {50, 150, "050 / 150"}, {5, 150, "005 / 150"},
+        {150, 150, "150 / 150"}, {0, 64, "00 / 64"},     {7.5, 64, "07.50 / 64"}};
     for (auto [hp, maxHp, text] : table) EXPECT_EQ(HpNumbers(hp, maxHp), text);
 }
 
@@ -69,14 +69,15 @@ TEST_F(HudPixels, KrTakesTheEndOfTheYellowPartAndColoursTheNumbers) {
 }
 
 TEST_F(HudPixels, TheOffsetMovesTheWholeLine) {
-    UI_Set(0, -100);
-    EXPECT_EQ(Pixel(300, 310), kYellow);
+    UI_Set(0, 50);
+    EXPECT_EQ(Pixel(300, 460), kYellow);
     EXPECT_NE(game->renderer().frame().at(300, 410), kYellow);
 }
 
 // Button frames: the chosen one is lit outside attack turns only (its border turns yellow).
 TEST_F(HudPixels, TheChosenButtonIsLitOnlyOutsideAttackTurns) {
-    const int fightLeft = int(Buttons.Fight.x) - 55, actLeft = int(Buttons.Act.x) - 55, y = int(Buttons.Fight.y);
+    const int fightLeft = int(Buttons.Fight.x) - 55, actLeft = int(Buttons.Act.x) - 55,
+              y = int(Buttons.Fight.y);
     EXPECT_EQ(Pixel(fightLeft, y), kOrange);
     ToMenu();
     EXPECT_EQ(Pixel(fightLeft, y), kYellow);

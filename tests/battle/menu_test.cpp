@@ -56,6 +56,31 @@ TEST_F(Menus, OnePressOpensOneLevelAndOnlyAnOpenGuardActs) {
     EXPECT_EQ(State, "FightChooseEnemy");
 }
 
+TEST_F(Menus, TheMenuLineIsTypedAfreshEachTimeTheMenuReturns) {
+    int line = battle().BattleDialogue;
+    ASSERT_NE(box(line), nullptr);
+    EXPECT_THAT(box(line)->Text[0], ::testing::HasSubstr(BattleDialogue));
+    Tap(qv::Key::Z);
+    EXPECT_EQ(box(line), nullptr);
+    EXPECT_EQ(battle().BattleDialogue, kNone);
+    Tap(qv::Key::X);
+    EXPECT_NE(battle().BattleDialogue, kNone);
+    EXPECT_NE(battle().BattleDialogue, line);
+}
+
+// Z and X in one frame: the text opens and the menu does not also step back, leaving it behind.
+TEST_F(Menus, ConfirmAndCancelInOneFrameOpenTheTextOnly) {
+    Tap(qv::Key::Right);
+    Tap(qv::Key::Z);
+    Tap(qv::Key::Z);
+    ASSERT_EQ(State, "ActMenu");
+    game->input().setKey(qv::Key::X, true);
+    Press(qv::Key::Z);
+    game->input().setKey(qv::Key::X, false);
+    EXPECT_EQ(State, "Dialogue");
+    EXPECT_NE(box(battle().Dialogue), nullptr);
+}
+
 TEST_F(Menus, ActListStaysWithinItsEntriesAndSoundsAtTheEnds) {
     Tap(qv::Key::Right);
     Tap(qv::Key::Z);

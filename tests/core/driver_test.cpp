@@ -1,4 +1,6 @@
 // The frame driver: the frame counter, death, restart, full screen and the debug pages.
+#include "battle/enemy_base.hpp"
+#include "core/camera.hpp"
 #include "core/driver.hpp"
 #include "fixture.hpp"
 
@@ -33,23 +35,30 @@ TEST_F(Driver, StartsInTheTitleRoomWithTheInitialRecordsAndCountsFrames) {
 TEST_F(Driver, DeathStopsEverySoundAndLeadsToGameOver) {
     game->gotoRoom("Room_Battle");
     Steps(1);
-    int music = game->mixer().play("Snd_BattleMusic", 1, true);
+    std::vector<int> before = {game->mixer().play("Snd_BattleMusic", 1, true), game->mixer().play("Snd_Hurt", 1, true)};
+    for (const qv::VoiceInfo& v : game->mixer().voices()) before.push_back(v.handle);
     Player.Hp = 0;
     Steps(1);
-    EXPECT_FALSE(game->mixer().isPlaying(music));
+    for (int h : before) EXPECT_FALSE(game->mixer().isPlaying(h)) << h;
     EXPECT_EQ(game->currentRoomName(), "Room_GameOver");
     Steps(5);  // no driver there, so no repeated death check
     EXPECT_EQ(game->currentRoomName(), "Room_GameOver");
 }
 
 TEST_F(Driver, DebugModeTurnsDeathIntoAFullHealOnTheSameFrame) {
+    game->gotoRoom("Room_Battle");
+    Steps(1);
+    int music = game->mixer().play("Snd_BattleMusic", 1, true);
     Debug = true;
-    Player.Hp = 0;
+    Player.MaxHp = 70;
+    Player.Hp = -3;
     Player.Kr = 5;
     Steps(1);
-    EXPECT_EQ(Player.Hp, 64);
+    EXPECT_EQ(Player.Hp, 70);
     EXPECT_EQ(Player.Kr, 0);
-    EXPECT_EQ(game->currentRoomName(), "Room_Title");
+    Steps(1);
+    EXPECT_EQ(game->currentRoomName(), "Room_Battle");
+    EXPECT_TRUE(game->mixer().isPlaying(music));
 }
 
 TEST_F(Driver, PagesWrapBothWaysAndOnlyInDebugMode) {
@@ -85,32 +94,53 @@ TEST_F(Driver, ChordTogglesOnceAndNeedsBothHeldKeys) {
 }
 
 TEST_F(Driver, F2RestartsWithTheListedFieldsResetAndOthersKept) {
-    Debug = true;
-    Player.Name = "Tova";
-    Player.Lv = 3;
-    Player.Hp = 10;
-    Player.Kr = 4;
-    Wave = 1;
-    State = "Attacking";
-    Buttons_Set(1, 5, 5, 0);
-    CreateItem("Pie", {"*"}, 5, 1);
-    Player.Phone.Name.push_back("Bo");
-    RoomTemp.Fst = true;
-    game->gotoRoom("Room_OverWorld");
-    Steps(1);
-    Press(qv::Key::F2);
-    EXPECT_EQ(game->currentRoomName(), "Room_Title");
-    EXPECT_EQ(Player.Hp, Player.MaxHp);
-    EXPECT_EQ(Player.Kr, 0);
-    EXPECT_EQ(Wave, 3);
-    EXPECT_EQ(State, "Decision");
-    EXPECT_EQ(Player.Items.size(), 0u);
-    EXPECT_TRUE(Player.Phone.Name.empty());
-    EXPECT_FALSE(RoomTemp.Fst);
-    EXPECT_TRUE(Debug);
-    EXPECT_EQ(Player.Name, "Tova");
-    EXPECT_EQ(Player.Lv, 3);
-    EXPECT_EQ(Buttons.Fight.x, 5);
+    for (bool debug : {true, false}) {
+        Debug = debug;
+        Player.Name = "Tova";
+        Player.Lv = 3;
+        Player.MaxHp = 80;
+        Player.Hp = 10;
+        Player.Kr = 4;
+        Player.Exp = 7;
+        Player.Money = 12;
+        Player._x = 44;
+        Player._y = 55;
+        Wave = 1;
+        State = "Attacking";
+        BattleDialogue = "*";
+        Buttons_Set(1, 5, 5, 0);
+        CreateItem("Pie", {"*"}, 5, 1);
+        Player.Phone.Name.push_back("Bo");
+        Player.Phone.Info.push_back({"* Hi."});
+        RoomTemp.Fst = true;
+        RoomTemp.CanSummon = true;
+        game->gotoRoom("Room_OverWorld");
+        Steps(1);
+        Press(qv::Key::F2);
+        EXPECT_EQ(game->currentRoomName(), "Room_Title");
+        // reset
+        EXPECT_EQ(Player.Hp, 80);
+        EXPECT_EQ(Player.Kr, 0);
+        EXPECT_EQ(Wave, 3);
+        EXPECT_EQ(State, "Decision");
+        EXPECT_EQ(BattleDialogue, "请马上修改我!");
+        EXPECT_EQ(Player.Items.size(), 0u);
+        EXPECT_EQ(Player.Items.ToAlpha.size(), 0u);
+        EXPECT_TRUE(Player.Phone.Name.empty() && Player.Phone.Info.empty());
+        EXPECT_FALSE(RoomTemp.Fst);
+        EXPECT_FALSE(RoomTemp.CanSummon);  // a fresh record that holds only Fst
+        // kept
+        EXPECT_EQ(Debug, debug);
+        EXPECT_EQ(Player.Name, "Tova");
+        EXPECT_EQ(Player.Lv, 3);
+        EXPECT_EQ(Player.MaxHp, 80);
+        EXPECT_EQ(Player.Exp, 7);
+        EXPECT_EQ(Player.Money, 12);
+        EXPECT_EQ(Player._x, 44);
+        EXPECT_EQ(Player._y, 55);
+        EXPECT_TRUE(Buttons.Changed);
+        EXPECT_EQ(Buttons.Fight.x, 5);
+    }
 }
 
 TEST_F(Driver, F4TwiceReturnsToTheWindow) {
@@ -118,6 +148,67 @@ TEST_F(Driver, F4TwiceReturnsToTheWindow) {
     EXPECT_TRUE(platform.fullscreen());
     Press(qv::Key::F4);
     EXPECT_FALSE(platform.fullscreen());
+}
+
+TEST_F(Driver, DebugPagesShowTheirLinesAtTheirHeights) {
+    using Lines = std::vector<std::pair<double, std::string>>;
+    auto page = [&](int mode) {
+        driver()->Mode = mode;
+        Lines out;
+        for (const DebugLine& l : driver()->DebugLines()) out.push_back({l.y, l.text});
+        return out;
+    };
+    const Lines head = {{20, "DEBUG"}, {40, "FPS:60"}};
+    auto with = [&](Lines more) {
+        Lines all = head;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    Player.x = 12.5;
+    EXPECT_EQ(page(0), head);
+    EXPECT_EQ(page(1), with({{60, "PlayerX:12.50"}, {80, "PlayerY:320"}, {100, "PlayerState:255"}}));
+    EXPECT_EQ(page(3), head);  // no enemy outside a battle
+    EXPECT_EQ(page(4), with({{60, "State:Decision"}}));
+    Camera_MoveTo(7, 9);
+    Steps(1);
+    EXPECT_EQ(page(5), with({{60, "CameraX:7"}, {80, "CameraY:9"}}));
+    Lines mouse = page(2);
+    ASSERT_EQ(mouse.size(), 4u);
+    EXPECT_EQ(mouse[2].second.rfind("MouseX:", 0), 0u);
+    EXPECT_EQ(mouse[3].first, 80);
+
+    game->gotoRoom("Room_Battle");
+    Steps(2);
+    auto* enemy = game->find<EnemyBase>(Enemy);
+    ASSERT_NE(enemy, nullptr);
+    enemy->CanMercy = true;
+    Lines battle = page(3);
+    ASSERT_EQ(battle.size(), 8u);
+    const char* labels[] = {"EnemyX:", "EnemyY:", "EnemyHp:", "EnemyDef:", "EnemyCanMercy:", "EnemyCanMiss:"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(battle[size_t(i) + 2].first, 60 + 20 * i);
+        EXPECT_EQ(battle[size_t(i) + 2].second.rfind(labels[i], 0), 0u) << labels[i];
+    }
+    EXPECT_EQ(battle[6].second, "EnemyCanMercy:true");
+    EXPECT_EQ(battle[7].second, "EnemyCanMiss:false");
+}
+
+TEST_F(Driver, OverlayStaysOnScreenWhenTheCameraMoves) {
+    game->setRasterEnabled(true);
+    game->each<qv::Instance>([](qv::Instance& in) {
+        if (!dynamic_cast<Obj_Main*>(&in) && !dynamic_cast<Obj_Camera*>(&in)) in.destroy();
+    });
+    Debug = true;
+    Camera_MoveTo(300, 200);
+    Camera_Resize(0.5, 0.5);
+    Camera_Move_Ext(0, 0, 30);
+    Steps(1);
+    const qv::Image& f = game->renderer().frame();
+    int lit = 0, litElsewhere = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) (x >= 20 && x < 120 && y >= 20 && y < 60 ? lit : litElsewhere) += f.at(x, y).r > 128;
+    EXPECT_GT(lit, 20);
+    EXPECT_EQ(litElsewhere, 0);
 }
 
 TEST_F(Driver, OverlayDrawsOnlyInDebugMode) {

@@ -1,6 +1,10 @@
 // Easing, curves, the music helpers and the camera with its shake counter.
+#include <cmath>
+#include <functional>
+
 #include "core/camera.hpp"
 #include "core/catalogue.hpp"
+#include "core/driver.hpp"
 #include "core/helpers.hpp"
 #include "fixture.hpp"
 
@@ -16,14 +20,25 @@ TEST(Easing, LerpClosesAFractionOfTheGap) {
 }
 
 TEST(Curves, PointsAreWrittenInThousandthsAndHundredths) {
-    AnimCurve c = AnimCreater(2, {{{0, 0}, {500, -250}, {1000, 100}}, {{0, 50}}});
+    AnimCurve c = AnimCreater(3, {{{0, 0}, {500, -250}, {1000, 100}}, {{0, 50}}, {{0, 0}, {500, 100}, {1000, 200}}});
     ASSERT_TRUE(AnimExists(c));
     EXPECT_DOUBLE_EQ(AnimGetNum(AnimGetChannel(c, 0), 0.5), -2.5);
     EXPECT_DOUBLE_EQ(AnimGetNum(AnimGetChannel(c, 0), 1), 1);
     EXPECT_DOUBLE_EQ(AnimGetNum(AnimGetChannel(c, 1), 0.3), 0.5);
-    EXPECT_EQ(AnimGetChannel(c, 2), nullptr);
-    AnimDelete(c);
+    // Smooth through its points: evenly spaced points on a line give the line itself.
+    EXPECT_NEAR(AnimGetNum(AnimGetChannel(c, 2), 0.25), 0.5, 1e-9);
+    EXPECT_NEAR(AnimGetNum(AnimGetChannel(c, 2), 0.8), 1.6, 1e-9);
+    EXPECT_EQ(AnimGetChannel(c, 3), nullptr);
+}
+
+TEST(Curves, DeleteEndsTheCurveForEveryHolder) {
+    AnimCurve c = AnimCreater(1, {{{0, 100}}});
+    AnimCurve copy = c;
+    AnimDelete(copy);
     EXPECT_FALSE(AnimExists(c));
+    EXPECT_EQ(AnimGetChannel(c, 0), nullptr);
+    EXPECT_EQ(AnimGetNum(AnimGetChannel(c, 0), 0.5), 0);
+    EXPECT_FALSE(AnimExists(nullptr));
 }
 
 struct Music : GameFixture {};
@@ -44,22 +59,26 @@ TEST_F(Music, DebuggerMovesOnlyMusicThatIsAtLeastTwoHundredthsOff) {
 }
 
 TEST_F(Music, LoadMusicStartsByNumberAndTwiceMeansTwoVoices) {
+    const size_t before = game->mixer().log().size();  // the title room may start sounds of its own
     int a = LoadMusic(28, 1, false);
     int b = LoadMusic(28, 1, false);
     EXPECT_NE(a, b);
     EXPECT_TRUE(MusicIsPlaying(a) && MusicIsPlaying(b));
     EXPECT_EQ(LoadMusic(2, 1, false), kNone);  // not a number of the catalogue
     auto log = game->mixer().log();
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0].name, "Snd_Select");
+    ASSERT_EQ(log.size(), before + 2);
+    EXPECT_EQ(log[before].name, "Snd_Select");
 }
 
 struct CameraOps : GameFixture {
-    Obj_Camera* cam() { return CurrentCamera(); }
-    bool Shaking() {
-        // Amplitude 5 draws from -5 .. 5; over the frame the wanted position is fixed at 0.
-        return cam()->Effects.x != 0 || cam()->x != cam()->_x || cam()->y != cam()->_y;
+    void SetUp() override {
+        GameFixture::SetUp();
+        // Only the driver and its camera: the title sequence shakes the camera by itself.
+        game->each<qv::Instance>([](qv::Instance& in) {
+            if (!dynamic_cast<Obj_Main*>(&in) && !dynamic_cast<Obj_Camera*>(&in)) in.destroy();
+        });
     }
+    Obj_Camera* cam() { return CurrentCamera(); }
 };
 
 TEST_F(CameraOps, ShakeAtRestShakesFourFramesAndIsCalmOnTheFifth) {
@@ -78,18 +97,60 @@ TEST_F(CameraOps, ShakeAtRestShakesFourFramesAndIsCalmOnTheFifth) {
     EXPECT_EQ(counters, (std::vector<double>{2, 3, 4, 0, 1, 1}));
 }
 
-TEST_F(CameraOps, ShortShakesDuringALongOneAndLengthlessShakesStillEnd) {
+// Frames that shake after the call, up to the first calm one.
+int ShakingFrames(CameraOps& t, const std::function<void()>& call) {
+    call();
+    int n = 0;
+    while (t.cam()->Effects.x != 0 && n < 200) {
+        t.Steps(1);
+        ++n;
+    }
+    return n;
+}
+
+TEST_F(CameraOps, ShakesTheCounterCannotMeetAreCountedFromNow) {
+    struct Case {
+        double length;
+        int frames;
+    };
+    // Counter at 21 in a shake of 40: a longer length is met by the counter as it runs on;
+    // one at or below the counter lasts as it would from rest, length - 1 frames, at least one.
+    for (Case c : {Case{30, 9}, Case{22, 1}, Case{21, 20}, Case{5, 4}, Case{2, 1}, Case{1, 1}, Case{0, 1}}) {
+        Camera_Shake(3, 3, 40);
+        while (cam()->timer != 21) Steps(1);
+        EXPECT_EQ(ShakingFrames(*this, [&] { Camera_Shake(2, 2, c.length); }), c.frames) << c.length;
+        Steps(1);
+        EXPECT_EQ(cam()->timer, 1) << "back at rest after " << c.length;
+    }
+}
+
+TEST_F(CameraOps, AShakeWithoutLengthLastsTenFrames) {
     Steps(1);
-    Camera_Shake(3, 3, 40);
-    Steps(20);
-    Camera_Shake(2, 2, 5);  // shorter than the counter: counted from now, four shaking frames
-    Steps(3);
-    EXPECT_NE(cam()->Skt, 0);
-    Steps(1);
-    EXPECT_EQ(cam()->Skt, 0);
-    Camera_Shake(1, 1);
-    Steps(int(kDefaultShakeLength) + 1);
-    EXPECT_EQ(cam()->Effects.x, 0);
+    EXPECT_EQ(ShakingFrames(*this, [] { Camera_Shake(1, -1); }), kDefaultShakeFrames);
+    Camera_Shake(4, 4, 60);
+    Steps(30);
+    EXPECT_EQ(ShakingFrames(*this, [] { Camera_Shake(1, -1); }), kDefaultShakeFrames);
+}
+
+TEST_F(CameraOps, OffsetsAreWholePixelsAndFractionsStillTremble) {
+    struct Case {
+        double amplitude;
+        int reach;  // the largest offset
+    };
+    for (Case c : {Case{0.4, 1}, Case{-0.4, 1}, Case{2.6, 3}, Case{-5, 5}}) {
+        Camera_Shake(c.amplitude, 0, 100);
+        int widest = 0;
+        for (int i = 0; i < 80; ++i) {
+            Steps(1);
+            double d = cam()->x - cam()->_x;
+            EXPECT_EQ(d, std::round(d));
+            widest = std::max(widest, int(std::fabs(d)));
+            EXPECT_EQ(cam()->y, cam()->_y);
+        }
+        EXPECT_EQ(widest, c.reach) << c.amplitude;
+        Camera_Shake(0, 0, 0);
+        Steps(3);
+    }
 }
 
 TEST_F(CameraOps, FocusExtWithOneSetsATwoTimesZoomOnTheCentre) {

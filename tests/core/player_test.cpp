@@ -1,4 +1,7 @@
 // The player record: damage, KR, the contact rule, healing, modes, items and buttons.
+#include <algorithm>
+#include <optional>
+
 #include "fixture.hpp"
 
 namespace quorvane::testing {
@@ -13,15 +16,28 @@ struct PlayerOps : GameFixture {
     }
 };
 
+int Count(const std::vector<qv::SoundLogEntry>& log, const std::string& name) {
+    return int(std::count_if(log.begin(), log.end(), [&](const qv::SoundLogEntry& e) { return e.name == name; }));
+}
+
 TEST_F(PlayerOps, HurtDuringProtectionChangesNothingNotEvenKr) {
-    Player.Hurt(5, false, 2, 30);
+    Player.Hurt(5, true, 2, 30);
     EXPECT_EQ(Player.Hp, 59);
     EXPECT_EQ(Player.Kr, 1);
     EXPECT_TRUE(Player.Hurting.is);
     EXPECT_EQ(Player.Hurting.cd, 30);
-    Player.Hurt(5, false, 2, 30);
+    Player.Hurt(5, true, 2, 30);
     EXPECT_EQ(Player.Hp, 59);
     EXPECT_EQ(Player.Kr, 1);
+    EXPECT_EQ(Count(game->mixer().log(), "Snd_Hurt"), 1);
+}
+
+TEST_F(PlayerOps, TwoProjectilesTouchingInOneFrameHurtOnce) {
+    Player.OnHit({Colors::White, 3, 2});
+    Player.OnHit({Colors::Yellow, 3, 2});
+    EXPECT_EQ(Player.Hp, 61);
+    EXPECT_EQ(Player.Kr, 1);
+    EXPECT_EQ(Player.Hurting.cd, 1);  // the soul lifts a one-frame protection on its next step
 }
 
 TEST_F(PlayerOps, DamageStopsAtZeroAndKrStaysBelowHp) {
@@ -42,19 +58,25 @@ TEST_F(PlayerOps, DamageStopsAtZeroAndKrStaysBelowHp) {
 TEST_F(PlayerOps, ContactRuleByColourAndMovement) {
     struct Case {
         Color color;
-        bool moving;
+        std::optional<qv::Key> held;  // a movement key held, or a still soul
         bool hurts;
     };
-    for (Case c : {Case{Colors::White, false, true}, Case{Colors::Yellow, true, true},
-                   Case{Colors::Cyan, false, false}, Case{Colors::Cyan, true, true},
-                   Case{Colors::Orange, false, true}, Case{Colors::Orange, true, false},
-                   Case{Colors::Green, false, false}, Case{Colors::Purple, true, false}}) {
+    using qv::Key;
+    for (Case c : {Case{Colors::White, {}, true}, Case{Colors::Yellow, Key::Up, true},
+                   Case{Colors::Cyan, {}, false}, Case{Colors::Cyan, Key::Left, true}, Case{Colors::Cyan, Key::A, true},
+                   Case{Colors::Cyan, Key::Z, false}, Case{Colors::Orange, {}, true},
+                   Case{Colors::Orange, Key::Down, false}, Case{Colors::Orange, Key::S, false},
+                   Case{Colors::Orange, Key::X, true}, Case{Colors::Green, {}, false},
+                   Case{Colors::Purple, Key::Right, false}, Case{Colors::Blue, {}, false}}) {
         Player.Hp = 64;
         Player.Hurting = HurtingRecord{};
-        game->input().setKey(qv::Key::A, c.moving);  // W A S D count as movement too
+        if (c.held) game->input().setKey(*c.held, true);
         game->input().sample();
         Player.OnHit({c.color, 4, 1});
-        EXPECT_EQ(Player.Hp, c.hurts ? 60 : 64) << std::hex << c.color << " moving " << c.moving;
+        if (c.held) game->input().setKey(*c.held, false);
+        game->input().sample();
+        EXPECT_EQ(Player.Hp, c.hurts ? 60 : 64)
+            << std::hex << c.color << " key " << (c.held ? qv::keyName(*c.held) : "none");
     }
 }
 
@@ -75,12 +97,11 @@ TEST_F(PlayerOps, HealStopsAtMaxHpAndPlaysOnlyWhenAsked) {
     Player.Hp = 60;
     Player.Heal(99, false);
     EXPECT_EQ(Player.Hp, 64);
+    EXPECT_EQ(Count(game->mixer().log(), "Snd_Heal"), 0);
     Player.Hp = 10;
     Player.Heal(5, true);
     EXPECT_EQ(Player.Hp, 15);
-    auto log = game->mixer().log();
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0].name, "Snd_Heal");
+    EXPECT_EQ(Count(game->mixer().log(), "Snd_Heal"), 1);
 }
 
 TEST_F(PlayerOps, ModeOperationsActOnTheSoul) {
@@ -112,6 +133,18 @@ TEST_F(PlayerOps, ModeOperationsActOnTheSoul) {
     Player.Move(5, -5);
     EXPECT_EQ(soul->x, 105);
     EXPECT_EQ(soul->y, 195);
+}
+
+TEST_F(PlayerOps, SoulOperationsWithoutASoulDoNothingNotEvenTheirSound) {
+    Player.Soul = kNone;  // the soul instance is left alone: nothing refers to it
+    Player.SetState(Colors::Blue, true);
+    Player.Dir(90, true, true);
+    Player.Slam(90, true);
+    Player.MoveTo(1, 1);
+    EXPECT_EQ(Count(game->mixer().log(), "Snd_SoulTurn"), 0);
+    EXPECT_EQ(soul->State, Colors::Red);
+    EXPECT_EQ(soul->flashes, 0);
+    EXPECT_EQ(soul->x, 320);
 }
 
 TEST(Records, ItemsButtonsAndRoomRequests) {

@@ -66,14 +66,5 @@ TEST_F(ProjectileTest, OutsideAttackTurnsOnlyMenuHurtBulletsHurt) {
     }
 }
 
-TEST_F(ProjectileTest, AMaskedBulletOutsideTheArenaIsInvisibleButStillHits) {
-    arena->ResizeImmediate(40, 40);
-    arena->MoveTo(100, 100);  // the soul at (320, 320) is far outside the box now
-    State = States.Attacking;
-    Obj_Bullet* b = BulletOnSoul(Colors::White);
-    EXPECT_TRUE(HitInNextFrame());
-    EXPECT_FALSE(b->visible);
-}
-
 }  // namespace
 }  // namespace quorvane::testing

@@ -25,8 +25,10 @@ TEST_F(Containment, ASoulPastAnEdgeOrCornerIsBackInsideByTheEndOfThatFrame) {
         const char* name;
         double dx, dy;  // past the edges the soul's square would touch from the centre
     };
-    const Case cases[] = {{"5 past the right edge", 5, 0}, {"3 past the top", 0, -3},
-                          {"15 past the left (a slam)", -15, 0}, {"past the bottom-left corner", -4, 6},
+    const Case cases[] = {{"5 past the right edge", 5, 0},
+                          {"3 past the top", 0, -3},
+                          {"15 past the left (a slam)", -15, 0},
+                          {"past the bottom-left corner", -4, 6},
                           {"past the top-right corner", 2.5, -7}};
     for (const Case& c : cases) {
         double x = c.dx > 0 ? Right() - 8 + c.dx : c.dx < 0 ? Left() + 8 + c.dx : 320;

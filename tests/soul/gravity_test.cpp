@@ -12,10 +12,14 @@ struct Gravity : SoulInArena {
     // How far the soul's square is from the edge gravity points at (0: touching it).
     double Gap(double angle) const {
         switch (int(angle)) {
-        case 0: return Bottom() - (soul->y + 8);
-        case 90: return Right() - (soul->x + 8);
-        case 180: return (soul->y - 8) - Top();
-        default: return (soul->x - 8) - Left();
+        case 0:
+            return Bottom() - (soul->y + 8);
+        case 90:
+            return Right() - (soul->x + 8);
+        case 180:
+            return (soul->y - 8) - Top();
+        default:
+            return (soul->x - 8) - Left();
         }
     }
     // Moves the soul `d` pixels away from that edge, standing still.
@@ -30,11 +34,11 @@ struct Gravity : SoulInArena {
 
 struct GravityCase {
     double angle;
-    Key walk;            // moves the soul by `walkBy`
+    Key walk;  // moves the soul by `walkBy`
     double walkX, walkY;
-    Key jump;            // lifts it 5 pixels against gravity in the first frame
+    Key jump;  // lifts it 5 pixels against gravity in the first frame
     double jumpX, jumpY;
-    Key dead;            // does nothing
+    Key dead;  // does nothing
 };
 
 const GravityCase kGravityCases[] = {

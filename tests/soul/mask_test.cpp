@@ -27,7 +27,8 @@ struct ArenaPicture : SoulInArena {
 
 TEST_F(ArenaPicture, MaskedPiecesShowOnlyInsideTheInterior) {
     Steps(2);
-    EXPECT_TRUE(qv::test::matchesGolden(qv::test::crop(game->renderer().frame(), 250, 230, 140, 140), "arena_mask"));
+    EXPECT_TRUE(
+        qv::test::matchesGolden(qv::test::crop(game->renderer().frame(), 250, 230, 140, 140), "arena_mask"));
     EXPECT_EQ(At(365, 320), (qv::Rgba{0, 128, 0, 255})) << "the platform inside";
     EXPECT_EQ(At(372, 320), (qv::Rgba{255, 255, 255, 255})) << "the border over it";
     EXPECT_EQ(At(385, 320), (qv::Rgba{0, 0, 0, 255})) << "nothing outside";

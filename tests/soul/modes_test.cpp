@@ -99,7 +99,8 @@ TEST_F(SoulModes, GreenShieldTurnsWithTheArrowsAndHidesWhenTheModeEnds) {
     Player.SetState(SoulMode::Green, false);
     auto* shield = game->find<Obj_Player_Shield>(soul->shield);
     ASSERT_NE(shield, nullptr);
-    for (auto [key, rotation] : {std::pair{Key::Left, 90.0}, {Key::Down, 180.0}, {Key::Right, 270.0}, {Key::Up, 0.0}}) {
+    for (auto [key, rotation] :
+         {std::pair{Key::Left, 90.0}, {Key::Down, 180.0}, {Key::Right, 270.0}, {Key::Up, 0.0}}) {
         Press(key);
         EXPECT_EQ(shield->rotation, rotation);
         EXPECT_EQ(shield->alpha, 1);
@@ -115,8 +116,8 @@ TEST_F(SoulModes, KrIsCappedBelowHpAndDrainsOneHpEveryThirtyFrames) {
     struct Case {
         double hp, kr, frames, hpAfter, krAfter;
     };
-    for (Case c : {Case{1, 5, 1, 1, 0}, Case{10, 20, 1, 10, 9}, Case{20, 3, 29, 20, 3}, Case{20, 3, 30, 19, 2},
-                   Case{20, 3, 90, 17, 0}, Case{20, 3, 120, 17, 0},
+    for (Case c : {Case{1, 5, 1, 1, 0}, Case{10, 20, 1, 10, 9}, Case{20, 3, 29, 20, 3},
+                   Case{20, 3, 30, 19, 2}, Case{20, 3, 90, 17, 0}, Case{20, 3, 120, 17, 0},
                    Case{0, 5, 1, 0, 0} /* the cap Hp - 1 must not make it negative */}) {
         Player.Hp = c.hp;
         Player.Kr = c.kr;
@@ -158,7 +159,8 @@ TEST_F(SoulModes, BetweenTurnsTheSoulMarksTheLitButtonOrTheMenuLine) {
     };
     for (Case c : {Case{&Buttons.Fight, 49}, Case{&Buttons.Act, 202}, Case{&Buttons.Items, 362},
                    Case{&Buttons.Mercy, 517}}) {
-        for (ButtonRecord* b : {&Buttons.Fight, &Buttons.Act, &Buttons.Items, &Buttons.Mercy}) b->on = b == c.button;
+        for (ButtonRecord* b : {&Buttons.Fight, &Buttons.Act, &Buttons.Items, &Buttons.Mercy})
+            b->on = b == c.button;
         Press(Key::Left);  // keys are not read outside attack turns
         EXPECT_NEAR(soul->x, c.x, 1e-9);
         EXPECT_NEAR(soul->y, 453, 1e-9);

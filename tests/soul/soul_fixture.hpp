@@ -16,7 +16,8 @@ struct SoulInArena : GameFixture {
     void SetUp() override {
         GameFixture::SetUp();
         // A room of its own: only the frame driver (for the camera), then the battle's box and soul.
-        int room = game->addRoom({"Room_SoulTest", [](qv::Game& g) { g.create<Obj_Main>(0, 0, kDebugOverlayDepth); }});
+        int room = game->addRoom(
+            {"Room_SoulTest", [](qv::Game& g) { g.create<Obj_Main>(0, 0, kDebugOverlayDepth); }});
         game->startRoom(room);
         game->setRasterEnabled(false);  // the picture tests turn it back on
         arena = game->find<Obj_Arena_Arena>(CreateArena());

@@ -66,14 +66,21 @@ def machine2_top():
 
 
 def machine2_side(mirror):
-    g = Grid(60, 110)
-    g.polygon([(30, 0), (58, 20), (50, 100), (10, 100), (2, 20)], "W")
-    g.polygon([(30, 3), (55, 21), (48, 97), (12, 97), (5, 21)], "D")
-    g.polygon([(30, 12), (44, 24), (30, 36), (16, 24)], "R")
-    g.polygon([(30, 16), (40, 24), (30, 32), (20, 24)], "K")
-    for y in range(44, 92, 10):
-        g.rect(14, y, 32, 5, "K")
-        g.rect(15, y + 1, 30, 3, "G")
+    """A hanging arm: a cable from the top, two joints, and a claw opening downward."""
+    g = Grid(40, 110)
+    g.rect(18, 0, 4, 30, "G")
+    g.circle(20, 32, 7, "W")
+    g.circle(20, 32, 4, "R")
+    g.polygon([(14, 38), (26, 38), (30, 70), (10, 70)], "W")
+    g.polygon([(16, 40), (24, 40), (27, 68), (13, 68)], "D")
+    for y in range(44, 66, 6):
+        g.rect(16, y, 8, 2, "K")
+    g.circle(20, 74, 6, "W")
+    g.circle(20, 74, 3, "K")
+    g.polygon([(14, 78), (4, 96), (8, 108), (12, 96), (18, 80)], "W")
+    g.polygon([(26, 78), (36, 96), (32, 108), (28, 96), (22, 80)], "W")
+    g.polygon([(14, 82), (7, 96), (9, 103), (12, 94), (17, 83)], "G")
+    g.polygon([(26, 82), (33, 96), (31, 103), (28, 94), (23, 83)], "G")
     if mirror:
         for row in g.px:
             row.reverse()
@@ -134,8 +141,8 @@ def main():
     parts.append(sprite_text("Spr_DTM3", 54, 100, "center", PAL, [pylon(True, "C")], "Machine 1, right pylon."))
     parts.append(sprite_text("Spr_DTM7", 40, 24, "center", PAL, [eye()], "Machine 2, its eye."))
     parts.append(sprite_text("Spr_DTM8", 200, 120, "100 40", PAL, [machine2_top()], "Machine 2, the housing."))
-    parts.append(sprite_text("Spr_DTM9", 60, 110, "center", PAL, [machine2_side(False)], "Machine 2, left arm."))
-    parts.append(sprite_text("Spr_DTM10", 60, 110, "center", PAL, [machine2_side(True)], "Machine 2, right arm."))
+    parts.append(sprite_text("Spr_DTM9", 40, 110, "center", PAL, [machine2_side(False)], "Machine 2, left arm."))
+    parts.append(sprite_text("Spr_DTM10", 40, 110, "center", PAL, [machine2_side(True)], "Machine 2, right arm."))
     parts.append(sprite_text("Spr_Encounter", 300, 150, "center", PAL, [encounter()],
                              "The encounter picture: a hall of pillars."))
     parts.append(sprite_text("Spr_P1", 640, 480, "center", white, [pulse_frame()],

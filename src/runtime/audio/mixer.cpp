@@ -97,14 +97,14 @@ void Mixer::setPosition(int handle, double seconds) {
     int64_t length = int64_t(s->frameCount());
     int64_t target = std::max<int64_t>(0, samplesOf(seconds, s->sampleRate));
     // Past the end a loop wraps as if it had played there; a one-shot simply ends on the next mix.
-    v->cursor = v->loop && length > 0 ? target % length : std::min(target, length);
+    v->cursor = v->clock = v->loop && length > 0 ? target % length : std::min(target, length);
 }
 
 double Mixer::position(int handle) const {
     std::lock_guard guard(lock_);
     const Voice* v = find(handle);
     if (!v) return 0;
-    return double(v->cursor) / assets_.sound(v->sound)->sampleRate;
+    return double(v->clock) / assets_.sound(v->sound)->sampleRate;
 }
 
 bool Mixer::isPlaying(int handle) const {
@@ -185,11 +185,27 @@ void Mixer::setMuted(bool m) {
     muted_ = m;
 }
 
+void Mixer::followFrames(int64_t samples) {
+    for (Voice& v : voices_) {
+        if (v.handle == 0 || v.paused) continue;
+        const int64_t length = int64_t(assets_.sound(v.sound)->frameCount());
+        if (length == 0) continue;
+        int64_t drift = v.cursor - v.clock - samples;
+        v.clock = v.loop ? (v.clock + samples) % length : std::min(v.clock + samples, length);
+        if (v.loop) drift = ((drift % length) + length + length / 2) % length - length / 2;
+        if (std::abs(drift) > kDriftLimit) v.cursor = v.clock;
+    }
+}
+
 void Mixer::setFrame(long frame) {
     std::lock_guard guard(lock_);
     // A minute at most, so a jump in the numbering cannot overflow.
-    if (frameClock_ && frame > frame_) render(nullptr, int(std::min(frame - frame_, 3600L)) * kSamplesPerFrame);
+    const int64_t samples = std::clamp(frame - frame_, 0L, 3600L) * kSamplesPerFrame;
     frame_ = frame;
+    if (samples == 0) return;
+    if (!frameClock_) return followFrames(samples);
+    render(nullptr, int(samples));
+    for (Voice& v : voices_) v.clock = v.cursor;
 }
 
 void Mixer::setFrameClock(bool on) {
@@ -208,7 +224,7 @@ std::vector<VoiceInfo> Mixer::voices() const {
     for (const Voice& v : voices_) {
         if (v.handle == 0) continue;
         const SoundData* s = assets_.sound(v.sound);
-        list.push_back({v.handle, s->name, double(v.cursor) / s->sampleRate, v.gain, v.paused});
+        list.push_back({v.handle, s->name, double(v.clock) / s->sampleRate, v.gain, v.paused});
     }
     // Table slots are reused, so order by handle to list voices in the order they started.
     std::sort(list.begin(), list.end(), [](const VoiceInfo& a, const VoiceInfo& b) { return a.handle < b.handle; });

@@ -23,53 +23,46 @@ struct Paint {
     bool opaqueSource = false;   // ignore the source's alpha channel (the frame drawn onto itself)
 };
 
+// The pixel arithmetic below is the contract; the shortcuts give exactly the same results: a white
+// tint leaves a channel as it is, and a normal or additive draw at alpha 0 leaves the pixel as it is.
+// The result is assembled in one 32-bit word, so a pixel is read and written once.
 template <BlendMode M>
 struct Blender {
     Paint p;
+    bool tinted = p.tintR != 255 || p.tintG != 255 || p.tintB != 255;
+    uint32_t keep = (p.writeRgb ? 0x00FFFFFFu : 0u) | (p.writeAlpha ? 0xFF000000u : 0u);
 
-    void operator()(Rgba& d, Rgba s) const {
-        int sa = p.opaqueSource ? p.alpha : div255(s.a * p.alpha);
+    static uint32_t pack(int r, int g, int b, int a) {
+        return uint32_t(r) | uint32_t(g) << 8 | uint32_t(b) << 16 | uint32_t(a) << 24;
+    }
+
+    [[gnu::always_inline]] void operator()(Rgba& d, Rgba s) const {
+        int sa = p.opaqueSource ? p.alpha : p.alpha == 255 ? s.a : div255(s.a * p.alpha);
         if (sa <= p.alphaRef) return;
-        int r = div255(s.r * p.tintR), g = div255(s.g * p.tintG), b = div255(s.b * p.tintB);
-        Rgba o = d;
+        if constexpr (M == BlendMode::Normal || M == BlendMode::Additive)
+            if (sa == 0) return;
+        int r = s.r, g = s.g, b = s.b;
+        if (tinted) r = div255(r * p.tintR), g = div255(g * p.tintG), b = div255(b * p.tintB);
+        uint32_t o;
         if constexpr (M == BlendMode::Off) {
-            o = {uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(sa)};
+            o = pack(r, g, b, sa);
         } else if constexpr (M == BlendMode::Normal) {
             int ia = 255 - sa;
-            o.r = uint8_t(div255(r * sa + d.r * ia));
-            o.g = uint8_t(div255(g * sa + d.g * ia));
-            o.b = uint8_t(div255(b * sa + d.b * ia));
-            o.a = uint8_t(sa + div255(d.a * ia));
+            o = pack(div255(r * sa + d.r * ia), div255(g * sa + d.g * ia), div255(b * sa + d.b * ia),
+                     sa + div255(d.a * ia));
         } else if constexpr (M == BlendMode::Additive) {
-            auto add = [](int c, int a, int dc) {
-                int v = div255(c * a) + dc;
-                return uint8_t(v > 255 ? 255 : v);
+            auto add = [sa](int c, int dc) {
+                int v = div255(c * sa) + dc;
+                return v > 255 ? 255 : v;
             };
-            o.r = add(r, sa, d.r);
-            o.g = add(g, sa, d.g);
-            o.b = add(b, sa, d.b);
-            o.a = uint8_t(sa + div255(d.a * (255 - sa)));
+            o = pack(add(r, d.r), add(g, d.g), add(b, d.b), sa + div255(d.a * (255 - sa)));
         } else {
             int da = d.a, ia = 255 - da;
-            o.r = uint8_t(div255(r * da + d.r * ia));
-            o.g = uint8_t(div255(g * da + d.g * ia));
-            o.b = uint8_t(div255(b * da + d.b * ia));
+            o = pack(div255(r * da + d.r * ia), div255(g * da + d.g * ia), div255(b * da + d.b * ia), da);
         }
-        if (!p.writeRgb) o.r = d.r, o.g = d.g, o.b = d.b;
-        if (!p.writeAlpha) o.a = d.a;
-        d = o;
+        uint32_t old = pack(d.r, d.g, d.b, d.a), out = (o & keep) | (old & ~keep);
+        d = Rgba{uint8_t(out), uint8_t(out >> 8), uint8_t(out >> 16), uint8_t(out >> 24)};
     }
 };
-
-// Calls f(Blender<M>{p}) for the paint's blend mode, so the pixel loop is compiled once per mode.
-template <class F>
-void withBlender(const Paint& p, F&& f) {
-    switch (p.mode) {
-        case BlendMode::Off: f(Blender<BlendMode::Off>{p}); break;
-        case BlendMode::Normal: f(Blender<BlendMode::Normal>{p}); break;
-        case BlendMode::Additive: f(Blender<BlendMode::Additive>{p}); break;
-        case BlendMode::DestAlpha: f(Blender<BlendMode::DestAlpha>{p}); break;
-    }
-}
 
 }  // namespace qv::render

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "span.hpp"
+
 namespace qv::render {
 
 namespace {
@@ -46,8 +48,17 @@ void narrowSide(const HalfPlane& h, double Y, int& lo, int& hi) {
     }
 }
 
-template <class B>
-void drawGeneral(Image& dst, const Image& src, const Affine& toTarget, const Affine& inv, const B& blend,
+constexpr size_t kChunk = 256;  // texels fetched ahead of one blended run
+
+// A source whose texels are all alike (the 2 x 2 square of bars and cover sheets): its run needs
+// no fetching.
+bool uniform(const Image& src) {
+    if (src.px.size() > 64) return false;
+    return std::all_of(src.px.begin(), src.px.end(), [&](const Rgba& t) { return t == src.px.front(); });
+}
+
+template <BlendMode M>
+void drawGeneral(Image& dst, const Image& src, const Affine& toTarget, const Affine& inv, const Paint& paint,
                  const HalfPlane* side) {
     double ys[4];
     double xs[4];
@@ -61,6 +72,14 @@ void drawGeneral(Image& dst, const Image& src, const Affine& toTarget, const Aff
     double boxLo = std::max(0.0, minX - 1.5), boxHi = std::min(dst.w - 1.0, maxX + 0.5);
     const int64_t du = std::llround(inv.a * kFix), dv = std::llround(inv.c * kFix);
     const uint64_t limU = uint64_t(src.w) << 32, limV = uint64_t(src.h) << 32;
+    auto inside = [&](int64_t u, int64_t v) { return uint64_t(u) < limU && uint64_t(v) < limV; };
+
+    Rgba run[kChunk];
+    const bool same = uniform(src);
+    if (same) std::fill(run, run + kChunk, src.px.front());
+    const Rgba* texels = src.px.data();
+    const size_t texelsPerRow = size_t(src.w);
+
     for (int y = y0; y <= y1; ++y) {
         double Y = y + 0.5;
         double uRow = inv.b * Y + inv.tx, vRow = inv.d * Y + inv.ty;
@@ -74,25 +93,43 @@ void drawGeneral(Image& dst, const Image& src, const Affine& toTarget, const Aff
         double X = xa + 0.5;
         int64_t u = int64_t(std::floor((inv.a * X + uRow) * kFix));
         int64_t v = int64_t(std::floor((inv.c * X + vRow) * kFix));
-        Rgba* row = &dst.px[size_t(y) * dst.w];
-        for (int x = xa; x <= xb; ++x, u += du, v += dv) {
-            if (uint64_t(u) < limU && uint64_t(v) < limV)
-                blend(row[x], src.px[size_t(v >> 32) * src.w + size_t(u >> 32)]);
+        // Along a row the source position moves in a straight line, so the covered pixels are one
+        // run: trim the slack off both ends, then every pixel between is inside.
+        while (xa <= xb && !inside(u, v)) ++xa, u += du, v += dv;
+        if (xa > xb) continue;
+        int64_t uEnd = u + du * (xb - xa), vEnd = v + dv * (xb - xa);
+        while (!inside(uEnd, vEnd)) --xb, uEnd -= du, vEnd -= dv;
+
+        Rgba* row = dst.px.data() + size_t(y) * dst.w;
+        for (int x = xa; x <= xb;) {
+            size_t n = std::min(kChunk, size_t(xb - x + 1));
+            if (!same)
+                for (size_t i = 0; i < n; ++i, u += du, v += dv)
+                    run[i] = texels[size_t(v >> 32) * texelsPerRow + size_t(u >> 32)];
+            blendSpan<M>(row + x, run, n, paint);
+            x += int(n);
         }
     }
 }
 
-// Unrotated, unscaled: the source is only shifted, so every row is a straight copy loop.
-template <class B>
-void drawShifted(Image& dst, const Image& src, double tx, double ty, const B& blend) {
+// Unrotated, unscaled: the source is only shifted, so every row is one run of the source.
+template <BlendMode M>
+void drawShifted(Image& dst, const Image& src, double tx, double ty, const Paint& paint) {
     int ox = toInt(std::floor(tx + 0.5)), oy = toInt(std::floor(ty + 0.5));  // texel = pixel + offset
     int xa = std::max(0, -ox), xb = std::min(dst.w, src.w - ox);
     int ya = std::max(0, -oy), yb = std::min(dst.h, src.h - oy);
-    for (int y = ya; y < yb; ++y) {
-        Rgba* d = &dst.px[size_t(y) * dst.w];
-        const Rgba* s = &src.px[size_t(y + oy) * src.w + ox];
-        for (int x = xa; x < xb; ++x) blend(d[x], s[x]);
-    }
+    if (xa >= xb) return;
+    for (int y = ya; y < yb; ++y)
+        blendSpan<M>(dst.px.data() + size_t(y) * dst.w + xa, src.px.data() + size_t(y + oy) * src.w + (ox + xa),
+                     size_t(xb - xa), paint);
+}
+
+template <BlendMode M>
+void drawWith(Image& dst, const Image& src, const Affine& toTarget, const Affine& inv, const Paint& paint,
+              const HalfPlane* side) {
+    bool shifted = inv.a == 1 && inv.b == 0 && inv.c == 0 && inv.d == 1 && !side;
+    if (shifted) drawShifted<M>(dst, src, inv.tx, inv.ty, paint);
+    else drawGeneral<M>(dst, src, toTarget, inv, paint, side);
 }
 
 }  // namespace
@@ -104,11 +141,13 @@ void drawImage(Image& dst, const Image& src, const Affine& toTarget, const Paint
     if (std::abs(inv.a) > kMaxStep || std::abs(inv.b) > kMaxStep || std::abs(inv.c) > kMaxStep ||
         std::abs(inv.d) > kMaxStep)
         return;  // smaller than a millionth of a pixel: covers no pixel centre worth the risk
-    bool shifted = inv.a == 1 && inv.b == 0 && inv.c == 0 && inv.d == 1 && !side;
-    withBlender(paint, [&](const auto& blend) {
-        if (shifted) drawShifted(dst, src, inv.tx, inv.ty, blend);
-        else drawGeneral(dst, src, toTarget, inv, blend, side);
-    });
+    // One pixel loop compiled per blend mode.
+    switch (paint.mode) {
+        case BlendMode::Off: drawWith<BlendMode::Off>(dst, src, toTarget, inv, paint, side); break;
+        case BlendMode::Normal: drawWith<BlendMode::Normal>(dst, src, toTarget, inv, paint, side); break;
+        case BlendMode::Additive: drawWith<BlendMode::Additive>(dst, src, toTarget, inv, paint, side); break;
+        case BlendMode::DestAlpha: drawWith<BlendMode::DestAlpha>(dst, src, toTarget, inv, paint, side); break;
+    }
 }
 
 }  // namespace qv::render

@@ -256,6 +256,21 @@ E = {x.name: x for x in [
     Expr("battered", eyes="half", brows="angry", mouth="smirk", extras=("bandage", "sweat")),
     Expr("sly", eyes="half", brows="skeptic", mouth="smirk", look=(1, 0)),
     Expr("sparkle", eyes="open", brows="raised", mouth="bigsmile", extras=("sparkle",)),
+    # Pairs the phase controllers alternate every few frames: two frames of one expression.
+    Expr("laugh_a", eyes="shut", mouth="bigsmile", brows="raised"),
+    Expr("laugh_b", eyes="shut", mouth="grin", brows="raised"),
+    Expr("taunt_a", eyes="half", brows="skeptic", mouth="open"),
+    Expr("taunt_b", eyes="half", brows="skeptic", mouth="smirk"),
+    Expr("strain_a", eyes="shut", brows="furious", mouth="teeth", extras=("sweat",)),
+    Expr("strain_b", eyes="narrow", brows="furious", mouth="shout", extras=("sweat",)),
+    Expr("blaze_a", eyes="glow", brows="furious", mouth="shout"),
+    Expr("blaze_b", eyes="glow", brows="furious", mouth="teeth"),
+    Expr("fury_a", eyes="narrow", brows="furious", mouth="shout", extras=("vein",)),
+    Expr("fury_b", eyes="narrow", brows="furious", mouth="teeth", extras=("vein",)),
+    Expr("chant_a", eyes="closed", brows="flat", mouth="open"),
+    Expr("chant_b", eyes="closed", brows="flat", mouth="flat"),
+    Expr("glowchant_a", eyes="glow", brows="sad", mouth="open"),
+    Expr("glowchant_b", eyes="glow", brows="sad", mouth="flat"),
 ]}
 
 

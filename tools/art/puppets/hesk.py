@@ -7,9 +7,9 @@ PAL = {"A": "#30C8E0", "a": "#1A6E80", "B": "#9AF0FF", "H": "#2B3F66", "h": "#1A
 CX = -3  # the centre line of the upper body
 
 # 27 expressions of phase 2, in frame order (the earlier sets use the first ones of their lists).
-P2_HEADS = ["calm", "smirk", "grin", "laugh", "glee", "wink", "smile", "skeptic", "bored", "glare", "anger",
-            "rage", "shout", "shock", "fear", "worried", "sad", "cry", "hurt", "tired", "battered", "determined",
-            "glow", "glow1", "dizzy", "embarrassed", "cheeky"]
+P2_HEADS = ["calm", "smirk", "grin", "smile", "glee", "wink", "skeptic", "bored", "glare", "anger", "determined",
+            "laugh_a", "laugh_b", "taunt_a", "taunt_b", "strain_a", "strain_b", "shock", "fear", "worried", "sad",
+            "cry", "hurt", "tired", "glow", "dizzy", "battered"]
 P1_HEADS = ["calm", "smirk", "grin", "laugh", "shock", "anger", "bored", "wink"]
 P2_OPENING_HEADS = ["determined", "smirk", "glow1"]
 

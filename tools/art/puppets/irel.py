@@ -2,7 +2,7 @@
 import math
 
 from faces import Style, draw_face, pick
-from kit import arm, bone, bone_part, capsule, finish, legs
+from kit import arm, bone, bone_part, capsule, finish, legs, stubs
 from piece import Piece, sprite
 
 PAL = {"A": "#FF8A30", "a": "#A04A10", "B": "#FFD040", "H": "#FF8A30", "h": "#7A3008"}
@@ -10,10 +10,10 @@ HX = 7  # the head leans forward, right of the body's centre line
 BX = 3  # the body's centre line
 
 P1_HEADS = ["determined", "grin", "anger", "shout", "laugh", "shock"]
-P2_OPENING_HEADS = ["determined", "grin", "glare", "shout", "laugh", "smirk", "rage", "glow"]
-P2_HEADS = ["determined", "grin", "glare", "anger", "rage", "shout", "laugh", "glee", "smirk", "shock", "fear",
-            "hurt", "tired", "battered", "sad", "cry", "worried", "skeptic", "calm", "glow", "glow1", "blank",
-            "dizzy", "pout", "sly"]
+P2_OPENING_HEADS = ["determined", "grin", "glare", "shout", "smirk", "rage", "laugh_a", "laugh_b"]
+P2_HEADS = ["determined", "grin", "glare", "anger", "smirk", "shock", "laugh_a", "laugh_b", "calm", "blaze_a",
+            "blaze_b", "rage", "shout", "fear", "strain_a", "strain_b", "fury_a", "fury_b", "hurt", "tired",
+            "battered", "sad", "glow1", "dizzy", "sly"]
 
 
 def head(e, cy=-71):
@@ -21,7 +21,7 @@ def head(e, cy=-71):
     cx = HX
     # Spikes swept back and up, tipped with yellow.
     spikes = [(-13, -3, -17, -9), (-11, -8, -13, -17), (-6, -10, -4, -21), (0, -11, 4, -20), (5, -10, 12, -17),
-              (9, -7, 17, -10), (11, -3, 18, -2)]
+              (8, -8, 16, -15), (10, -4, 17, -8)]
     for bx, by, tx, ty in spikes:
         g.polygon([(cx + bx - 3, cy + by + 2), (cx + tx, cy + ty), (cx + bx + 4, cy + by)], "H")
     for bx, by, tx, ty in spikes:  # yellow tips, just inside each point
@@ -98,6 +98,7 @@ def bare_body(variant, bounds):
         capsule(g, BX - 6, top + 2, BX - 22, top - 2, 2.4, "a")
         capsule(g, BX - 18, top - 1, BX - 26, top - 6, 1.8, "A")
     torso(g, top, bottom, scarf_tail=variant != "flare")
+    stubs(g, shoulders(top), "D")
     if variant == "open":
         g.polygon([(BX - 4, top + 3), (BX + 4, top + 3), (BX + 3, bottom - 4), (BX - 3, bottom - 4)], "A")
         g.line(BX, top + 5, BX, bottom - 6, "B")
@@ -133,21 +134,22 @@ def blaster_head(facing):
 
 
 def fire(size, phase):
-    """One frame of the eye-flame: a tongue licking up and back from the point (0, 0)."""
-    g = Piece(-8, -26, 22, 6)
+    """One frame of the flame: a tongue rising from the point (0, 0), licking up and back."""
+    g = Piece(-8, -30, 22, 6)
     if size <= 0:
         return g
-    for layer, colour, k in ((0, "a", 1.0), (1, "A", 0.72), (2, "B", 0.42), (3, "W", 0.18)):
-        n = 12
-        pts = []
-        for i in range(n + 1):
-            t = i / n
-            ang = math.pi * t
-            r = size * k * (1 - 0.35 * t)
-            wob = math.sin(t * 9 + phase * 2.1) * size * 0.08
-            pts.append((r * 1.4 * math.cos(ang) * 0.6 + size * 0.5 * (1 - t) + wob,
-                        -r * math.sin(ang) * 1.1 - size * t * 1.2 * k))
-        g.polygon([(0, 2 - layer * 0.5)] + pts, colour)
+    for colour, k in (("a", 1.0), ("A", 0.75), ("B", 0.5), ("W", 0.25)):
+        length, width = size * 1.7 * (0.55 + 0.45 * k), size * 0.5 * k
+        left, right = [], []
+        for i in range(11):
+            t = i / 10
+            sx = size * 0.55 * t ** 1.6 + math.sin(t * 5 + phase * 2.2) * size * 0.09 * t
+            sy = -length * t
+            hw = width * (1 - t) ** 0.8
+            left.append((sx - hw, sy))
+            right.append((sx + hw, sy))
+        g.polygon(left + list(reversed(right)), colour)
+        g.circle(0, -width * 0.2, width * 0.95, colour)
     return g
 
 

@@ -70,3 +70,12 @@ def bone_part(bounds, x0, y0, x1, y1, r=1.6, knob=2.3):
     g.outline("K")
     g.outline("G")
     return g
+
+
+def stubs(g, shoulders, sleeve, length=10):
+    """Upper arms tight to the torso, the forearms out of sight behind it: what a body whose hands
+    are parts of their own shows while no hand is drawn."""
+    for sx, sy in shoulders:
+        inward = 1 if sx < 0 else -1
+        limb(g, [(sx, sy), (sx + inward * 0.5, sy + length)], 3.6, "K")
+        limb(g, [(sx, sy), (sx + inward * 0.5, sy + length)], 2.6, sleeve)

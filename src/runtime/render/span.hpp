@@ -1,0 +1,100 @@
+#pragma once
+// A run of pixels blended at once: dst[i] = blend(dst[i], src[i]) for i < n, with exactly the
+// results of Blender. Four pixels go through 16-bit lanes together; every intermediate value of the
+// 0..255 arithmetic fits a lane (the largest, 255 * 255 + 128 + 254, stays below 65536).
+#include <cstddef>
+
+#include "blend.hpp"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace qv::render {
+
+#if defined(__SSE2__)
+
+namespace simd {
+
+inline __m128i div255(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Each pixel's alpha lane copied into its four lanes.
+inline __m128i spreadAlpha(__m128i v) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xFF), 0xFF); }
+
+inline __m128i select(__m128i mask, __m128i a, __m128i b) {
+    return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
+}
+
+template <BlendMode M>
+struct Lanes {
+    __m128i alpha, ref, tint, writeMask;
+    __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    __m128i c255 = _mm_set1_epi16(255);
+    bool tinted, fullAlpha, opaqueSource;
+
+    explicit Lanes(const Paint& p)
+        : alpha(_mm_set1_epi16(short(p.alpha))), ref(_mm_set1_epi16(short(p.alphaRef))),
+          tint(_mm_set_epi16(255, short(p.tintB), short(p.tintG), short(p.tintR), 255, short(p.tintB),
+                             short(p.tintG), short(p.tintR))),
+          writeMask(_mm_set_epi16(p.writeAlpha ? -1 : 0, p.writeRgb ? -1 : 0, p.writeRgb ? -1 : 0, p.writeRgb ? -1 : 0,
+                                  p.writeAlpha ? -1 : 0, p.writeRgb ? -1 : 0, p.writeRgb ? -1 : 0, p.writeRgb ? -1 : 0)),
+          tinted(p.tintR != 255 || p.tintG != 255 || p.tintB != 255), fullAlpha(p.alpha == 255),
+          opaqueSource(p.opaqueSource) {}
+
+    // Two pixels, r g b a r g b a in 16-bit lanes.
+    __m128i blend(__m128i s, __m128i d) const {
+        __m128i a = opaqueSource ? alpha : fullAlpha ? spreadAlpha(s) : div255(_mm_mullo_epi16(spreadAlpha(s), alpha));
+        if (tinted) s = div255(_mm_mullo_epi16(s, tint));  // the alpha lane keeps s.a * 255 / 255
+        __m128i o;
+        if constexpr (M == BlendMode::Off) {
+            o = select(alphaLane, a, s);
+        } else if constexpr (M == BlendMode::Normal) {
+            // The alpha lane mixes 255 with the target: sa + da * (255 - sa) / 255, exactly.
+            __m128i mixed = select(alphaLane, c255, s);
+            o = div255(_mm_add_epi16(_mm_mullo_epi16(mixed, a), _mm_mullo_epi16(d, _mm_sub_epi16(c255, a))));
+        } else if constexpr (M == BlendMode::Additive) {
+            __m128i sum = _mm_min_epi16(_mm_add_epi16(div255(_mm_mullo_epi16(s, a)), d), c255);
+            __m128i over = _mm_add_epi16(a, div255(_mm_mullo_epi16(d, _mm_sub_epi16(c255, a))));
+            o = select(alphaLane, over, sum);
+        } else {
+            __m128i da = spreadAlpha(d);
+            o = div255(_mm_add_epi16(_mm_mullo_epi16(s, da), _mm_mullo_epi16(d, _mm_sub_epi16(c255, da))));
+            o = select(alphaLane, d, o);
+        }
+        __m128i keep = _mm_and_si128(writeMask, _mm_cmpgt_epi16(a, ref));  // the alpha test
+        return select(keep, o, d);
+    }
+};
+
+}  // namespace simd
+
+template <BlendMode M>
+void blendSpan(Rgba* dst, const Rgba* src, size_t n, const Paint& p) {
+    const simd::Lanes<M> lanes(p);
+    const __m128i zero = _mm_setzero_si128();
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        __m128i lo = lanes.blend(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        __m128i hi = lanes.blend(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+    const Blender<M> blend{p};
+    for (; i < n; ++i) blend(dst[i], src[i]);
+}
+
+#else
+
+template <BlendMode M>
+void blendSpan(Rgba* dst, const Rgba* src, size_t n, const Paint& p) {
+    const Blender<M> blend{p};
+    for (size_t i = 0; i < n; ++i) blend(dst[i], src[i]);
+}
+
+#endif
+
+}  // namespace qv::render
