@@ -12,18 +12,19 @@ namespace {
 using qv::BlendMode;
 using qv::Rgba;
 
-// A 24 x 24 soft disc with a white rim: every texel blends, some are fully transparent.
+// A 16 x 16 soft disc with a white rim, a bullet's size: every texel blends, some are fully
+// transparent.
 qv::Sprite softDisc() {
     qv::Sprite s;
     s.name = "Spr_BenchDisc";
-    s.width = s.height = 24;
-    s.originX = s.originY = 12;
-    qv::Image img(24, 24);
-    for (int y = 0; y < 24; ++y)
-        for (int x = 0; x < 24; ++x) {
-            double d = std::hypot(x - 11.5, y - 11.5) / 12;
+    s.width = s.height = 16;
+    s.originX = s.originY = 8;
+    qv::Image img(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            double d = std::hypot(x - 7.5, y - 7.5) / 8;
             uint8_t a = d >= 1 ? 0 : uint8_t(255 * (1 - d * d));
-            img.at(x, y) = d > 0.8 ? Rgba{255, 255, 255, a} : Rgba{uint8_t(40 + 8 * x), 90, uint8_t(200 - 6 * y), a};
+            img.at(x, y) = d > 0.8 ? Rgba{255, 255, 255, a} : Rgba{uint8_t(40 + 12 * x), 90, uint8_t(200 - 9 * y), a};
         }
     s.frames.push_back(img);
     return s;

@@ -1,6 +1,7 @@
 // What the battle controller draws in each menu state: target, aim board, slash, damage, lists.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "battle_system.hpp"
 #include "core/catalogue.hpp"

@@ -55,7 +55,9 @@ void Obj_Camera::dumpFields(nlohmann::json& out) const {
     out["timer"] = timer;
 }
 
-Obj_Camera* CurrentCamera() { return qv::game().find<Obj_Camera>(Camera); }
+Obj_Camera* CurrentCamera() {
+    return qv::game().find<Obj_Camera>(Camera);
+}
 
 double Camera_X() {
     Obj_Camera* c = CurrentCamera();
@@ -74,7 +76,9 @@ double Camera_Yscale() {
     return (c ? c->yscale : 1) * RoomHeight();
 }
 
-void Camera_Move(double dx, double dy) { Camera_Move_Ext(dx, dy, 0); }
+void Camera_Move(double dx, double dy) {
+    Camera_Move_Ext(dx, dy, 0);
+}
 
 void Camera_Move_Ext(double dx, double dy, double dangle) {
     if (Obj_Camera* c = CurrentCamera()) {
@@ -110,9 +114,11 @@ void Camera_Shake(double ax, double ay, double length) {
     Obj_Camera* c = CurrentCamera();
     if (!c) return;
     c->Effects = Point{ax, ay};
-    // The step ends a shake only when its counter climbs onto Skt, so a length at or below the
-    // running counter would shake for ever: such a shake is counted from now instead, lasting
-    // what it would from rest (length - 1 frames), and at least one frame.
+    // The step ends a shake only when its whole-frame counter climbs onto Skt, so a length at or
+    // below the running counter (or a fraction) would shake for ever: lengths are whole frames,
+    // and one the counter cannot meet is counted from now, lasting what it would from rest
+    // (length - 1 frames), and at least one frame.
+    length = std::round(length);
     c->Skt = length > c->timer ? length : c->timer + std::max(1.0, length - 1);
 }
 
@@ -124,7 +130,9 @@ void Camera_Shake(double ax, double ay) {
     c->Skt = c->timer + kDefaultShakeFrames;
 }
 
-Point Camera_Focus(double cx, double cy, double w, double h) { return Point{cx - w / 2, cy - h / 2}; }
+Point Camera_Focus(double cx, double cy, double w, double h) {
+    return Point{cx - w / 2, cy - h / 2};
+}
 
 void Camera_Focus_Ext(double cx, double cy, double w, double h, double c) {
     Point p = Camera_Focus(cx, cy, w, h);

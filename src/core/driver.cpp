@@ -10,7 +10,10 @@
 namespace quorvane {
 
 namespace {
-void PlaySelect() { LoadMusic(28, 1, false); }
+constexpr int kSelectSound = 28;  // Snd_Select
+void PlaySelect() {
+    LoadMusic(kSelectSound, 1, false);
+}
 }  // namespace
 
 void Obj_Main::onCreate() {
@@ -54,8 +57,11 @@ void Obj_Main::onStep() {
 std::vector<DebugLine> Obj_Main::DebugLines() const {
     using qv::formatNumber;
     auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
-    std::vector<DebugLine> lines = {{20, "DEBUG"}, {40, "FPS:" + formatNumber(game().platform().measuredFps())}};
-    auto add = [&](double y, const char* label, const std::string& value) { lines.push_back({y, label + value}); };
+    std::vector<DebugLine> lines = {{20, "DEBUG"},
+                                    {40, "FPS:" + formatNumber(game().platform().measuredFps())}};
+    auto add = [&](double y, const char* label, const std::string& value) {
+        lines.push_back({y, label + value});
+    };
     switch (int(Mode)) {
     case 1:
         add(60, "PlayerX:", formatNumber(Player.x));
@@ -77,14 +83,17 @@ std::vector<DebugLine> Obj_Main::DebugLines() const {
             add(160, "EnemyCanMiss:", flag(e->CanMiss));
         }
         break;
-    case 4: add(60, "State:", State); break;
+    case 4:
+        add(60, "State:", State);
+        break;
     case 5:
         if (Obj_Camera* c = CurrentCamera()) {
             add(60, "CameraX:", formatNumber(c->x));
             add(80, "CameraY:", formatNumber(c->y));
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return lines;
 }
@@ -97,18 +106,22 @@ void Obj_Main::onDraw() {
     std::vector<DebugLine> lines = DebugLines();
     // Pinned to the screen, not to the room: the title zooms and drifts its camera and the
     // battle shakes and turns it, which would push a room-placed overlay off screen or tilt it.
-    // A one-pixel black shadow keeps the white text readable over the white arena and bones.
+    // A dim backing under each line keeps the white text readable over the arena and the bones.
     qv::Renderer& r = game().renderer();
     const qv::View roomView = r.view();
     r.setView(qv::View{});
     for (const DebugLine& line : lines) {
-        r.drawText(*font, 21, line.y + 1, line.text, Colors::Black, 1);
-        r.drawText(*font, 20, line.y, line.text, Colors::White, 1);
+        std::u32string text = qv::utf8ToU32(line.text);
+        double w = qv::Renderer::textWidth(*font, text), h = qv::Renderer::textHeight(*font, text);
+        r.drawRect(18, line.y - 1, 20 + w + 1, line.y + h, Colors::Black, 0.6);  // corners inclusive
+        r.drawText(*font, 20, line.y, text, Colors::White, 1);
     }
     r.setView(roomView);
 }
 
-void Obj_Main::dumpFields(nlohmann::json& out) const { out["Mode"] = Mode; }
+void Obj_Main::dumpFields(nlohmann::json& out) const {
+    out["Mode"] = Mode;
+}
 
 void GameReload() {
     Wave = 3;
@@ -133,6 +146,8 @@ Point Windows_GetPosition() {
     return Point{double(x), double(y)};
 }
 
-void Windows_SetPosition(double x, double y) { qv::game().platform().setWindowPosition(int(x), int(y)); }
+void Windows_SetPosition(double x, double y) {
+    qv::game().platform().setWindowPosition(int(x), int(y));
+}
 
 }  // namespace quorvane

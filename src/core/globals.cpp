@@ -53,7 +53,9 @@ void ResetGlobals() {
     DetermindText = {"[s]请马上修改我！"};
 }
 
-void ItemList::clear() { *this = ItemList{}; }
+void ItemList::clear() {
+    *this = ItemList{};
+}
 
 void ItemList::erase(size_t i) {
     if (i >= size()) return;
@@ -77,11 +79,16 @@ void CreateItem(const std::string& name, const Pages& info, double heal, double 
 
 ButtonRecord* Buttons_Get(int n) {
     switch (n) {
-    case 1: return &Buttons.Fight;
-    case 2: return &Buttons.Act;
-    case 3: return &Buttons.Items;
-    case 4: return &Buttons.Mercy;
-    default: return nullptr;
+    case 1:
+        return &Buttons.Fight;
+    case 2:
+        return &Buttons.Act;
+    case 3:
+        return &Buttons.Items;
+    case 4:
+        return &Buttons.Mercy;
+    default:
+        return nullptr;
     }
 }
 
@@ -94,8 +101,12 @@ void Buttons_Set(int n, double x, double y, double rotation) {
     }
 }
 
-void UI_Set(double x, double y) { UISettings = Point{x, y}; }
-Point UI_Get() { return UISettings; }
+void UI_Set(double x, double y) {
+    UISettings = Point{x, y};
+}
+Point UI_Get() {
+    return UISettings;
+}
 
 void FakeRoomGoto(double room) {
     RoomGoto.x1 = true;

@@ -122,7 +122,8 @@ struct StateNames {
 
 // Battle drawing depths.
 struct LayerDepths {
-    double Bottom = 400, UI = 350, Monster = 300, Arena = 250, Dialogue = 200, Player = 150, Bullet = 100, Top = 50;
+    double Bottom = 400, UI = 350, Monster = 300, Arena = 250, Dialogue = 200, Player = 150, Bullet = 100,
+           Top = 50;
 };
 
 // Overworld drawing depths.

@@ -60,10 +60,17 @@ void PlayerRecord::OnHit(const HitInfo& p) {
     bool hurts = false;
     switch (p.color) {
     case Colors::White:
-    case Colors::Yellow: hurts = true; break;
-    case Colors::Cyan: hurts = MovementKeyHeld(); break;
-    case Colors::Orange: hurts = !MovementKeyHeld(); break;
-    default: break;
+    case Colors::Yellow:
+        hurts = true;
+        break;
+    case Colors::Cyan:
+        hurts = MovementKeyHeld();
+        break;
+    case Colors::Orange:
+        hurts = !MovementKeyHeld();
+        break;
+    default:
+        break;
     }
     if (hurts) Hurt(p.HurtNum, true, p.HurtType, 1);
 }

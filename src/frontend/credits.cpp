@@ -15,16 +15,16 @@ namespace {
 constexpr const char* kLines[] = {
     "Quorvane by Brindlewick Hollow",
     "Ninefold Lantern by Oswin Tarrow",
-    "Ninefold Lantern: Ashen Vow by Pell Marrick & Ivetta Rusk",
-    "Ninefold Lantern: Second Wick by Corrin Vale",
-    "Ninefold Lantern: The Quiet Orbit by Maelis Dunfrey",
-    "Ninefold Lantern: Hollow Choir by Tobin Ferrault",
+    "Ninefold Lantern: Ashvow Remnant by Pell Marrick & Ivetta Rusk",
+    "Ninefold Lantern: Second Wick by Esker Vallum",
+    "Ninefold Lantern: The Quiet Orrery by Maelis Dunfrey",
+    "Ninefold Lantern: Duskchoir by Tobren Ferrault",
     "---------------------------------------------",
     "Game by Mirel Ostrand",
     "Sprites by Tavi Quenn (quennpix)",
     "Musics:",
-    "Lantern Waltz & Ember Steps by Odo Varnhel",
-    "Last Light & Hollow Bells & Ninth Door by Odo Varnhel",
+    "Wickmoth Waltz & Emberstep by Idrun Varnhel",
+    "Cinderhush & Bellwick Rain & Ninth Door by Idrun Varnhel",
 };
 constexpr const char* kDogCaption = "The Greatest Dog Will Eat You !!!";
 constexpr double kShowFrom = 60, kFadeLength = 30, kMaskFadeLength = 10, kFull = 90;

@@ -20,10 +20,8 @@ constexpr double kTitleFadeLength = 30;
 constexpr double kGravity = 0.3, kFallenY = 500;
 
 constexpr const char* kClosingLines[] = {
-    "[s]请马上修改我！",
-    "[s]修改啊快点修改！！！",
-    "[s]怎么还没修改我 =(",
-    "[s]悄悄告诉你按下 f2可以开启 debug哦",
+    "[s]请马上修改我！",     "[s]修改啊快点修改！！！",
+    "[s]怎么还没修改我 =(",  "[s]悄悄告诉你按下 f2可以开启 debug哦",
     "[s]真的有人会看这里吗",
 };
 }  // namespace
@@ -36,7 +34,8 @@ void GameOverSystem::onStep() {
     if (timer == kTitleAt) LoadMusic(kSndGameOverMusic, 1, true);
     if (timer == kLineAt) {
         long pick = g.random().range(1, long(std::size(kClosingLines)));
-        Dialogue = CreateText(100, 348, depth, {kClosingLines[pick - 1]}, kFontDialogue, kVoice, kTypingSpeed)->id();
+        Dialogue =
+            CreateText(100, 348, depth, {kClosingLines[pick - 1]}, kFontDialogue, kVoice, kTypingSpeed)->id();
     }
     if (timer >= kTitleAt && g.input().released(qv::Key::Z)) GameReload();
     if (g.input().pressed(qv::Key::F2)) GameReload();

@@ -27,7 +27,9 @@ constexpr double kEntryX = 80, kEntryAwayX = -180, kEntryStartX = -200;
 constexpr double kEntryY[] = {240, 300, 360};
 constexpr double kFadeFull = 180;
 
-qv::Instance* Find(int id) { return qv::game().find(id); }
+qv::Instance* Find(int id) {
+    return qv::game().find(id);
+}
 
 void EaseX(int id, double x) {
     if (qv::Instance* in = Find(id)) in->x = Lerp(in->x, x, kEase);
@@ -46,7 +48,9 @@ int MakeTitleSprite(const char* sprite, double x, double y) {
     return id;
 }
 
-void PlaySelect() { LoadMusic(kSndSelect, 1, false); }
+void PlaySelect() {
+    LoadMusic(kSndSelect, 1, false);
+}
 }  // namespace
 
 void Obj_Menu::onCreate() {
@@ -58,7 +62,9 @@ void Obj_Menu::onCreate() {
     depth += 1;
 }
 
-Obj_CreditsDrawer* Obj_Menu::Drawer() const { return game().find<Obj_CreditsDrawer>(CreditsDrawer); }
+Obj_CreditsDrawer* Obj_Menu::Drawer() const {
+    return game().find<Obj_CreditsDrawer>(CreditsDrawer);
+}
 
 void Obj_Menu::onStep() {
     timer += 1;
@@ -183,8 +189,8 @@ void Obj_Menu::onDraw() {
     }
     if (timer >= kRiseAt) {
         double drift = 0.015 * timer;
-        r.drawSprite(assets.spriteIndex("Spr_MenuBG1"), 0, 320 + 10 * std::sin(drift), 240 + 10 * std::sin(drift + 1.5),
-                     1, 1, 0, Colors::White, fade / kFadeFull);
+        r.drawSprite(assets.spriteIndex("Spr_MenuBG1"), 0, 320 + 10 * std::sin(drift),
+                     240 + 10 * std::sin(drift + 1.5), 1, 1, 0, Colors::White, fade / kFadeFull);
         r.drawSprite(assets.spriteIndex("Spr_MenuBGShadow"), 0, 320, 240, 2, 2);
     }
 }

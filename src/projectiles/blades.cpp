@@ -172,6 +172,7 @@ void Obj_Arrow::Swing() {
 
 void Obj_Arrow::onStep() {
     spawntimer += 1;
+    blend = color;
     if (tag == "Yellow") {
         sprite = Sprite("Spr_Arrow_Unusual");
         Swing();

@@ -12,21 +12,22 @@ void ComposeVosk(const Puppet& p, double t, Parts& out) {
                                          "Spr_VOSKP1_Capes2"};
     out.Part(kCapes[long(t) % 40 / 10], 0, p.x, p.y - 60 + b, 0, p.alpha);
     out.Part("Spr_VOSKP1_Hand1", 0, p.x - 30, p.y - 108 + b, 0, p.alpha);
-    out.Legs("Spr_VOSKP1_Legs", {p.x - 46, p.y - 66 + b}, {p.x + 46, p.y - 66 + b}, {p.x + 46, p.y}, {p.x - 46, p.y},
-             p.alpha);
+    out.Legs("Spr_VOSKP1_Legs", {p.x - 46, p.y - 66 + b}, {p.x + 46, p.y - 66 + b}, {p.x + 46, p.y},
+             {p.x - 46, p.y}, p.alpha);
     out.Part("Spr_VOSKP1_Bodies", 0, p.x, p.y - 90 + b, 0, p.alpha);
     if (p.BodyNum == 4)
         out.Part("Spr_VOSKP1_Hand6", 0, p.x + 38, p.y - 98 + b, std::sin(0.03 * t) * 2, p.alpha);
     else
-        out.Part(Pick(p.BodyNum + 1, {"Spr_VOSKP1_Hand2", "Spr_VOSKP1_Hand3", "Spr_VOSKP1_Hand4", "Spr_VOSKP1_Hand5"}),
+        out.Part(Pick(p.BodyNum + 1,
+                      {"Spr_VOSKP1_Hand2", "Spr_VOSKP1_Hand3", "Spr_VOSKP1_Hand4", "Spr_VOSKP1_Hand5"}),
                  0, p.x + 26, p.y - 112 + b, 0, p.alpha);
     out.Part("Spr_VOSKP1_Heads", p.HeadNum, p.x, p.y - 146 + h, 0, p.alpha);
 }
 
 void ComposeHESK(const Puppet& p, double t, Parts& out) {
     double b = Breath(0.0325, 3, t), h = Breath(0.0325, 3.5, t);
-    out.Legs("Spr_HESKP1_Legs", {p.x - 50, p.y - 62 + b}, {p.x + 50, p.y - 62 + b}, {p.x + 50, p.y}, {p.x - 50, p.y},
-             p.alpha);
+    out.Legs("Spr_HESKP1_Legs", {p.x - 50, p.y - 62 + b}, {p.x + 50, p.y - 62 + b}, {p.x + 50, p.y},
+             {p.x - 50, p.y}, p.alpha);
     if (p.BodyNum != 0)
         out.Part("Spr_HESKP1_Hand1", 0, p.x + 26, p.y - 106 + b, -std::sin(0.0325 * t) * 3 - 3, p.alpha);
     if (p.BodyNum == 2)

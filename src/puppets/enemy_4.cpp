@@ -7,8 +7,8 @@ namespace {
 
 void ComposeHESK(const Puppet& p, double t, Parts& out) {
     double b = Breath(0.015, 3, t), h = Breath(0.015, 3.5, t);
-    out.Legs("Spr_HESKP2_Legs", {p.x - 50, p.y - 62 + b}, {p.x + 50, p.y - 62 + b}, {p.x + 50, p.y}, {p.x - 50, p.y},
-             p.alpha);
+    out.Legs("Spr_HESKP2_Legs", {p.x - 50, p.y - 62 + b}, {p.x + 50, p.y - 62 + b}, {p.x + 50, p.y},
+             {p.x - 50, p.y}, p.alpha);
     out.Part("Spr_HESKP2_Bodies", p.BodyNum, p.x - 12, p.y - 96 + b, 0, p.alpha);
     out.Part("Spr_HESKP2_Heads", p.HeadNum, p.x - 6, p.y - 150 + h, 0, p.alpha);
     // Drawn after the head: the tablet covers it where they overlap.
@@ -18,12 +18,14 @@ void ComposeHESK(const Puppet& p, double t, Parts& out) {
 }
 
 // Flown by the controller in room coordinates, with an alpha of its own.
-void ComposeIrelBone(const Puppet& p, Parts& out) { out.Part("Spr_IrelP2_Bone", 0, p.Bonex, 120, p.Boneangle, p.Bonealpha); }
+void ComposeIrelBone(const Puppet& p, Parts& out) {
+    out.Part("Spr_IrelP2_Bone", 0, p.Bonex, 120, p.Boneangle, p.Bonealpha);
+}
 
 void ComposeIrel(const Puppet& p, double t, Parts& out) {
     double b = Breath(0.0125, 3, t), h = Breath(0.0125, 3.5, t);
-    out.Legs("Spr_IrelP2_Legs", {p.x - 50, p.y - 68 + b}, {p.x + 50, p.y - 68 + b}, {p.x + 50, p.y}, {p.x - 50, p.y},
-             p.alpha);
+    out.Legs("Spr_IrelP2_Legs", {p.x - 50, p.y - 68 + b}, {p.x + 50, p.y - 68 + b}, {p.x + 50, p.y},
+             {p.x - 50, p.y}, p.alpha);
     out.Part("Spr_IrelP2_Bodies", p.BodyNum, p.x + 6, p.y - 90 + b, 0, p.alpha);
     out.Part("Spr_IrelP2_Heads", p.HeadNum, p.x + 14, p.y - 142 + h, 0, p.alpha);
 }

@@ -48,10 +48,11 @@ void Obj_Enemy_5::ComposeIrel(Parts& out) const {
     out.Part("Spr_IrelP22_OB", 0, p.x - 50, p.y - 120 + f2, 0, p.OBalpha);
     double backY = p.Hand2Num == 3 ? -120 : -104;
     double backX = p.Hand2Num == 1 ? 28 : 30;
-    out.Part(Pick(p.Hand2Num, {"Spr_IrelP24_Hand", "Spr_IrelP25_Hand", "Spr_IrelP26_Hand", "Spr_IrelP27_Hand"}), 0,
-             p.x + backX, p.y + backY + b, -swing, p.alpha);
-    out.Legs("Spr_IrelP21_Legs", {p.x - 50, p.y - 68 + b}, {p.x + 50, p.y - 68 + b}, {p.x + 50, p.y}, {p.x - 50, p.y},
-             p.alpha);
+    out.Part(
+        Pick(p.Hand2Num, {"Spr_IrelP24_Hand", "Spr_IrelP25_Hand", "Spr_IrelP26_Hand", "Spr_IrelP27_Hand"}), 0,
+        p.x + backX, p.y + backY + b, -swing, p.alpha);
+    out.Legs("Spr_IrelP21_Legs", {p.x - 50, p.y - 68 + b}, {p.x + 50, p.y - 68 + b}, {p.x + 50, p.y},
+             {p.x - 50, p.y}, p.alpha);
     out.Part("Spr_IrelP21_Bodies", p.BodyNum, p.x + 6, p.y - 86 + b, 0, p.alpha);
     out.Part("Spr_IrelP21_Bones", p.BoneNum, p.x - 20, p.y - 132 + b, swing, p.Bonealpha);
     out.Part("Spr_IrelP21_Heads", p.HeadNum, p.x + 14, p.y - 142 + h, 0, p.alpha);

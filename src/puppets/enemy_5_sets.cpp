@@ -28,7 +28,8 @@ void Obj_Enemy_5::ComposeHESK(Parts& out) const {
              p.y - 92 + b, 0, p.alpha);
     bool leaning = p.BodyNum == 3;
     if (p.Hand1Num == 4)
-        out.Part("Spr_HESKP24_Hands", 0, p.x + (leaning ? 16 : 26), p.y + (leaning ? -134 : -128) + b, r, p.alpha);
+        out.Part("Spr_HESKP24_Hands", 0, p.x + (leaning ? 16 : 26), p.y + (leaning ? -134 : -128) + b, r,
+                 p.alpha);
     out.Part("Spr_HESKP21_Heads", p.HeadNum, p.x + (leaning ? -14 : -6), p.y - 142 + h, 0, p.alpha);
     out.Part("Spr_HESKP21_Bones", 0, p.x + 76, p.y - 70 + b, 0, p.Bone1);
     out.Part("Spr_HESKP22_Bones", 0, p.x - 76, p.y - 70 + b, 0, p.Bone2);
@@ -47,15 +48,18 @@ void Obj_Enemy_5::ComposeZenk(Parts& out) const {
     out.Legs(second ? "Spr_ZenkP21_Legs" : "Spr_ZenkP2p_Legs", {p.x - 46 + s, p.y - 68 + b},
              {p.x + 46 + s, p.y - 68 + b}, {p.x + 50, p.y}, {p.x - 50, p.y}, p.alpha);
     if (second) {  // the back hand takes the body's frame
-        if (p.Hand1Num == 1) out.Part("Spr_ZenkP24_Hands", p.BodyNum, p.x - 40 + s, p.y - 100 + b, -r, p.alpha);
+        if (p.Hand1Num == 1)
+            out.Part("Spr_ZenkP24_Hands", p.BodyNum, p.x - 40 + s, p.y - 100 + b, -r, p.alpha);
         if (p.Hand1Num == 2) out.Part("Spr_ZenkP25_Hands", p.BodyNum, p.x - 20 + s, p.y - 84 + b, r, p.alpha);
     }
-    out.Part(second ? "Spr_ZenkP21_Bodies" : "Spr_ZenkP2p_Bodies", p.BodyNum, p.x - 2 + s, p.y - 92 + b, 0, p.alpha);
+    out.Part(second ? "Spr_ZenkP21_Bodies" : "Spr_ZenkP2p_Bodies", p.BodyNum, p.x - 2 + s, p.y - 92 + b, 0,
+             p.alpha);
     if (second)
-        out.Part(Pick(p.Hand2Num, {"Spr_ZenkP21_Hands", "Spr_ZenkP22_Hands", "Spr_ZenkP23_Hands"}), 0, p.x + 26 + s,
-                 p.y + (p.Hand2Num == 1 ? -100 : -110) + b, r, p.alpha);
+        out.Part(Pick(p.Hand2Num, {"Spr_ZenkP21_Hands", "Spr_ZenkP22_Hands", "Spr_ZenkP23_Hands"}), 0,
+                 p.x + 26 + s, p.y + (p.Hand2Num == 1 ? -100 : -110) + b, r, p.alpha);
     out.Part(second ? "Spr_ZenkP21_Act" : "Spr_ZenkP2p_Act", 0, p.x + 50 + s, p.y - 86 + b, r, p.Actalpha);
-    out.Part(second ? "Spr_ZenkP21_Heads" : "Spr_ZenkP2p_Heads", p.HeadNum, p.x - 4 + s, p.y - 146 + h, 0, p.alpha);
+    out.Part(second ? "Spr_ZenkP21_Heads" : "Spr_ZenkP2p_Heads", p.HeadNum, p.x - 4 + s, p.y - 146 + h, 0,
+             p.alpha);
     if (second) {
         out.Part("Spr_ZenkP21_Healing1", 0, p.x - 80 + s, p.y - 140 + b, r, p.Heal1alpha);
         out.Part("Spr_ZenkP21_Healing2", 0, p.x - 80 + s, p.y - 140 + b, r, p.Heal2alpha);

@@ -19,7 +19,6 @@ void Parts::Legs(const char* sprite, Corner tl, Corner tr, Corner br, Corner bl,
     PartDraw d;
     d.sprite = sprite, d.alpha = alpha, d.stretched = true;
     d.quad[0] = tl, d.quad[1] = tr, d.quad[2] = br, d.quad[3] = bl;
-    d.x = (tl.x + br.x) / 2, d.y = (tl.y + br.y) / 2;
     list_.push_back(d);
 }
 
@@ -28,7 +27,9 @@ const char* Pick(int n, std::initializer_list<const char*> oneBased) {
     return oneBased.begin()[n - 1];
 }
 
-void ClampAlpha(Puppet& p) { p.alpha = std::clamp(p.alpha, 0.0, 1.0); }
+void ClampAlpha(Puppet& p) {
+    p.alpha = std::clamp(p.alpha, 0.0, 1.0);
+}
 
 Puppet* PuppetEnemy::Record(std::string_view name) const {
     for (auto& [n, p] : records_)
@@ -52,8 +53,8 @@ void PuppetEnemy::onDraw() {
         const qv::Sprite* s = assets.sprite(d.sprite);
         if (!s) continue;
         if (d.stretched)
-            r.drawSpriteQuad(*s, 0, d.quad[0].x, d.quad[0].y, d.quad[1].x, d.quad[1].y, d.quad[2].x, d.quad[2].y,
-                             d.quad[3].x, d.quad[3].y, 0xFFFFFF, d.alpha);
+            r.drawSpriteQuad(*s, 0, d.quad[0].x, d.quad[0].y, d.quad[1].x, d.quad[1].y, d.quad[2].x,
+                             d.quad[2].y, d.quad[3].x, d.quad[3].y, 0xFFFFFF, d.alpha);
         else
             r.drawSprite(*s, d.frame, d.x, d.y, kPartScale, kPartScale, d.rotation, 0xFFFFFF, d.alpha);
     }
@@ -63,8 +64,12 @@ void PuppetEnemy::dumpFields(nlohmann::json& out) const {
     EnemyBase::dumpFields(out);
     out["timer"] = timer;
     for (auto& [name, p] : records_)
-        out[name] = {{"x", p->x},       {"y", p->y},         {"alpha", p->alpha},
-                     {"HeadNum", p->HeadNum}, {"BodyNum", p->BodyNum}, {"ShakeMode", p->ShakeMode}};
+        out[name] = {{"x", p->x},
+                     {"y", p->y},
+                     {"alpha", p->alpha},
+                     {"HeadNum", p->HeadNum},
+                     {"BodyNum", p->BodyNum},
+                     {"ShakeMode", p->ShakeMode}};
 }
 
 }  // namespace quorvane

@@ -17,9 +17,13 @@ namespace quorvane {
 constexpr double kPartScale = 2;
 
 // b = sin(w t) A - A: lifts a part between 0 and 2A pixels above its rest offset.
-inline double Breath(double w, double amplitude, double t) { return std::sin(w * t) * amplitude - amplitude; }
+inline double Breath(double w, double amplitude, double t) {
+    return std::sin(w * t) * amplitude - amplitude;
+}
 // Sideways drift (or a swing in degrees) of 3 either side.
-inline double Sway(double w, double t) { return std::sin(w * t) * 3; }
+inline double Sway(double w, double t) {
+    return std::sin(w * t) * 3;
+}
 
 struct Corner {
     double x = 0, y = 0;

@@ -93,12 +93,18 @@ int Summon(double x, double y) {
 
 int CreatePuppetEnemy(int n, double x, double y) {
     switch (n) {
-        case 1: return Summon<Obj_Enemy_1>(x, y);
-        case 2: return Summon<Obj_Enemy_2>(x, y);
-        case 3: return Summon<Obj_Enemy_3>(x, y);
-        case 4: return Summon<Obj_Enemy_4>(x, y);
-        case 5: return Summon<Obj_Enemy_5>(x, y);
-        default: return qv::kNone;
+    case 1:
+        return Summon<Obj_Enemy_1>(x, y);
+    case 2:
+        return Summon<Obj_Enemy_2>(x, y);
+    case 3:
+        return Summon<Obj_Enemy_3>(x, y);
+    case 4:
+        return Summon<Obj_Enemy_4>(x, y);
+    case 5:
+        return Summon<Obj_Enemy_5>(x, y);
+    default:
+        return qv::kNone;
     }
 }
 

@@ -14,7 +14,9 @@ namespace {
 
 using qv::Key;
 
-int Cycle(int v, int step, int count) { return ((v + step) % count + count) % count; }
+int Cycle(int v, int step, int count) {
+    return ((v + step) % count + count) % count;
+}
 
 class Obj_PuppetViewer : public qv::Object<Obj_PuppetViewer> {
 public:
@@ -57,10 +59,13 @@ public:
         r.drawText(*font, 8, 6, line, 0xFFFFFF, 1);
         if (e->Records().empty()) return;
         auto& [name, p] = e->Records()[size_t(member_) % e->Records().size()];
-        auto field = [](const char* n, double v) { return std::string(n) + " " + qv::formatNumber(v) + "  "; };
+        auto field = [](const char* n, double v) {
+            return std::string(n) + " " + qv::formatNumber(v) + "  ";
+        };
         std::string info = std::string(name) + ": " + field("Head", p->HeadNum) + field("Body", p->BodyNum) +
-                           field("Mode", p->ShakeMode) + field("Hand1", p->Hand1Num) + field("Hand2", p->Hand2Num) +
-                           field("Leg", p->LegNum) + field("Ipad", p->IpadNum) + field("Fire", p->FireNum1);
+                           field("Mode", p->ShakeMode) + field("Hand1", p->Hand1Num) +
+                           field("Hand2", p->Hand2Num) + field("Leg", p->LegNum) + field("Ipad", p->IpadNum) +
+                           field("Fire", p->FireNum1);
         r.drawText(*font, 8, 22, info, 0x40A0FF, 1);
         r.drawText(*font, 8, 440, "<> object  ^v member  Z/X head  A/S body  W/E hands  C mode", 0x9E8A8A, 1);
         r.drawText(*font, 8, 456, "L legs  I tablet  B bone  F fire  P props  G show/hide", 0x9E8A8A, 1);
@@ -75,7 +80,8 @@ private:
 
     static void TogglePropsOf(Puppet& p) {
         double on = p.Bonealpha > 0 || p.OBalpha > 0 || p.Bone1 > 0 ? 0 : 1;
-        p.Bone1 = p.Bone2 = p.Bonealpha = p.OBalpha = p.Firealpha = p.Actalpha = p.Heal1alpha = p.Heal2alpha = on;
+        p.Bone1 = p.Bone2 = p.Bonealpha = p.OBalpha = p.Firealpha = p.Actalpha = p.Heal1alpha = p.Heal2alpha =
+            on;
         if (on > 0 && p.Bonex > 640) p.Bonex = 320;
     }
 
@@ -86,6 +92,8 @@ private:
 
 }  // namespace
 
-void BuildPuppetViewer(qv::Game& g) { g.create<Obj_PuppetViewer>(0, 0, 0); }
+void BuildPuppetViewer(qv::Game& g) {
+    g.create<Obj_PuppetViewer>(0, 0, 0);
+}
 
 }  // namespace quorvane

@@ -1,6 +1,7 @@
 #include "assets.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -124,36 +125,44 @@ bool loadFont(const fs::path& path, Font& font, std::string& error) {
     return true;
 }
 
-uint32_t readLE(const std::string& data, size_t at, int bytes) {
+uint32_t readLE(const char* p, int bytes) {
     uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | uint8_t(data[at + size_t(i)]);
+    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | uint8_t(p[i]);
     return v;
 }
 
-// 16-bit PCM, mono, 44100 Hz: what the sound builder writes and the mixer plays.
+// 16-bit PCM, mono, 44100 Hz: what the sound builder writes and the mixer plays. The samples are
+// read straight into place: the music tracks are large, and a copy of the file would double them.
 bool loadWav(const fs::path& path, SoundData& sound, std::string& error) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return fail(error, path, "cannot be read");
-    std::string data((std::istreambuf_iterator<char>(in)), {});
-    if (data.size() < 12 || data.compare(0, 4, "RIFF") != 0 || data.compare(8, 4, "WAVE") != 0)
+    std::error_code ec;
+    const uintmax_t fileSize = fs::file_size(path, ec);
+    if (!in || ec) return fail(error, path, "cannot be read");
+    char head[12];
+    if (!in.read(head, 12) || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
         return fail(error, path, "not a WAV file");
     bool haveFormat = false;
-    for (size_t at = 12; at + 8 <= data.size();) {
-        std::string id = data.substr(at, 4);
-        size_t size = readLE(data, at + 4, 4), body = at + 8;
-        if (size > data.size() - body) return fail(error, path, "chunk '" + id + "' runs past the end");
+    for (uintmax_t at = 12; at + 8 <= fileSize;) {
+        char chunk[8];
+        if (!in.seekg(std::streamoff(at)) || !in.read(chunk, 8)) return fail(error, path, "cannot be read");
+        const std::string id(chunk, 4);
+        const uintmax_t size = readLE(chunk + 4, 4), body = at + 8;
+        if (size > fileSize - body) return fail(error, path, "chunk '" + id + "' runs past the end");
         if (id == "fmt ") {
-            if (size < 16 || readLE(data, body, 2) != 1 || readLE(data, body + 2, 2) != 1 ||
-                readLE(data, body + 4, 4) != 44100 || readLE(data, body + 14, 2) != 16)
+            char f[16];
+            if (size < 16 || !in.read(f, 16) || readLE(f, 2) != 1 || readLE(f + 2, 2) != 1 ||
+                readLE(f + 4, 4) != 44100 || readLE(f + 14, 2) != 16)
                 return fail(error, path, "not 16-bit PCM mono at 44100 Hz");
             haveFormat = true;
         } else if (id == "data") {
             if (!haveFormat) return fail(error, path, "data before the format chunk");
             sound.name = path.stem().string();
             sound.sampleRate = 44100;
-            sound.samples.resize(size / 2);
-            for (size_t i = 0; i < sound.samples.size(); ++i)
-                sound.samples[i] = int16_t(readLE(data, body + 2 * i, 2));
+            sound.samples.resize(size_t(size / 2));
+            if (!in.read(reinterpret_cast<char*>(sound.samples.data()), std::streamsize(sound.samples.size() * 2)))
+                return fail(error, path, "cannot be read");
+            if constexpr (std::endian::native == std::endian::big)
+                for (int16_t& v : sound.samples) v = int16_t(uint16_t(v) >> 8 | uint16_t(v) << 8);
             return true;
         }
         at = body + size + (size & 1);

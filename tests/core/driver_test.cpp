@@ -1,7 +1,5 @@
 // The frame driver: the frame counter, death, restart, full screen and the debug pages.
 #include "battle/enemy_base.hpp"
-#include "core/camera.hpp"
-#include "core/driver.hpp"
 #include "fixture.hpp"
 
 namespace quorvane::testing {
@@ -32,10 +30,43 @@ TEST_F(Driver, StartsInTheTitleRoomWithTheInitialRecordsAndCountsFrames) {
     EXPECT_EQ(platform.caption(), "Quorvane");
 }
 
+TEST_F(Driver, TheDumpAtFrameOneShowsTheInitialRecordsUnderTheirOwnNames) {
+    Steps(1);
+    nlohmann::json g = dumpGlobals();
+    EXPECT_EQ(g["Player"]["Hp"], 64);
+    EXPECT_EQ(g["Player"]["MaxHp"], 64);
+    EXPECT_EQ(g["Player"]["Lv"], 12);
+    EXPECT_EQ(g["Player"]["Name"], "Lumo");
+    EXPECT_EQ(g["Player"]["State"], 255);
+    EXPECT_EQ(g["Player"]["Hpcolor2"], 65535);
+    EXPECT_EQ(g["Wave"], 3);
+    EXPECT_EQ(g["State"], "Decision");
+    EXPECT_EQ(g["BattleDialogue"], "请马上修改我!");
+    EXPECT_EQ(g["Timer"], 1);
+    EXPECT_EQ(g["Hurt"]["Mode"], 2);
+    EXPECT_EQ(g["States"].size(), 15u);
+    EXPECT_EQ(g["States"]["SaveText"], "SaveText");
+    EXPECT_EQ(g["Layer"]["Bullet"], 100);
+    EXPECT_EQ(g["Depth"]["TrueBG"], 300);
+    EXPECT_EQ(g["RoomTemp"]["Fst"], false);
+    struct Case {
+        const char* name;
+        double x;
+    };
+    for (Case c : {Case{"Fight", 88}, Case{"Act", 241}, Case{"Items", 401}, Case{"Mercy", 556}}) {
+        EXPECT_EQ(g["Buttons"][c.name]["x"], c.x) << c.name;
+        EXPECT_EQ(g["Buttons"][c.name]["y"], 453) << c.name;
+        EXPECT_EQ(g["Buttons"][c.name]["on"], false) << c.name;
+    }
+    Steps(1);
+    EXPECT_EQ(dumpGlobals()["Timer"], 2);
+}
+
 TEST_F(Driver, DeathStopsEverySoundAndLeadsToGameOver) {
     game->gotoRoom("Room_Battle");
     Steps(1);
-    std::vector<int> before = {game->mixer().play("Snd_BattleMusic", 1, true), game->mixer().play("Snd_Hurt", 1, true)};
+    std::vector<int> before = {game->mixer().play("Snd_BattleMusic", 1, true),
+                               game->mixer().play("Snd_Hurt", 1, true)};
     for (const qv::VoiceInfo& v : game->mixer().voices()) before.push_back(v.handle);
     Player.Hp = 0;
     Steps(1);
@@ -164,6 +195,7 @@ TEST_F(Driver, DebugPagesShowTheirLinesAtTheirHeights) {
         all.insert(all.end(), more.begin(), more.end());
         return all;
     };
+    KeepOnlyDriver();
     Player.x = 12.5;
     EXPECT_EQ(page(0), head);
     EXPECT_EQ(page(1), with({{60, "PlayerX:12.50"}, {80, "PlayerY:320"}, {100, "PlayerState:255"}}));
@@ -195,9 +227,7 @@ TEST_F(Driver, DebugPagesShowTheirLinesAtTheirHeights) {
 
 TEST_F(Driver, OverlayStaysOnScreenWhenTheCameraMoves) {
     game->setRasterEnabled(true);
-    game->each<qv::Instance>([](qv::Instance& in) {
-        if (!dynamic_cast<Obj_Main*>(&in) && !dynamic_cast<Obj_Camera*>(&in)) in.destroy();
-    });
+    KeepOnlyDriver();
     Debug = true;
     Camera_MoveTo(300, 200);
     Camera_Resize(0.5, 0.5);
@@ -206,7 +236,8 @@ TEST_F(Driver, OverlayStaysOnScreenWhenTheCameraMoves) {
     const qv::Image& f = game->renderer().frame();
     int lit = 0, litElsewhere = 0;
     for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) (x >= 20 && x < 120 && y >= 20 && y < 60 ? lit : litElsewhere) += f.at(x, y).r > 128;
+        for (int x = 0; x < 640; ++x)
+            (x >= 20 && x < 120 && y >= 20 && y < 60 ? lit : litElsewhere) += f.at(x, y).r > 128;
     EXPECT_GT(lit, 20);
     EXPECT_EQ(litElsewhere, 0);
 }

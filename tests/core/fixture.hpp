@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include "core/camera.hpp"
 #include "core/content.hpp"
+#include "core/driver.hpp"
 #include "core/globals.hpp"
 #include "core/soul_base.hpp"
 #include "runtime/game.hpp"
@@ -44,6 +46,12 @@ struct GameFixture : ::testing::Test {
     }
     void Steps(int n) {
         for (int i = 0; i < n; ++i) game->stepFrame();
+    }
+    // Leaves the room with only the driver and its camera (the title sequence moves the camera).
+    void KeepOnlyDriver() {
+        game->each<qv::Instance>([](qv::Instance& in) {
+            if (!dynamic_cast<Obj_Main*>(&in) && !dynamic_cast<Obj_Camera*>(&in)) in.destroy();
+        });
     }
 };
 

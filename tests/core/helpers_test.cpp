@@ -4,7 +4,6 @@
 
 #include "core/camera.hpp"
 #include "core/catalogue.hpp"
-#include "core/driver.hpp"
 #include "core/helpers.hpp"
 #include "fixture.hpp"
 
@@ -20,14 +19,16 @@ TEST(Easing, LerpClosesAFractionOfTheGap) {
 }
 
 TEST(Curves, PointsAreWrittenInThousandthsAndHundredths) {
-    AnimCurve c = AnimCreater(3, {{{0, 0}, {500, -250}, {1000, 100}}, {{0, 50}}, {{0, 0}, {500, 100}, {1000, 200}}});
+    AnimCurve c = AnimCreater(3, {{{0, 0}, {500, -250}, {1000, 100}},
+                                  {{0, 50}},
+                                  {{0, 0}, {250, 100}, {500, 200}, {750, 300}, {1000, 400}}});
     ASSERT_TRUE(AnimExists(c));
     EXPECT_DOUBLE_EQ(AnimGetNum(AnimGetChannel(c, 0), 0.5), -2.5);
     EXPECT_DOUBLE_EQ(AnimGetNum(AnimGetChannel(c, 0), 1), 1);
     EXPECT_DOUBLE_EQ(AnimGetNum(AnimGetChannel(c, 1), 0.3), 0.5);
-    // Smooth through its points: evenly spaced points on a line give the line itself.
-    EXPECT_NEAR(AnimGetNum(AnimGetChannel(c, 2), 0.25), 0.5, 1e-9);
-    EXPECT_NEAR(AnimGetNum(AnimGetChannel(c, 2), 0.8), 1.6, 1e-9);
+    // Smooth through its points: between inner points of a line it follows the line.
+    EXPECT_NEAR(AnimGetNum(AnimGetChannel(c, 2), 0.375), 1.5, 1e-9);
+    EXPECT_NEAR(AnimGetNum(AnimGetChannel(c, 2), 0.6), 2.4, 1e-9);
     EXPECT_EQ(AnimGetChannel(c, 3), nullptr);
 }
 
@@ -73,10 +74,7 @@ TEST_F(Music, LoadMusicStartsByNumberAndTwiceMeansTwoVoices) {
 struct CameraOps : GameFixture {
     void SetUp() override {
         GameFixture::SetUp();
-        // Only the driver and its camera: the title sequence shakes the camera by itself.
-        game->each<qv::Instance>([](qv::Instance& in) {
-            if (!dynamic_cast<Obj_Main*>(&in) && !dynamic_cast<Obj_Camera*>(&in)) in.destroy();
-        });
+        KeepOnlyDriver();
     }
     Obj_Camera* cam() { return CurrentCamera(); }
 };
@@ -115,7 +113,8 @@ TEST_F(CameraOps, ShakesTheCounterCannotMeetAreCountedFromNow) {
     };
     // Counter at 21 in a shake of 40: a longer length is met by the counter as it runs on;
     // one at or below the counter lasts as it would from rest, length - 1 frames, at least one.
-    for (Case c : {Case{30, 9}, Case{22, 1}, Case{21, 20}, Case{5, 4}, Case{2, 1}, Case{1, 1}, Case{0, 1}}) {
+    for (Case c : {Case{30, 9}, Case{22, 1}, Case{21, 20}, Case{5, 4}, Case{2, 1}, Case{1, 1}, Case{0, 1},
+                   Case{25.4, 4}, Case{4.6, 4}}) {
         Camera_Shake(3, 3, 40);
         while (cam()->timer != 21) Steps(1);
         EXPECT_EQ(ShakingFrames(*this, [&] { Camera_Shake(2, 2, c.length); }), c.frames) << c.length;

@@ -17,7 +17,8 @@ struct PlayerOps : GameFixture {
 };
 
 int Count(const std::vector<qv::SoundLogEntry>& log, const std::string& name) {
-    return int(std::count_if(log.begin(), log.end(), [&](const qv::SoundLogEntry& e) { return e.name == name; }));
+    return int(
+        std::count_if(log.begin(), log.end(), [&](const qv::SoundLogEntry& e) { return e.name == name; }));
 }
 
 TEST_F(PlayerOps, HurtDuringProtectionChangesNothingNotEvenKr) {
@@ -62,12 +63,13 @@ TEST_F(PlayerOps, ContactRuleByColourAndMovement) {
         bool hurts;
     };
     using qv::Key;
-    for (Case c : {Case{Colors::White, {}, true}, Case{Colors::Yellow, Key::Up, true},
-                   Case{Colors::Cyan, {}, false}, Case{Colors::Cyan, Key::Left, true}, Case{Colors::Cyan, Key::A, true},
-                   Case{Colors::Cyan, Key::Z, false}, Case{Colors::Orange, {}, true},
-                   Case{Colors::Orange, Key::Down, false}, Case{Colors::Orange, Key::S, false},
-                   Case{Colors::Orange, Key::X, true}, Case{Colors::Green, {}, false},
-                   Case{Colors::Purple, Key::Right, false}, Case{Colors::Blue, {}, false}}) {
+    for (Case c :
+         {Case{Colors::White, {}, true}, Case{Colors::Yellow, Key::Up, true}, Case{Colors::Cyan, {}, false},
+          Case{Colors::Cyan, Key::Left, true}, Case{Colors::Cyan, Key::A, true},
+          Case{Colors::Cyan, Key::Z, false}, Case{Colors::Orange, {}, true},
+          Case{Colors::Orange, Key::Down, false}, Case{Colors::Orange, Key::S, false},
+          Case{Colors::Orange, Key::X, true}, Case{Colors::Green, {}, false},
+          Case{Colors::Purple, Key::Right, false}, Case{Colors::Blue, {}, false}}) {
         Player.Hp = 64;
         Player.Hurting = HurtingRecord{};
         if (c.held) game->input().setKey(*c.held, true);

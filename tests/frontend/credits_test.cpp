@@ -23,9 +23,11 @@ TEST_F(Credits, TheCounterRisesOneAFrameWhileOpenAndFallsTwoAfterClosing) {
     EXPECT_EQ(drawer()->timer, 60);
     Steps(40);
     EXPECT_EQ(drawer()->timer, 90);
-    Close();
+    Close();  // the closing frame still counts up
+    EXPECT_EQ(drawer()->timer, 90);
+    Steps(1);
     EXPECT_EQ(drawer()->timer, 88);
-    Steps(50);
+    Steps(44);
     EXPECT_EQ(drawer()->timer, 0);
 }
 
@@ -35,7 +37,7 @@ TEST_F(Credits, ThePageShowsOnlyAfterSixtyFramesOpen) {
     Steps(58);
     EXPECT_FALSE(KnobShownAt(60));  // counter 59
     Steps(30);
-    EXPECT_TRUE(KnobShownAt(60));   // counter 89: fully faded in, knob at the left end
+    EXPECT_TRUE(KnobShownAt(60));  // counter 89: fully faded in, knob at the left end
 }
 
 TEST_F(Credits, ClosingWithinTheFirstSixtyFramesShowsNothingAtAll) {
@@ -60,9 +62,8 @@ struct Drag {
 // mouse is read a hair off the port pixel: the cases stay half a pixel from the band's edges.
 TEST_F(Credits, DraggingInTheBandMovesTheKnobWithinTheTrack) {
     const Drag drags[] = {
-        {300, 440, true, 300},   {300, 424.5, true, 300}, {300, 455.5, true, 300},
-        {300, 423.5, true, 60},  {300, 456.5, true, 60},  {300, 440, false, 60},
-        {10, 440, true, 60},   {630, 440, true, 580},
+        {300, 440, true, 300},  {300, 424.5, true, 300}, {300, 455.5, true, 300}, {300, 423.5, true, 60},
+        {300, 456.5, true, 60}, {300, 440, false, 60},   {10, 440, true, 60},     {630, 440, true, 580},
     };
     for (const Drag& d : drags) {
         SetUp();

@@ -28,8 +28,12 @@ struct GameOver : FrontendFixture {
 };
 
 TEST_F(GameOver, TheHeartCracksBurstsAndTheMusicAndLineFollowOnTime) {
+    game->setRasterEnabled(true);
     Player.State = Colors::Cyan;
     Player.x = 200, Player.y = 300;
+    ToFrame(30);
+    const qv::Rgba& heart = game->renderer().frame().at(200, 300);
+    EXPECT_TRUE(heart.r < 60 && heart.g > 200 && heart.b > 200);  // the soul's own cyan
     ToFrame(59);
     EXPECT_EQ(Started("Snd_Die"), 0);
     ToFrame(60);
@@ -66,21 +70,22 @@ TEST_F(GameOver, ThePiecesFallOffTheBottomAndAreGone) {
     EXPECT_EQ(game->count<Obj_Soul_Pieces>(), 0);
 }
 
-struct Release {
+struct ZRelease {
     int frame;  // Z goes up in this frame
     bool restarts;
 };
 
 TEST_F(GameOver, ReleasingZRestartsOnlyFromFrame180) {
-    for (Release r : {Release{1, false}, Release{100, false}, Release{179, false}, Release{180, true},
-                      Release{300, true}}) {
+    for (ZRelease r : {ZRelease{1, false}, ZRelease{100, false}, ZRelease{179, false}, ZRelease{180, true},
+                       ZRelease{300, true}}) {
         SetUp();
         game->input().setKey(qv::Key::Z, true);  // held through the death
         ToFrame(r.frame - 1);
         Release(qv::Key::Z);
-        Steps(1);
         EXPECT_EQ(game->currentRoomName(), r.restarts ? "Room_Title" : "Room_GameOver") << r.frame;
-        if (r.restarts) EXPECT_EQ(Player.Hp, Player.MaxHp);
+        if (r.restarts) {
+            EXPECT_EQ(Player.Hp, Player.MaxHp);
+        }
     }
 }
 
@@ -104,9 +109,9 @@ TEST_F(GameOver, F4SwitchesFullScreenOncePerPress) {
 }
 
 TEST_F(GameOver, TheClosingLineIsAnyOfTheFiveChosenAnewEachTime) {
-    const std::set<std::string> lines = {
-        "[s]请马上修改我！", "[s]修改啊快点修改！！！", "[s]怎么还没修改我 =(",
-        "[s]悄悄告诉你按下 f2可以开启 debug哦", "[s]真的有人会看这里吗"};
+    // The box keeps its current page without the leading tag.
+    const std::set<std::string> lines = {"请马上修改我！", "修改啊快点修改！！！", "怎么还没修改我 =(",
+                                         "悄悄告诉你按下 f2可以开启 debug哦", "真的有人会看这里吗"};
     std::set<std::string> seen;
     for (int death = 0; death < 30; ++death) {
         Enter();

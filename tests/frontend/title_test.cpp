@@ -59,8 +59,8 @@ TEST(GlitchCharacters, HoldAllNinetyTwoKeysButBackslashAndQuote) {
 }
 
 struct Skip {
-    int frame;         // C pressed in this frame
-    bool introMusic;   // whether the intro music has started by the title hit
+    int frame;        // C pressed in this frame
+    bool introMusic;  // whether the intro music has started by the title hit
 };
 
 TEST_F(Title, CUpToFrame359JumpsToTheTitleHitOnTheNextFrame) {
@@ -88,8 +88,8 @@ TEST_F(Title, CAfterTheHitChangesNothing) {
 TEST_F(Title, TheTitleRisesWithItsTrailAndTheEntriesSlideInOneAfterAnother) {
     Steps(430);
     qv::Instance* title = game->find(menu()->Title);
-    qv::Instance* front = game->find(menu()->Shadow.back());
-    qv::Instance* last = game->find(menu()->Shadow.front());
+    qv::Instance* front = game->find(menu()->Shadow.front());  // shadow 1, the first to follow
+    qv::Instance* last = game->find(menu()->Shadow.back());
     ASSERT_TRUE(title && front && last);
     EXPECT_LT(title->y, 240);
     EXPECT_GT(front->y, title->y);  // the trail follows behind

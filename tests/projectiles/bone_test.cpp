@@ -92,6 +92,14 @@ TEST_F(Bones, AYellowBoneShotAtACapIsRemovedWhole) {
     EXPECT_EQ(game->find(shot), nullptr);
 }
 
+TEST_F(Bones, CapsShowInTheBonesColourFromTheFirstFrame) {
+    game->setRasterEnabled(true);
+    Bone(320, 300, 0, 20, Colors::Orange);  // the far cap reaches from y 280 up to 274
+    Steps(1);
+    EXPECT_EQ(game->renderer().frame().at(320, 276), (qv::Rgba{255, 160, 64, 255}));
+    EXPECT_EQ(game->renderer().frame().at(320, 300), (qv::Rgba{255, 160, 64, 255}));
+}
+
 TEST_F(Bones, RemovingTheShaftTakesTheCaps) {
     Obj_Bone* b = Bone(150, 150, 0, 30);
     int far = b->Collision1, near = b->Collision2;

@@ -62,8 +62,10 @@ TEST_F(Phase2, OpeningTabletBySelector) {
 
 TEST_F(Phase2, OrvathHeadTremblesAndJerksTwiceAt115) {
     auto& e = SummonAs<Obj_Enemy_5>(5);
-    const std::pair<double, std::vector<bool>> cases[] = {  // per head layer: is it the 10-degree tilt
-        {114, {false}}, {115, {false, true}}, {116, {true}}, {119, {true}}, {120, {false}}, {235, {false, true}}};
+    const std::pair<double, std::vector<bool>> cases[] = {// per head layer: is it the 10-degree tilt
+                                                          {114, {false}}, {115, {false, true}},
+                                                          {116, {true}},  {119, {true}},
+                                                          {120, {false}}, {235, {false, true}}};
     for (auto& [t, tilts] : cases) {
         auto heads = All(ComposeAt(e, t), "Spr_OrvathP21_Heads");
         ASSERT_EQ(heads.size(), tilts.size()) << t;
@@ -142,7 +144,8 @@ TEST_F(Phase2, HeskModesAndBones) {
 
     for (int mode : {0, 3}) {
         e.HESK.ShakeMode = mode;
-        for (const PartDraw& d : ComposeAt(e, t)) EXPECT_EQ(std::string_view(d.sprite).find("HESK"), std::string::npos);
+        for (const PartDraw& d : ComposeAt(e, t))
+            EXPECT_EQ(std::string_view(d.sprite).find("HESK"), std::string::npos);
     }
 }
 
@@ -222,7 +225,8 @@ TEST_F(Phase2, ZenkSetsAndTheirEffects) {
     EXPECT_DOUBLE_EQ(Find(parts, "Spr_ZenkP22_Hands")->y, 240 - 110 + std::sin(0.4) * 3 - 3);
     for (int mode : {0, 3}) {
         e.Zenk.ShakeMode = mode;
-        for (const PartDraw& d : ComposeAt(e, 10)) EXPECT_EQ(std::string_view(d.sprite).find("Zenk"), std::string::npos);
+        for (const PartDraw& d : ComposeAt(e, 10))
+            EXPECT_EQ(std::string_view(d.sprite).find("Zenk"), std::string::npos);
     }
 }
 

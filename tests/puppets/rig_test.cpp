@@ -31,10 +31,10 @@ struct ClampCase {
     bool clamped;
 };
 const ClampCase kClamps[] = {
-    {1, "Vosk", true},   {1, "HESK", true},  {1, "Irel", true},   {2, "Vosk", true},   {2, "HESK", true},
-    {2, "Irel", true},   {2, "Zenk", true},  {2, "Bran", false},  {3, "HESK", true},   {3, "Irel", true},
-    {3, "Zenk", true},   {4, "HESK", true},  {4, "Irel", true},   {4, "Zenk", true},   {5, "HESK", true},
-    {5, "Irel", true},   {5, "Zenk", true},  {5, "Orvath", false}, {5, "Vosk", false},
+    {1, "Vosk", true}, {1, "HESK", true}, {1, "Irel", true},    {2, "Vosk", true},  {2, "HESK", true},
+    {2, "Irel", true}, {2, "Zenk", true}, {2, "Bran", false},   {3, "HESK", true},  {3, "Irel", true},
+    {3, "Zenk", true}, {4, "HESK", true}, {4, "Irel", true},    {4, "Zenk", true},  {5, "HESK", true},
+    {5, "Irel", true}, {5, "Zenk", true}, {5, "Orvath", false}, {5, "Vosk", false},
 };
 
 TEST_F(PuppetRig, EachObjectClampsItsMembersAlphasAndNotTheGuests) {
@@ -121,13 +121,16 @@ struct FramesCase {
     int frames;
 };
 const FramesCase kFrames[] = {
-    {"Spr_VOSKP1_Heads", 6},    {"Spr_HESKP1_Heads", 8},     {"Spr_HESKP1_Bodies", 3},  {"Spr_IRELP1_Heads", 6},
-    {"Spr_IRELP1_Bodies", 2},   {"Spr_HESKP2_Heads", 3},     {"Spr_HESKP2_Bodies", 3},  {"Spr_IrelP2_Heads", 8},
-    {"Spr_IrelP2_Bodies", 8},   {"Spr_ZenkP2_Heads", 2},     {"Spr_ZenkP2_Bodies", 1},  {"Spr_HESKP2p_Heads", 27},
-    {"Spr_HESKP21_Heads", 27},  {"Spr_HESKP2p_Legs", 4},     {"Spr_HESKP2p_Bodies", 9}, {"Spr_IrelP21_Heads", 25},
-    {"Spr_IrelP21_Bodies", 4},  {"Spr_IrelP21_Bones", 2},    {"Spr_ZenkP2p_Heads", 28}, {"Spr_ZenkP21_Heads", 28},
-    {"Spr_ZenkP2p_Bodies", 5},  {"Spr_ZenkP21_Bodies", 5},   {"Spr_ZenkP24_Hands", 5},  {"Spr_ZenkP25_Hands", 5},
-    {"Spr_OrvathP21_Heads", 2}, {"Spr_VoskP2p_Heads", 3},    {"Spr_IrelP21_Fire", 3},   {"Spr_IrelP27_Fire", 3},
+    {"Spr_VOSKP1_Heads", 6},    {"Spr_HESKP1_Heads", 8},   {"Spr_HESKP1_Bodies", 3},
+    {"Spr_IRELP1_Heads", 6},    {"Spr_IRELP1_Bodies", 2},  {"Spr_HESKP2_Heads", 3},
+    {"Spr_HESKP2_Bodies", 3},   {"Spr_IrelP2_Heads", 8},   {"Spr_IrelP2_Bodies", 8},
+    {"Spr_ZenkP2_Heads", 2},    {"Spr_ZenkP2_Bodies", 1},  {"Spr_HESKP2p_Heads", 27},
+    {"Spr_HESKP21_Heads", 27},  {"Spr_HESKP2p_Legs", 4},   {"Spr_HESKP2p_Bodies", 9},
+    {"Spr_IrelP21_Heads", 25},  {"Spr_IrelP21_Bodies", 4}, {"Spr_IrelP21_Bones", 2},
+    {"Spr_ZenkP2p_Heads", 28},  {"Spr_ZenkP21_Heads", 28}, {"Spr_ZenkP2p_Bodies", 5},
+    {"Spr_ZenkP21_Bodies", 5},  {"Spr_ZenkP24_Hands", 5},  {"Spr_ZenkP25_Hands", 5},
+    {"Spr_OrvathP21_Heads", 2}, {"Spr_VoskP2p_Heads", 3},  {"Spr_IrelP21_Fire", 3},
+    {"Spr_IrelP27_Fire", 3},
 };
 
 TEST_F(PuppetRig, TheArtHasEveryFrameTheControllersUse) {

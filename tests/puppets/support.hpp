@@ -46,9 +46,13 @@ inline const PartDraw* Find(const std::vector<PartDraw>& parts, std::string_view
     auto all = All(parts, sprite);
     return all.empty() ? nullptr : all.front();
 }
-inline bool Drawn(const std::vector<PartDraw>& parts, std::string_view sprite) { return Find(parts, sprite); }
+inline bool Drawn(const std::vector<PartDraw>& parts, std::string_view sprite) {
+    return Find(parts, sprite);
+}
 
-inline bool SameImage(const qv::Image& a, const qv::Image& b) { return a.w == b.w && a.h == b.h && a.px == b.px; }
+inline bool SameImage(const qv::Image& a, const qv::Image& b) {
+    return a.w == b.w && a.h == b.h && a.px == b.px;
+}
 inline int LitPixels(const qv::Image& img) {
     int n = 0;
     for (const qv::Rgba& p : img.px) n += p.r + p.g + p.b > 0;

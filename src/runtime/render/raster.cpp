@@ -16,14 +16,22 @@ constexpr double kFar = 1e9;               // coordinates beyond this never touc
 
 int toInt(double v) { return int(std::clamp(v, -kFar, kFar)); }
 
+// std::floor is a library call on plain x86-64, and rows call it several times. Exact for
+// |x| < 2^62, which the clipped row values stay far below.
+inline double floorRow(double x) {
+    double t = double(int64_t(x));
+    return t > x ? t - 1 : t;
+}
+inline double ceilRow(double x) { return -floorRow(-x); }
+
 // Narrows the pixel range [lo, hi] of one row to the pixels whose centre X = x + 0.5 may give
-// 0 <= k * X + c < n. One pixel of slack: the exact test is done per pixel.
-void narrow(double k, double c, int n, double& lo, double& hi) {
+// 0 <= k * X + c < n (invK = 1 / k). One pixel of slack: the exact test is done per pixel.
+inline void narrow(double k, double invK, double c, int n, double& lo, double& hi) {
     if (k == 0) {
         if (!(c >= 0 && c < n)) hi = lo - 1;
         return;
     }
-    double x0 = -c / k, x1 = (n - c) / k;
+    double x0 = -c * invK, x1 = (n - c) * invK;
     if (x0 > x1) std::swap(x0, x1);
     lo = std::max(lo, x0 - 1.5);
     hi = std::min(hi, x1 + 0.5);
@@ -48,9 +56,7 @@ void narrowSide(const HalfPlane& h, double Y, int& lo, int& hi) {
     }
 }
 
-constexpr size_t kChunk = 256;  // texels fetched ahead of one blended run
-
-// A source whose texels are all alike (the 2 x 2 square of bars and cover sheets): its run needs
+// A source whose texels are all alike (the 2 x 2 square of bars and cover sheets): its runs need
 // no fetching.
 bool uniform(const Image& src) {
     if (src.px.size() > 64) return false;
@@ -72,11 +78,10 @@ void drawGeneral(Image& dst, const Image& src, const Affine& toTarget, const Aff
     double boxLo = std::max(0.0, minX - 1.5), boxHi = std::min(dst.w - 1.0, maxX + 0.5);
     const int64_t du = std::llround(inv.a * kFix), dv = std::llround(inv.c * kFix);
     const uint64_t limU = uint64_t(src.w) << 32, limV = uint64_t(src.h) << 32;
+    const double invA = inv.a != 0 ? 1 / inv.a : 0, invC = inv.c != 0 ? 1 / inv.c : 0;
     auto inside = [&](int64_t u, int64_t v) { return uint64_t(u) < limU && uint64_t(v) < limV; };
 
-    Rgba run[kChunk];
     const bool same = uniform(src);
-    if (same) std::fill(run, run + kChunk, src.px.front());
     const Rgba* texels = src.px.data();
     const size_t texelsPerRow = size_t(src.w);
 
@@ -84,15 +89,15 @@ void drawGeneral(Image& dst, const Image& src, const Affine& toTarget, const Aff
         double Y = y + 0.5;
         double uRow = inv.b * Y + inv.tx, vRow = inv.d * Y + inv.ty;
         double lo = boxLo, hi = boxHi;
-        narrow(inv.a, uRow, src.w, lo, hi);
-        narrow(inv.c, vRow, src.h, lo, hi);
+        narrow(inv.a, invA, uRow, src.w, lo, hi);
+        narrow(inv.c, invC, vRow, src.h, lo, hi);
         if (lo > hi) continue;
-        int xa = toInt(std::ceil(lo)), xb = toInt(std::floor(hi));
+        int xa = int(ceilRow(lo)), xb = int(floorRow(hi));  // lo, hi lie within the target
         if (side) narrowSide(*side, Y, xa, xb);
         if (xa > xb) continue;
         double X = xa + 0.5;
-        int64_t u = int64_t(std::floor((inv.a * X + uRow) * kFix));
-        int64_t v = int64_t(std::floor((inv.c * X + vRow) * kFix));
+        int64_t u = int64_t(floorRow((inv.a * X + uRow) * kFix));
+        int64_t v = int64_t(floorRow((inv.c * X + vRow) * kFix));
         // Along a row the source position moves in a straight line, so the covered pixels are one
         // run: trim the slack off both ends, then every pixel between is inside.
         while (xa <= xb && !inside(u, v)) ++xa, u += du, v += dv;
@@ -100,14 +105,16 @@ void drawGeneral(Image& dst, const Image& src, const Affine& toTarget, const Aff
         int64_t uEnd = u + du * (xb - xa), vEnd = v + dv * (xb - xa);
         while (!inside(uEnd, vEnd)) --xb, uEnd -= du, vEnd -= dv;
 
-        Rgba* row = dst.px.data() + size_t(y) * dst.w;
-        for (int x = xa; x <= xb;) {
-            size_t n = std::min(kChunk, size_t(xb - x + 1));
-            if (!same)
-                for (size_t i = 0; i < n; ++i, u += du, v += dv)
-                    run[i] = texels[size_t(v >> 32) * texelsPerRow + size_t(u >> 32)];
-            blendSpan<M>(row + x, run, n, paint);
-            x += int(n);
+        Rgba* run = dst.px.data() + size_t(y) * dst.w + xa;
+        size_t n = size_t(xb - xa + 1);
+        if (same) {
+            blendUniform<M>(run, texels[0], n, paint);
+        } else {
+            blendFetched<M>(run, n, paint, [&] {
+                Rgba t = texels[size_t(v >> 32) * texelsPerRow + size_t(u >> 32)];
+                u += du, v += dv;
+                return t;
+            });
         }
     }
 }

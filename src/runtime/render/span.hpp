@@ -1,7 +1,7 @@
 #pragma once
-// A run of pixels blended at once: dst[i] = blend(dst[i], src[i]) for i < n, with exactly the
-// results of Blender. Four pixels go through 16-bit lanes together; every intermediate value of the
+// Runs of pixels blended at once, with exactly the results of Blender pixel by pixel. Four pixels go through 16-bit lanes together; every intermediate value of the
 // 0..255 arithmetic fits a lane (the largest, 255 * 255 + 128 + 254, stays below 65536).
+#include <bit>
 #include <cstddef>
 
 #include "blend.hpp"
@@ -44,10 +44,19 @@ struct Lanes {
           tinted(p.tintR != 255 || p.tintG != 255 || p.tintB != 255), fullAlpha(p.alpha == 255),
           opaqueSource(p.opaqueSource) {}
 
+    // What the source contributes, apart from the target: tinted colour and the pixel's alpha.
+    struct Source {
+        __m128i s, a;
+    };
     // Two pixels, r g b a r g b a in 16-bit lanes.
-    __m128i blend(__m128i s, __m128i d) const {
+    Source source(__m128i s) const {
         __m128i a = opaqueSource ? alpha : fullAlpha ? spreadAlpha(s) : div255(_mm_mullo_epi16(spreadAlpha(s), alpha));
         if (tinted) s = div255(_mm_mullo_epi16(s, tint));  // the alpha lane keeps s.a * 255 / 255
+        return {s, a};
+    }
+
+    __m128i blend(const Source& src, __m128i d) const {
+        const __m128i s = src.s, a = src.a;
         __m128i o;
         if constexpr (M == BlendMode::Off) {
             o = select(alphaLane, a, s);
@@ -69,22 +78,59 @@ struct Lanes {
     }
 };
 
+// Four pixels: the source texels in s, the target ones read and written at dst.
+template <BlendMode M>
+[[gnu::always_inline]] inline void blend4(const Lanes<M>& lanes, __m128i s, Rgba* dst) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+    __m128i lo = lanes.blend(lanes.source(_mm_unpacklo_epi8(s, zero)), _mm_unpacklo_epi8(d, zero));
+    __m128i hi = lanes.blend(lanes.source(_mm_unpackhi_epi8(s, zero)), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(lo, hi));
+}
+
+inline int bits(Rgba t) { return std::bit_cast<int>(t); }
+
 }  // namespace simd
 
+// dst[i] blended with src[i].
 template <BlendMode M>
 void blendSpan(Rgba* dst, const Rgba* src, size_t n, const Paint& p) {
     const simd::Lanes<M> lanes(p);
-    const __m128i zero = _mm_setzero_si128();
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) simd::blend4(lanes, _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), dst + i);
+    const Blender<M> blend{p};
+    for (; i < n; ++i) blend(dst[i], src[i]);
+}
+
+// dst[i] blended with fetch(), called once per pixel in order: texels picked from a source without
+// an intermediate buffer (whose narrow stores and wide loads would stall each other).
+template <BlendMode M, class Fetch>
+void blendFetched(Rgba* dst, size_t n, const Paint& p, Fetch&& fetch) {
+    const simd::Lanes<M> lanes(p);
     size_t i = 0;
     for (; i + 4 <= n; i += 4) {
-        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        int t0 = simd::bits(fetch()), t1 = simd::bits(fetch()), t2 = simd::bits(fetch()), t3 = simd::bits(fetch());
+        simd::blend4(lanes, _mm_setr_epi32(t0, t1, t2, t3), dst + i);
+    }
+    const Blender<M> blend{p};
+    for (; i < n; ++i) blend(dst[i], fetch());
+}
+
+// Every dst[i] blended with the same texel; the source side is worked out once.
+template <BlendMode M>
+void blendUniform(Rgba* dst, Rgba texel, size_t n, const Paint& p) {
+    const simd::Lanes<M> lanes(p);
+    const __m128i zero = _mm_setzero_si128();
+    const typename simd::Lanes<M>::Source s = lanes.source(_mm_unpacklo_epi8(_mm_set1_epi32(simd::bits(texel)), zero));
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        __m128i lo = lanes.blend(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-        __m128i hi = lanes.blend(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        __m128i lo = lanes.blend(s, _mm_unpacklo_epi8(d, zero));
+        __m128i hi = lanes.blend(s, _mm_unpackhi_epi8(d, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
     }
     const Blender<M> blend{p};
-    for (; i < n; ++i) blend(dst[i], src[i]);
+    for (; i < n; ++i) blend(dst[i], texel);
 }
 
 #else
@@ -93,6 +139,18 @@ template <BlendMode M>
 void blendSpan(Rgba* dst, const Rgba* src, size_t n, const Paint& p) {
     const Blender<M> blend{p};
     for (size_t i = 0; i < n; ++i) blend(dst[i], src[i]);
+}
+
+template <BlendMode M, class Fetch>
+void blendFetched(Rgba* dst, size_t n, const Paint& p, Fetch&& fetch) {
+    const Blender<M> blend{p};
+    for (size_t i = 0; i < n; ++i) blend(dst[i], fetch());
+}
+
+template <BlendMode M>
+void blendUniform(Rgba* dst, Rgba texel, size_t n, const Paint& p) {
+    const Blender<M> blend{p};
+    for (size_t i = 0; i < n; ++i) blend(dst[i], texel);
 }
 
 #endif

@@ -145,11 +145,12 @@ def sprites():
     S("Spr_HESKP2_Heads", [head(e, -75) for e in pick(P2_OPENING_HEADS)], (-6, -150))
     top = -57
     (lx, ly), (rx, ry) = shoulders(top)
-    left = [(lx, ly), (lx - 3, ly + 12), (lx - 2, ly + 22)]
+    down = [(lx, ly), (lx - 3, ly + 12), (lx - 2, ly + 22)]
+    on_hip = [(lx, ly), (lx - 7, ly + 8), (lx - 2, ly + 15)]
+    at_hip = [(rx, ry), (rx + 6, ry + 10), (25, -40)]     # holding the tablet (Ipad1) at the hip
+    raised = [(rx, ry), (rx + 8, ry + 5), (24, -57)]      # showing it (Ipad2) at shoulder height
     bodies = []
-    for right in ([(rx, ry), (rx + 6, ry + 10), (25, -40)],        # holding the tablet at the hip
-                  [(rx, ry), (rx + 8, ry + 5), (24, -57)],         # tablet raised
-                  [(rx, ry), (rx + 3, ry + 12), (rx + 2, ry + 22)]):  # arm down
+    for left, right in ((down, at_hip), (on_hip, at_hip), (down, raised)):
         g = Piece(CX - 40, top - 30, CX + 40, -27)
         torso(g, top, -29, True)
         arm(g, left, "M")

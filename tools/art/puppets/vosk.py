@@ -11,22 +11,25 @@ P2_HEADS = ["gloom", "calm", "sad"]
 
 
 def head(e, cx, cy):
-    g = Piece(cx - 17, cy - 21, cx + 17, cy + 13)
-    # Swept-back hair rising into three blades, one of them crimson.
-    for tip, c in (((cx - 15, cy - 13), "H"), ((cx - 9, cy - 20), "H"), ((cx + 1, cy - 21), "A"), ((cx + 9, cy - 16), "H")):
-        g.polygon([(cx - 9, cy - 6), tip, (cx + 9, cy - 8)], c)
-    g.ellipse(cx, cy - 4, 11.5, 9, "H")
-    g.polygon([(cx - 11, cy - 4), (cx - 12, cy + 6), (cx - 9, cy + 2)], "H")   # sideburns
-    g.polygon([(cx + 11, cy - 4), (cx + 12, cy + 6), (cx + 9, cy + 2)], "H")
-    g.polygon([(cx - 9, cy - 3), (cx + 9, cy - 3), (cx + 8, cy + 6), (cx + 3, cy + 11), (cx - 3, cy + 11),
+    g = Piece(cx - 17, cy - 22, cx + 17, cy + 13)
+    # Swept-back hair rising into blades, a crimson streak through the tallest.
+    for tip in ((cx - 15, cy - 13), (cx - 9, cy - 20), (cx + 1, cy - 22), (cx + 9, cy - 17)):
+        g.polygon([(cx - 9, cy - 7), tip, (cx + 9, cy - 9)], "H")
+    g.ellipse(cx, cy - 6, 11.5, 7.5, "H")
+    g.polygon([(cx - 11, cy - 5), (cx - 12, cy + 6), (cx - 9, cy + 2)], "H")   # sideburns
+    g.polygon([(cx + 11, cy - 5), (cx + 12, cy + 6), (cx + 9, cy + 2)], "H")
+    g.polygon([(cx - 9, cy - 6), (cx + 9, cy - 6), (cx + 8, cy + 6), (cx + 3, cy + 11), (cx - 3, cy + 11),
                (cx - 8, cy + 6)], "F")                                           # a long, sharp jaw
     g.polygon([(cx - 3, cy + 11), (cx + 3, cy + 11), (cx + 6, cy + 7), (cx - 6, cy + 7)], "f")
     g.polygon([(cx - 4, cy + 10), (cx + 4, cy + 10), (cx + 6, cy + 7), (cx - 6, cy + 7)], "F")
-    g.hline(cx - 9, cx + 9, cy - 4, "H")                                       # hairline
-    g.line(cx - 4, cy - 8, cx + 8, cy - 10, "h")
+    g.hline(cx - 9, cx + 9, cy - 7, "H")                                       # hairline, a widow's peak
+    g.polygon([(cx - 3, cy - 7.5), (cx + 3, cy - 7.5), (cx, cy - 4.5)], "H")
+    g.line(cx, cy - 9, cx + 1, cy - 20, "A", 2)                                # the crimson streak
+    g.line(cx - 5, cy - 9, cx - 8, cy - 17, "a")
+    g.line(cx - 4, cy - 10, cx + 7, cy - 12, "h")
     g.dot(cx - 1, cy + 3, "f")                                                 # nose
     draw_face(g, Style(cx, cy, eye_dx=4, eye_y=0, eye_w=3, eye_h=2, mouth_y=7, mouth_w=4, brow="H", brow_len=4,
-                       brow_gap=1, glow="A"), e)
+                       brow_gap=2, glow="A"), e)
     return finish(g)
 
 

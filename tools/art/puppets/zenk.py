@@ -44,6 +44,7 @@ def head(e, cy=-73):
 def torso(g, top, bottom, variant="plain"):
     cx = BX
     robe, trim = ("M", "h") if variant == "dim" else ("L", "G")
+    g.rect(HX - 3, top - 5, 6, 7, "f")                                     # neck, under the chin
     g.polygon([(cx - 11, top + 1), (cx + 11, top + 1), (cx + 13, bottom), (cx - 13, bottom)], robe)
     g.circle(cx - 10, top + 4, 3.5, robe)
     g.circle(cx + 10, top + 4, 3.5, robe)
@@ -146,18 +147,18 @@ def robed_legs(feet=(-12, 12)):
 def sprites():
     out = []
     S = lambda name, frames, at=None: out.append(sprite(name, frames, at, PAL))
-    bounds = (BX - 40, -92, BX + 40, -29)
+    bounds = (BX - 40, -92, BX + 40, -28)
 
     # Phase-2 opening.
     S("Spr_ZenkP2_Heads", [head(e) for e in pick(P2_OPENING_HEADS)], (-4, -146))
-    S("Spr_ZenkP2_Bodies", [body(-60, -31, bounds, v, p) for v, p in
+    S("Spr_ZenkP2_Bodies", [body(-60, -30, bounds, v, p) for v, p in
                             (("plain", "sleeves"), ("plain", "sides"), ("book", "prayer"))], (-2, -92))
     S("Spr_ZenkP2_Legs", [robed_legs()])
 
     # Phase 2, first set: the arms are part of the body.
     heads = [head(e) for e in pick(P2_HEADS)]
     S("Spr_ZenkP2p_Heads", heads, (-4, -146))
-    S("Spr_ZenkP2p_Bodies", [body(-60, -31, bounds, v, p) for v, p in
+    S("Spr_ZenkP2p_Bodies", [body(-60, -30, bounds, v, p) for v, p in
                              (("plain", "sleeves"), ("plain", "sides"), ("book", "prayer"), ("glow", "offer"),
                               ("torn", "heal"))], (-2, -92))
     S("Spr_ZenkP2p_Legs", [robed_legs()])
@@ -166,7 +167,7 @@ def sprites():
 
     # Phase 2, second set: bare bodies, hands of their own.
     variants = ["plain", "glow", "book", "torn", "dim"]
-    S("Spr_ZenkP21_Bodies", [body(-60, -31, bounds, v) for v in variants], (-2, -92))
+    S("Spr_ZenkP21_Bodies", [body(-60, -30, bounds, v) for v in variants], (-2, -92))
     S("Spr_ZenkP21_Heads", heads, (-4, -146))
     S("Spr_ZenkP21_Legs", [robed_legs((-13, 13))])
     out.append(sprite("Spr_ZenkP21_Act", [card], palette=PAL, origin=card.zero()))

@@ -1,0 +1,66 @@
+// Runs of pixels blended four at a time give exactly what the one-pixel rule gives.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "runtime/render/span.hpp"
+
+namespace qv::render {
+namespace {
+
+template <BlendMode M>
+void expectSpanMatchesPixelRule(const Paint& p, std::mt19937& rng, bool uniform) {
+    std::uniform_int_distribution<int> byte(0, 255);
+    auto any = [&] { return Rgba{uint8_t(byte(rng)), uint8_t(byte(rng)), uint8_t(byte(rng)), uint8_t(byte(rng))}; };
+    for (size_t n : {size_t(1), size_t(3), size_t(4), size_t(7), size_t(64), size_t(257)}) {
+        std::vector<Rgba> src(n), dst(n);
+        for (Rgba& s : src) s = any();
+        for (Rgba& d : dst) d = any();
+        // the corners of the range, where rounding and clamping go wrong first
+        for (size_t i = 0; i < n && i < 4; ++i) src[i].a = uint8_t(i == 0 ? 0 : i == 1 ? 255 : src[i].a);
+        for (size_t i = 4; i < n && i < 8; ++i) dst[i].a = uint8_t(i == 4 ? 0 : 255);
+        if (uniform) std::fill(src.begin(), src.end(), src[n / 2]);
+        std::vector<Rgba> want = dst;
+        const Blender<M> pixelRule{p};
+        for (size_t i = 0; i < n; ++i) pixelRule(want[i], src[i]);
+        std::vector<Rgba> spanned = dst, fetched = dst;
+        blendSpan<M>(spanned.data(), src.data(), n, p);
+        size_t next = 0;
+        blendFetched<M>(fetched.data(), n, p, [&] { return src[next++]; });
+        if (uniform) blendUniform<M>(dst.data(), src[0], n, p);
+        else dst = spanned;
+        for (size_t i = 0; i < n; ++i) {
+            ASSERT_EQ(spanned[i], want[i]) << "span, pixel " << i;
+            ASSERT_EQ(fetched[i], want[i]) << "fetched, pixel " << i;
+            ASSERT_EQ(dst[i], want[i]) << "mode " << int(M) << " pixel " << i << " of " << n << " alpha " << p.alpha
+                                       << " tint " << p.tintR << "," << p.tintG << "," << p.tintB << " ref " << p.alphaRef
+                                       << " writes " << p.writeRgb << p.writeAlpha << " opaque " << p.opaqueSource;
+        }
+    }
+}
+
+TEST(BlendSpan, EveryModeAndPaintMatchesThePixelRule) {
+    std::mt19937 rng(7);
+    for (int alpha : {0, 1, 128, 254, 255})
+        for (int ref : {-1, 0, 200})
+            for (int writes = 0; writes < 4; ++writes)
+                for (bool opaque : {false, true})
+                    for (bool tinted : {false, true})
+                        for (bool uniform : {false, true}) {
+                            Paint p;
+                            p.alpha = alpha;
+                            p.alphaRef = ref;
+                            p.writeRgb = writes & 1;
+                            p.writeAlpha = writes & 2;
+                            p.opaqueSource = opaque;
+                            if (tinted) p.tintR = 255, p.tintG = 37, p.tintB = 0;
+                            expectSpanMatchesPixelRule<BlendMode::Off>(p, rng, uniform);
+                            expectSpanMatchesPixelRule<BlendMode::Normal>(p, rng, uniform);
+                            expectSpanMatchesPixelRule<BlendMode::Additive>(p, rng, uniform);
+                            expectSpanMatchesPixelRule<BlendMode::DestAlpha>(p, rng, uniform);
+                        }
+}
+
+}  // namespace
+}  // namespace qv::render
