@@ -46,21 +46,21 @@ void Obj_Enemy_5::ComposeIrel(Parts& out) const {
 
     out.Part("Spr_IrelP21_OB", 0, p.x + 50, p.y - 120 + f1, 0, p.OBalpha);
     out.Part("Spr_IrelP22_OB", 0, p.x - 50, p.y - 120 + f2, 0, p.OBalpha);
-    double backY = p.Hand2Num == 3 ? -120 : -104;
-    double backX = p.Hand2Num == 1 ? 28 : 30;
-    out.Part(
-        Pick(p.Hand2Num, {"Spr_IrelP24_Hand", "Spr_IrelP25_Hand", "Spr_IrelP26_Hand", "Spr_IrelP27_Hand"}), 0,
-        p.x + backX, p.y + backY + b, -swing, p.alpha);
+    static const Placed kBack[] = {{"Spr_IrelP24_Hand", 28, -104},
+                                   {"Spr_IrelP25_Hand", 30, -104},
+                                   {"Spr_IrelP26_Hand", 30, -120},
+                                   {"Spr_IrelP27_Hand", 30, -104}};
+    if (const Placed* hand = Select(p.Hand2Num, kBack))
+        out.Part(hand->sprite, 0, p.x + hand->dx, p.y + hand->dy + b, -swing, p.alpha);
     out.Legs("Spr_IrelP21_Legs", {p.x - 50, p.y - 68 + b}, {p.x + 50, p.y - 68 + b}, {p.x + 50, p.y},
              {p.x - 50, p.y}, p.alpha);
     out.Part("Spr_IrelP21_Bodies", p.BodyNum, p.x + 6, p.y - 86 + b, 0, p.alpha);
     out.Part("Spr_IrelP21_Bones", p.BoneNum, p.x - 20, p.y - 132 + b, swing, p.Bonealpha);
     out.Part("Spr_IrelP21_Heads", p.HeadNum, p.x + 14, p.y - 142 + h, 0, p.alpha);
-    static const Corner kFront[] = {{-16, -116}, {-64, -96}, {-20, -80}};
-    if (const char* hand = Pick(p.Hand1Num, {"Spr_IrelP21_Hand", "Spr_IrelP22_Hand", "Spr_IrelP23_Hand"})) {
-        const Corner& at = kFront[p.Hand1Num - 1];
-        out.Part(hand, 0, p.x + at.x, p.y + at.y + b, swing, p.alpha);
-    }
+    static const Placed kFront[] = {
+        {"Spr_IrelP21_Hand", -16, -116}, {"Spr_IrelP22_Hand", -64, -96}, {"Spr_IrelP23_Hand", -20, -80}};
+    if (const Placed* hand = Select(p.Hand1Num, kFront))
+        out.Part(hand->sprite, 0, p.x + hand->dx, p.y + hand->dy + b, swing, p.alpha);
     out.Part(Pick(p.FireNum1, {"Spr_IrelP21_Fire", "Spr_IrelP22_Fire", "Spr_IrelP23_Fire", "Spr_IrelP24_Fire",
                                "Spr_IrelP25_Fire", "Spr_IrelP26_Fire", "Spr_IrelP27_Fire"}),
              p.FireNum2, p.x + 38, p.y - 130 + h, 0, p.Firealpha);

@@ -54,9 +54,10 @@ void Obj_Enemy_5::ComposeZenk(Parts& out) const {
     }
     out.Part(second ? "Spr_ZenkP21_Bodies" : "Spr_ZenkP2p_Bodies", p.BodyNum, p.x - 2 + s, p.y - 92 + b, 0,
              p.alpha);
-    if (second)
-        out.Part(Pick(p.Hand2Num, {"Spr_ZenkP21_Hands", "Spr_ZenkP22_Hands", "Spr_ZenkP23_Hands"}), 0,
-                 p.x + 26 + s, p.y + (p.Hand2Num == 1 ? -100 : -110) + b, r, p.alpha);
+    static const Placed kFront[] = {
+        {"Spr_ZenkP21_Hands", 26, -100}, {"Spr_ZenkP22_Hands", 26, -110}, {"Spr_ZenkP23_Hands", 26, -110}};
+    if (const Placed* hand = second ? Select(p.Hand2Num, kFront) : nullptr)
+        out.Part(hand->sprite, 0, p.x + hand->dx + s, p.y + hand->dy + b, r, p.alpha);
     out.Part(second ? "Spr_ZenkP21_Act" : "Spr_ZenkP2p_Act", 0, p.x + 50 + s, p.y - 86 + b, r, p.Actalpha);
     out.Part(second ? "Spr_ZenkP21_Heads" : "Spr_ZenkP2p_Heads", p.HeadNum, p.x - 4 + s, p.y - 146 + h, 0,
              p.alpha);

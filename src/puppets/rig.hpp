@@ -54,6 +54,17 @@ private:
 // The sprite for a selector value 1..N, or null for 0 and anything unlisted.
 const char* Pick(int n, std::initializer_list<const char*> oneBased);
 
+// A part that a selector picks together with its own offset from the anchor.
+struct Placed {
+    const char* sprite;
+    double dx, dy;
+};
+// The entry for selector value 1..N, or null for 0 and anything unlisted.
+template <size_t N>
+const Placed* Select(int n, const Placed (&oneBased)[N]) {
+    return n >= 1 && n <= int(N) ? &oneBased[n - 1] : nullptr;
+}
+
 // Clamps an alpha into 0..1 (the records the objects keep in range).
 void ClampAlpha(Puppet& p);
 

@@ -10,6 +10,12 @@ struct Credits : FrontendFixture {
         game->input().setMouseButton(held);
     }
     void Close() { Press(qv::Key::X); }
+    // One frame with its picture drawn (the rest skip rasterising, which is slow under sanitizers).
+    void DrawnStep() {
+        game->setRasterEnabled(true);
+        Steps(1);
+        game->setRasterEnabled(false);
+    }
     // The knob is a red heart on the white track at y 440.
     bool KnobShownAt(int x) {
         const qv::Rgba& p = game->renderer().frame().at(x, 440);
@@ -41,12 +47,11 @@ TEST_F(Credits, ThePageShowsOnlyAfterSixtyFramesOpen) {
 }
 
 TEST_F(Credits, ClosingWithinTheFirstSixtyFramesShowsNothingAtAll) {
-    game->setRasterEnabled(true);
     OpenCredits();
     Steps(40);
     Close();
     for (int i = 0; i < 40; ++i) {
-        Steps(1);
+        DrawnStep();
         ASSERT_FALSE(KnobShownAt(60)) << i;
         ASSERT_LT(drawer()->timer, 60);
     }
@@ -75,12 +80,12 @@ TEST_F(Credits, DraggingInTheBandMovesTheKnobWithinTheTrack) {
 }
 
 TEST_F(Credits, TheSliderScrollsThePageAndBringsTheDogIn) {
-    game->setRasterEnabled(true);
     OpenCredits();
     Steps(60);
     Mouse(580, 440, true);
-    Steps(30);
+    Steps(29);
     Mouse(580, 440, false);
+    DrawnStep();
     EXPECT_NEAR(drawer()->_x, 580, 0.01);
     EXPECT_TRUE(KnobShownAt(580));
     // the dog stands at 860 - 580 = 280; its fur is orange, nothing else on the page is

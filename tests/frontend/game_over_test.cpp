@@ -28,10 +28,12 @@ struct GameOver : FrontendFixture {
 };
 
 TEST_F(GameOver, TheHeartCracksBurstsAndTheMusicAndLineFollowOnTime) {
-    game->setRasterEnabled(true);
     Player.State = Colors::Cyan;
     Player.x = 200, Player.y = 300;
+    ToFrame(29);
+    game->setRasterEnabled(true);
     ToFrame(30);
+    game->setRasterEnabled(false);
     const qv::Rgba& heart = game->renderer().frame().at(200, 300);
     EXPECT_TRUE(heart.r < 60 && heart.g > 200 && heart.b > 200);  // the soul's own cyan
     ToFrame(59);

@@ -67,7 +67,8 @@ TEST_F(Phase2, OrvathHeadTremblesAndJerksTwiceAt115) {
                                                           {116, {true}},  {119, {true}},
                                                           {120, {false}}, {235, {false, true}}};
     for (auto& [t, tilts] : cases) {
-        auto heads = All(ComposeAt(e, t), "Spr_OrvathP21_Heads");
+        auto parts = ComposeAt(e, t);
+        auto heads = All(parts, "Spr_OrvathP21_Heads");
         ASSERT_EQ(heads.size(), tilts.size()) << t;
         for (size_t i = 0; i < heads.size(); ++i) {
             if (tilts[i]) {

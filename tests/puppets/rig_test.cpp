@@ -145,14 +145,15 @@ TEST_F(PuppetRig, TheArtHasEveryFrameTheControllersUse) {
 TEST_F(PuppetRig, EveryComposedPartResolves) {
     for (int n : {1, 4, 5}) {
         PuppetEnemy& e = Summon(n);
-        for (int v = 0; v <= 8; ++v) {
-            for (auto& [name, p] : e.Records()) {
-                p->BodyNum = p->Hand1Num = p->Hand2Num = p->LegNum = p->IpadNum = p->FireNum1 = v;
-                p->ShakeMode = v % 3;
+        for (int mode = 0; mode <= 2; ++mode)
+            for (int v = 0; v <= 8; ++v) {
+                for (auto& [name, p] : e.Records()) {
+                    p->BodyNum = p->Hand1Num = p->Hand2Num = p->LegNum = p->IpadNum = p->FireNum1 = v;
+                    p->ShakeMode = mode;
+                }
+                for (const PartDraw& d : ComposeAt(e, 100 + v))
+                    EXPECT_NE(game->assets().sprite(d.sprite), nullptr) << d.sprite;
             }
-            for (const PartDraw& d : ComposeAt(e, 100 + v))
-                EXPECT_NE(game->assets().sprite(d.sprite), nullptr) << d.sprite;
-        }
     }
 }
 

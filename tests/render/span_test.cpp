@@ -24,18 +24,20 @@ void expectSpanMatchesPixelRule(const Paint& p, std::mt19937& rng, bool uniform)
         std::vector<Rgba> want = dst;
         const Blender<M> pixelRule{p};
         for (size_t i = 0; i < n; ++i) pixelRule(want[i], src[i]);
-        std::vector<Rgba> spanned = dst, fetched = dst;
+        std::vector<Rgba> spanned = dst, fetched = dst, same = dst;
         blendSpan<M>(spanned.data(), src.data(), n, p);
         size_t next = 0;
         blendFetched<M>(fetched.data(), n, p, [&] { return src[next++]; });
-        if (uniform) blendUniform<M>(dst.data(), src[0], n, p);
-        else dst = spanned;
+        if (uniform) blendUniform<M>(same.data(), src[0], n, p);
+        SCOPED_TRACE(::testing::Message() << "mode " << int(M) << ", " << n << " pixels, alpha " << p.alpha << ", tint "
+                                          << p.tintR << "," << p.tintG << "," << p.tintB << ", ref " << p.alphaRef
+                                          << ", writes " << p.writeRgb << p.writeAlpha << ", opaque " << p.opaqueSource);
         for (size_t i = 0; i < n; ++i) {
-            ASSERT_EQ(spanned[i], want[i]) << "span, pixel " << i;
-            ASSERT_EQ(fetched[i], want[i]) << "fetched, pixel " << i;
-            ASSERT_EQ(dst[i], want[i]) << "mode " << int(M) << " pixel " << i << " of " << n << " alpha " << p.alpha
-                                       << " tint " << p.tintR << "," << p.tintG << "," << p.tintB << " ref " << p.alphaRef
-                                       << " writes " << p.writeRgb << p.writeAlpha << " opaque " << p.opaqueSource;
+            ASSERT_EQ(spanned[i], want[i]) << "run from memory, pixel " << i;
+            ASSERT_EQ(fetched[i], want[i]) << "fetched run, pixel " << i;
+            if (uniform) {
+                ASSERT_EQ(same[i], want[i]) << "uniform run, pixel " << i;
+            }
         }
     }
 }

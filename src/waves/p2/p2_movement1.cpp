@@ -2,6 +2,7 @@
 // with a volley of their own, then once more with blasters; the movement ends in a white-out.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "core/camera.hpp"
 #include "core/catalogue.hpp"
@@ -68,6 +69,22 @@ void Play(const char* name) { PlaySound(name, 1); }
 
 void Shake() { Camera_Shake(5, 5, 5); }
 
+// One row of a pose table: at `frame`, the frames of head, body and legs; kKeep leaves a part.
+constexpr int kKeep = -1;
+struct PoseRow {
+    double frame;
+    int head = kKeep, body = kKeep, legs = kKeep;
+};
+
+void Pose(const Timeline& tl, Puppet& member, std::initializer_list<PoseRow> rows) {
+    for (const PoseRow& row : rows) {
+        if (!tl.at(row.frame)) continue;
+        if (row.head != kKeep) member.HeadNum = row.head;
+        if (row.body != kKeep) member.BodyNum = row.body;
+        if (row.legs != kKeep) member.LegNum = row.legs;
+    }
+}
+
 }  // namespace
 
 void Wave_P2::Movement1(const Timeline& tl) {
@@ -126,24 +143,10 @@ void Wave_P2::Movement1Hesk(const Timeline& tl) {
         f->Irel.alpha -= 0.08;
         hesk.x = tl.t() <= 2110 ? Lerp(hesk.x, 320, 30) : Lerp(hesk.x, 300, 20);
     }
-    if (tl.at(2073)) hesk.HeadNum = 1, hesk.BodyNum = 1;
-    if (tl.at(2076)) hesk.HeadNum = 2;
-    if (tl.at(2090)) hesk.HeadNum = 3;
-    if (tl.at(2093)) hesk.HeadNum = 4;
+    Pose(tl, hesk, {{2073, 1, 1}, {2076, 2}, {2090, 3}, {2093, 4}, {2110, 5, 2}, {2113, 6, 3}, {2116, 7, 4},
+                    {2119, 8}, {2122, 9, 5}, {2125, 10, 6, 1}, {2128, kKeep, 7, 2}, {2131, kKeep, 8, 3}});
     if (tl.at(2075) || tl.at(2135)) Wall(320, 262, 180, 30, 10, 30, 28.5);
     if (tl.at(2105)) Wall(320, 377, 0, 30, 10, 30, 28.5);
-    struct Pose {
-        double frame, head, body, legs;
-    };
-    // -1: left as it is.
-    constexpr Pose kPoses[] = {{2110, 5, 2, -1}, {2113, 6, 3, -1}, {2116, 7, 4, -1}, {2119, 8, -1, -1},
-                               {2122, 9, 5, -1}, {2125, 10, 6, 1},  {2128, -1, 7, 2},  {2131, -1, 8, 3}};
-    for (const Pose& p : kPoses) {
-        if (!tl.at(p.frame)) continue;
-        if (p.head >= 0) hesk.HeadNum = p.head;
-        if (p.body >= 0) hesk.BodyNum = p.body;
-        if (p.legs >= 0) hesk.LegNum = p.legs;
-    }
     if (tl.at(2120)) Shake();
     if (tl.during(2128, 2150)) {
         if (tl.every(6, 2128, 2150, 3)) hesk.HeadNum = 11;
@@ -177,15 +180,7 @@ void Wave_P2::Movement1Zenk(const Timeline& tl) {
         }
     }
     if (tl.during(2220, 2224)) zenk.Actalpha -= 0.2;
-    struct Pose {
-        double frame, head, body;
-    };
-    constexpr Pose kPoses[] = {{2230, 11, 2}, {2233, 12, 3}, {2236, 13, 4}, {2239, 14, -1}, {2242, 15, -1}};
-    for (const Pose& p : kPoses) {
-        if (!tl.at(p.frame)) continue;
-        zenk.HeadNum = p.head;
-        if (p.body >= 0) zenk.BodyNum = p.body;
-    }
+    Pose(tl, zenk, {{2230, 11, 2}, {2233, 12, 3}, {2236, 13, 4}, {2239, 14}, {2242, 15}});
     if (tl.at(2250) || tl.at(2350)) Shake();
     if (tl.during(2280, 2380)) zenk.alpha -= 0.08;
 }

@@ -4,7 +4,7 @@ A face is a set of parameters (eyes, pupils' look, brows, mouth, extras); a memb
 where its features sit and in which colours. The same vocabulary gives every member its whole
 range of expressions, so that all frames of one head match.
 """
-from dataclasses import dataclass, field
+from dataclasses import dataclass
 
 
 @dataclass
@@ -35,7 +35,6 @@ class Style:
     skin: str = "F"
     eye_colour: str = "K"
     brow_len: int = 3
-    extra_room: dict = field(default_factory=dict)
 
 
 def _eye(g, s, ex, ey, e, side, look):
@@ -116,7 +115,7 @@ def _brow(g, s, ex, ey, b, side):
             g.dot(x, y + dy - 1, s.brow)
 
 
-def _mouth(g, s, m, look):
+def _mouth(g, s, m):
     k = s.eye_colour
     mx, my, w = s.cx + s.mouth_dx, s.cy + s.mouth_y, s.mouth_w
     x0, x1 = mx - w // 2, mx - w // 2 + w - 1
@@ -214,7 +213,7 @@ def draw_face(g, s, e):
     _eye(g, s, ex_r, ey, e.eyes, 1, e.look)
     _brow(g, s, ex_l, ey, e.brows, -1)
     _brow(g, s, ex_r, ey, e.brows, 1)
-    _mouth(g, s, e.mouth, e.look)
+    _mouth(g, s, e.mouth)
     _extras(g, s, ex_l, ex_r, ey, e.extras)
 
 

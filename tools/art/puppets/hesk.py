@@ -1,6 +1,6 @@
 """HESK, the middle member: stocky, big round head under cyan headphones, hoodie; smug and playful."""
 from faces import Style, draw_face, pick
-from kit import arm, bone_part, capsule, finish, legs
+from kit import arm, bone_part, finish, legs
 from piece import Piece, sprite
 
 PAL = {"A": "#30C8E0", "a": "#1A6E80", "B": "#9AF0FF", "H": "#2B3F66", "h": "#1A2744"}

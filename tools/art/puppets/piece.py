@@ -5,7 +5,6 @@ shows at scale 2): the anchor between the feet is (0, 0), the ground line is y =
 negative. A part's tabled offset from the anchor (in room pixels) becomes its sprite origin, so
 parts drawn here in figure space land where the puppet tables put them, and join.
 """
-import math
 import os
 import sys
 
@@ -98,13 +97,3 @@ def write(path, header, texts):
     with open(path, "w") as fh:
         fh.write("// " + header + "\n// Written by tools/art/puppets/make_all.py; edit the generator, not this file.\n\n")
         fh.write("\n".join(texts))
-
-
-def lerp(a, b, t):
-    return a + (b - a) * t
-
-
-def rot(x, y, deg, cx=0, cy=0):
-    a = math.radians(deg)
-    dx, dy = x - cx, y - cy
-    return cx + dx * math.cos(a) - dy * math.sin(a), cy + dx * math.sin(a) + dy * math.cos(a)
