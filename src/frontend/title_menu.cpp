@@ -181,7 +181,7 @@ void Obj_Menu::onDraw() {
         r.drawSprite(assets.spriteIndex("Spr_Logo"), 0, 320, 240, 0.5, 0.5);
     } else if (timer <= kTitleHitAt) {
         // A coin turning about its horizontal axis, faster and faster: the logo on its face, the
-        // title image (drawn upside down) on its back.
+        // title image on its back (stored upside down, so the negative scale shows it upright).
         fade += timer / 600;
         double s = std::sin(fade + 1.5);
         if (s * 0.5 >= 0) r.drawSprite(assets.spriteIndex("Spr_Logo"), 0, 320, 240, 0.5, s * 0.5);

@@ -7,10 +7,11 @@
 #include "core/globals.hpp"
 #include "factory.hpp"
 #include "projectile.hpp"
-#include "rain.hpp"
+#include "plateform.hpp"
 #include "rectangles.hpp"
 #include "soul/arena.hpp"
 #include "soul/soul.hpp"
+#include "waves/backdrop.hpp"
 #include "waves/timeline.hpp"
 
 namespace quorvane {
@@ -27,6 +28,15 @@ void FromLeft(Color colour, double y, double speed, double half) {
 }  // namespace
 
 void BuildProjectilePractice(qv::Game& g) {
+    // Behind it all, the fight's backdrop: machine 2 with its eye, both edge gradients, drifting
+    // pieces and rain.
+    CreateBackdrop();
+    if (Obj_BG* bg = CurrentBackdrop()) {
+        bg->DtmC = 2, bg->DtmEye = true, bg->P2 = true, bg->Rain = true;
+        bg->Grad1 = true, bg->Grad1c = Colors::Cyan;
+        bg->Grad2 = true, bg->Grad2c = Colors::Yellow;
+        bg->Grad1alpha = bg->Grad2alpha = 0.6;
+    }
     CreateArena();
     if (Obj_Arena_Arena* arena = CurrentArena()) {
         arena->MoveTo(kBoxX, kBoxY);
@@ -87,12 +97,21 @@ void Obj_ProjectilePractice::onStep() {
         solid = MakeArena_Rectangle_CantIn(kBoxX - 70, kBoxY, 0, 0, 0, 1, 0, 0, 50, 50);
     }
     if (tl.every(30, 540, 640)) MakeBone(kBoxX + kBoxW / 2 - 20, kTop - 20, 0, Colors::White, 0, 2, 0, 12, true);
-    // Rain over everything, all the time.
-    if (tl.every(3, 1, kLoop)) qv::game().create<Obj_Rain>(std::fmod(timer * 97, 700) - 40, -20, Layer.Bottom);
+    // The gravity mode on platforms: a purple one to stand on, a green one that carries.
+    if (tl.at(660)) {
+        Player.SetState(Colors::Blue, true);
+        Player.MoveTo(kBoxX - 60, kTop + 40);
+        platforms[0] = CreatePlateform(kBoxX - 60, kFloor - 50, 0);
+        platforms[1] = CreatePlateform(kBoxX + 60, kFloor - 90, 0);
+        if (auto* green = qv::game().find<Obj_Plateform>(platforms[1])) green->tag = "Green", green->xspeed = -0.5;
+    }
+    if (tl.at(700)) Player.Slam(0, true);
+    if (tl.at(780)) Player.SetState(Colors::Red, true);
     if (tl.at(kLoop)) {
         if (auto* r = qv::game().find<Obj_Arena_Copy_Rectangle_CanIn>(open)) r->Remove();
         if (auto* r = qv::game().find<Obj_Arena_Copy_Rectangle_CantIn>(solid)) r->Remove();
         open = solid = kNone;
+        for (int& id : platforms) RemoveHandle(id);
         timer = 0;
     }
 }

@@ -10,7 +10,7 @@ namespace quorvane {
 class Obj_ProjectilePractice : public qv::Object<Obj_ProjectilePractice> {
 public:
     static constexpr const char* kName = "Obj_ProjectilePractice";
-    static constexpr double kLoop = 660;  // frames of one round of the volley
+    static constexpr double kLoop = 800;  // frames of one round of the volley
 
     double timer = 0;
 
@@ -20,7 +20,8 @@ public:
     void dumpFields(nlohmann::json& out) const override;
 
 private:
-    int open = qv::kNone, solid = qv::kNone;  // the added rectangles of the last part
+    int open = qv::kNone, solid = qv::kNone;  // the added rectangles
+    int platforms[2] = {qv::kNone, qv::kNone};
 };
 
 // The room after its frame driver: arena, soul, then the volley.

@@ -6,7 +6,7 @@
 namespace quorvane::testing {
 namespace {
 
-struct Phase1 : PuppetFixture {
+struct PuppetsPhase1 : PuppetFixture {
     Obj_Enemy_1* e = nullptr;
     void SetUp() override {
         PuppetFixture::SetUp();
@@ -14,7 +14,7 @@ struct Phase1 : PuppetFixture {
     }
 };
 
-TEST_F(Phase1, CapeFluttersInFourStepsOfTenFrames) {
+TEST_F(PuppetsPhase1, CapeFluttersInFourStepsOfTenFrames) {
     const std::pair<double, const char*> cases[] = {{1, "Spr_VOSKP1_Capes1"},  {9, "Spr_VOSKP1_Capes1"},
                                                     {10, "Spr_VOSKP1_Capes2"}, {25, "Spr_VOSKP1_Capes3"},
                                                     {39, "Spr_VOSKP1_Capes2"}, {40, "Spr_VOSKP1_Capes1"},
@@ -25,7 +25,7 @@ TEST_F(Phase1, CapeFluttersInFourStepsOfTenFrames) {
     }
 }
 
-TEST_F(Phase1, VoskFrontHandFollowsBodyNum) {
+TEST_F(PuppetsPhase1, VoskFrontHandFollowsBodyNum) {
     const char* hands[] = {"Spr_VOSKP1_Hand2", "Spr_VOSKP1_Hand3", "Spr_VOSKP1_Hand4", "Spr_VOSKP1_Hand5",
                            "Spr_VOSKP1_Hand6"};
     const double t = 30, b = std::sin(0.03 * t) * 3 - 3;
@@ -49,7 +49,7 @@ TEST_F(Phase1, VoskFrontHandFollowsBodyNum) {
     }
 }
 
-TEST_F(Phase1, HeskShowsNoneOneOrBothHandsAndItsBodyFrameIsBodyNum) {
+TEST_F(PuppetsPhase1, HeskShowsNoneOneOrBothHandsAndItsBodyFrameIsBodyNum) {
     for (int body : {0, 1, 2, 3}) {
         e->HESK.BodyNum = body;
         auto parts = ComposeAt(*e, 50);
@@ -59,7 +59,7 @@ TEST_F(Phase1, HeskShowsNoneOneOrBothHandsAndItsBodyFrameIsBodyNum) {
     }
 }
 
-TEST_F(Phase1, IrelBodyFrameAndHandByBodyNum) {
+TEST_F(PuppetsPhase1, IrelBodyFrameAndHandByBodyNum) {
     const char* hands[] = {"Spr_IRELP1_Hand1", "Spr_IRELP1_Hand2", "Spr_IRELP1_Hand3"};
     for (int body = 0; body <= 5; ++body) {
         e->Irel.BodyNum = body;
@@ -69,7 +69,7 @@ TEST_F(Phase1, IrelBodyFrameAndHandByBodyNum) {
     }
 }
 
-TEST_F(Phase1, IrelLeansAboveFixedFeet) {
+TEST_F(PuppetsPhase1, IrelLeansAboveFixedFeet) {
     e->Irel.BodyNum = 1;
     const double t = 74;  // near the lean's widest point
     const double L = std::sin(0.0425 * t / 2) * 5, b = std::sin(0.0425 * t) * 4 - 4;
@@ -92,7 +92,7 @@ TEST_F(Phase1, IrelLeansAboveFixedFeet) {
     }
 }
 
-TEST_F(Phase1, HeadsBreatheFurtherThanBodies) {
+TEST_F(PuppetsPhase1, HeadsBreatheFurtherThanBodies) {
     // At the top of the breath the body is 6 up and the head 7: they may part by a pixel, no more.
     const double t = 3 * M_PI / 2 / 0.03;
     auto parts = ComposeAt(*e, t);

@@ -6,9 +6,9 @@
 namespace quorvane::testing {
 namespace {
 
-using Phase2 = PuppetFixture;
+using PuppetsPhase2 = PuppetFixture;
 
-TEST_F(Phase2, OpeningBoneFliesFreeOfIrelWithItsOwnAlpha) {
+TEST_F(PuppetsPhase2, OpeningBoneFliesFreeOfIrelWithItsOwnAlpha) {
     auto& e = SummonAs<Obj_Enemy_4>(4);
     e.Irel.Bonex = 250;
     e.Irel.Boneangle = 33;
@@ -37,7 +37,7 @@ TEST_F(Phase2, OpeningBoneFliesFreeOfIrelWithItsOwnAlpha) {
     EXPECT_TRUE(SameImage(FirstFrame(4, onlyBone(1.7)), opaque));
 }
 
-TEST_F(Phase2, OpeningTabletBySelector) {
+TEST_F(PuppetsPhase2, OpeningTabletBySelector) {
     auto& e = SummonAs<Obj_Enemy_4>(4);
     const double t = 40, b = std::sin(0.015 * t) * 3 - 3;
     for (int ipad : {0, 1, 2, 3}) {
@@ -60,7 +60,7 @@ TEST_F(Phase2, OpeningTabletBySelector) {
     }
 }
 
-TEST_F(Phase2, OrvathHeadTremblesAndJerksTwiceAt115) {
+TEST_F(PuppetsPhase2, OrvathHeadTremblesAndJerksTwiceAt115) {
     auto& e = SummonAs<Obj_Enemy_5>(5);
     const std::pair<double, std::vector<bool>> cases[] = {// per head layer: is it the 10-degree tilt
                                                           {114, {false}}, {115, {false, true}},
@@ -80,14 +80,14 @@ TEST_F(Phase2, OrvathHeadTremblesAndJerksTwiceAt115) {
     }
 }
 
-TEST_F(Phase2, VoskCapeRunsOnTheGlobalTimer) {
+TEST_F(PuppetsPhase2, VoskCapeRunsOnTheGlobalTimer) {
     auto& e = SummonAs<Obj_Enemy_5>(5);
     Timer = 37;
     EXPECT_EQ(Find(ComposeAt(e, 5), "Spr_VoskP2p_Capes")->frame, 7);
     EXPECT_EQ(Find(ComposeAt(e, 500), "Spr_VoskP2p_Capes")->frame, 7);
 }
 
-TEST_F(Phase2, ZenkLegsAreATrapezoidInBothSets) {
+TEST_F(PuppetsPhase2, ZenkLegsAreATrapezoidInBothSets) {
     auto& e = SummonAs<Obj_Enemy_5>(5);
     for (int mode : {1, 2}) {
         e.Zenk.ShakeMode = mode;
@@ -103,7 +103,7 @@ TEST_F(Phase2, ZenkLegsAreATrapezoidInBothSets) {
     }
 }
 
-TEST_F(Phase2, ZenkBackHandTakesTheBodyFrame) {
+TEST_F(PuppetsPhase2, ZenkBackHandTakesTheBodyFrame) {
     auto& e = SummonAs<Obj_Enemy_5>(5);
     e.Zenk.ShakeMode = 2;
     for (int hand : {1, 2}) {
@@ -123,7 +123,7 @@ TEST_F(Phase2, ZenkBackHandTakesTheBodyFrame) {
     EXPECT_TRUE(Drawn(first, "Spr_ZenkP2p_Bodies"));
 }
 
-TEST_F(Phase2, HeskModesAndBones) {
+TEST_F(PuppetsPhase2, HeskModesAndBones) {
     auto& e = SummonAs<Obj_Enemy_5>(5);
     e.HESK.Bone1 = 0.4, e.HESK.Bone2 = 0.6;
     // The still set: one bone, no breathing whatever the clock.
@@ -150,7 +150,7 @@ TEST_F(Phase2, HeskModesAndBones) {
     }
 }
 
-TEST_F(Phase2, HeskBreathingSetSelectors) {
+TEST_F(PuppetsPhase2, HeskBreathingSetSelectors) {
     auto& e = SummonAs<Obj_Enemy_5>(5);
     e.HESK.ShakeMode = 2;
     const double t = 60, b = std::sin(0.015 * t) * 3 - 3;
@@ -175,7 +175,7 @@ TEST_F(Phase2, HeskBreathingSetSelectors) {
     EXPECT_FALSE(Drawn(ComposeAt(e, t), "Spr_HESKP21_Bodies"));
 }
 
-TEST_F(Phase2, IrelFireOnlyForSetsOneToSeven) {
+TEST_F(PuppetsPhase2, IrelFireOnlyForSetsOneToSeven) {
     auto& e = SummonAs<Obj_Enemy_5>(5);
     e.Irel.Firealpha = 1;
     e.Irel.FireNum2 = 2;
@@ -192,7 +192,7 @@ TEST_F(Phase2, IrelFireOnlyForSetsOneToSeven) {
     }
 }
 
-TEST_F(Phase2, IrelHandsAndBlastersBySelector) {
+TEST_F(PuppetsPhase2, IrelHandsAndBlastersBySelector) {
     auto& e = SummonAs<Obj_Enemy_5>(5);
     e.Irel.alpha = 0;
     e.Irel.OBalpha = 0.8;
@@ -215,7 +215,7 @@ TEST_F(Phase2, IrelHandsAndBlastersBySelector) {
     EXPECT_DOUBLE_EQ(Find(ComposeAt(e, 0), "Spr_IrelP26_Hand")->y, 240 - 120 - 3);  // b is -3 at t 0
 }
 
-TEST_F(Phase2, ZenkSetsAndTheirEffects) {
+TEST_F(PuppetsPhase2, ZenkSetsAndTheirEffects) {
     auto& e = SummonAs<Obj_Enemy_5>(5);
     e.Zenk.Heal1alpha = 0.3;
     EXPECT_FALSE(Drawn(ComposeAt(e, 10), "Spr_ZenkP21_Healing1"));  // the first set has no healing

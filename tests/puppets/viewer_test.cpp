@@ -4,7 +4,7 @@
 namespace quorvane::testing {
 namespace {
 
-struct Viewer : PuppetFixture {
+struct PuppetViewerRoom : PuppetFixture {
     void SetUp() override {
         PuppetFixture::SetUp();
         game->startRoom(game->roomIndex("Room_PuppetViewer"));
@@ -12,7 +12,7 @@ struct Viewer : PuppetFixture {
     }
 };
 
-TEST_F(Viewer, StepsThroughTheObjectsOneAtATime) {
+TEST_F(PuppetViewerRoom, StepsThroughTheObjectsOneAtATime) {
     ASSERT_NE(game->first<Obj_Enemy_1>(), nullptr);
     for (int i = 0; i < 3; ++i) Press(qv::Key::Right);
     EXPECT_EQ(game->count<PuppetEnemy>(), 1);
@@ -24,7 +24,7 @@ TEST_F(Viewer, StepsThroughTheObjectsOneAtATime) {
     EXPECT_NE(game->first<Obj_Enemy_5>(), nullptr);
 }
 
-TEST_F(Viewer, KeysPoseTheSelectedMember) {
+TEST_F(PuppetViewerRoom, KeysPoseTheSelectedMember) {
     auto* e = game->first<Obj_Enemy_1>();
     ASSERT_NE(e, nullptr);
     Press(qv::Key::Down);  // HESK

@@ -118,17 +118,19 @@ def hand(pts, bounds, held=None):
 
 
 def blaster_head(facing):
-    """A floating beast-skull cannon: long snout, horns, an orange eye."""
+    """A small floating emitter, the battle's blaster in miniature: fins, one lens, a two-plated maw
+    turned toward `facing`."""
     g = Piece(-12, -10, 13, 11)
     s = facing
-    g.polygon([(-9 * s, -6), (4 * s, -7), (11 * s, -2), (11 * s, 2), (3 * s, 4), (-8 * s, 5)], "W")
-    g.polygon([(-9 * s, -6), (-12 * s, -10), (-5 * s, -6)], "L")            # horn
-    g.polygon([(2 * s, 4), (11 * s, 2), (10 * s, 7), (2 * s, 8)], "L")      # jaw
-    for i in range(3):
-        g.dot(int((4 + 2 * i) * s), 4, "K")                                   # teeth gaps
-    g.ellipse(-2 * s, -2, 3, 2.5, "K")                                        # socket
-    g.circle(-2 * s, -2, 1.2, "A")
-    g.line(6 * s, -4, 10 * s, -1, "G")
+    for dy in (-5, 0, 5):                                                     # fins at the back
+        g.polygon([(-6 * s, dy - 1), (-11 * s, dy - 2), (-11 * s, dy + 2), (-6 * s, dy + 1)], "L")
+    g.circle(-1 * s, 0, 7, "W")
+    g.circle(-1 * s, 0, 5, "L")
+    g.circle(-1 * s, 0, 3, "K")
+    g.circle(-1 * s, 0, 1.5, "A")                                             # the lens
+    g.polygon([(5 * s, -6), (11 * s, -4), (11 * s, -1), (5 * s, -1)], "W")    # upper plate
+    g.polygon([(5 * s, 1), (11 * s, 1), (11 * s, 4), (5 * s, 6)], "W")        # lower plate
+    g.line(6 * s, 0, 11 * s, 0, "K")
     g.outline("K")
     return g
 
