@@ -25,10 +25,11 @@ void expectSpanMatchesPixelRule(const Paint& p, std::mt19937& rng, bool uniform)
         const Blender<M> pixelRule{p};
         for (size_t i = 0; i < n; ++i) pixelRule(want[i], src[i]);
         std::vector<Rgba> spanned = dst, fetched = dst, same = dst;
-        blendSpan<M>(spanned.data(), src.data(), n, p);
+        const RunBlender<M> runs(p);
+        runs.span(spanned.data(), src.data(), n);
         size_t next = 0;
-        blendFetched<M>(fetched.data(), n, p, [&] { return src[next++]; });
-        if (uniform) blendUniform<M>(same.data(), src[0], n, p);
+        runs.fetched(fetched.data(), n, [&] { return src[next++]; });
+        if (uniform) runs.uniform(same.data(), src[0], n);
         SCOPED_TRACE(::testing::Message() << "mode " << int(M) << ", " << n << " pixels, alpha " << p.alpha << ", tint "
                                           << p.tintR << "," << p.tintG << "," << p.tintB << ", ref " << p.alphaRef
                                           << ", writes " << p.writeRgb << p.writeAlpha << ", opaque " << p.opaqueSource);

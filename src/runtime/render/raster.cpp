@@ -82,6 +82,7 @@ void drawGeneral(Image& dst, const Image& src, const Affine& toTarget, const Aff
     auto inside = [&](int64_t u, int64_t v) { return uint64_t(u) < limU && uint64_t(v) < limV; };
 
     const bool same = uniform(src);
+    const RunBlender<M> blend(paint);
     const Rgba* texels = src.px.data();
     const size_t texelsPerRow = size_t(src.w);
 
@@ -108,9 +109,9 @@ void drawGeneral(Image& dst, const Image& src, const Affine& toTarget, const Aff
         Rgba* run = dst.px.data() + size_t(y) * dst.w + xa;
         size_t n = size_t(xb - xa + 1);
         if (same) {
-            blendUniform<M>(run, texels[0], n, paint);
+            blend.uniform(run, texels[0], n);
         } else {
-            blendFetched<M>(run, n, paint, [&] {
+            blend.fetched(run, n, [&] {
                 Rgba t = texels[size_t(v >> 32) * texelsPerRow + size_t(u >> 32)];
                 u += du, v += dv;
                 return t;
@@ -126,9 +127,10 @@ void drawShifted(Image& dst, const Image& src, double tx, double ty, const Paint
     int xa = std::max(0, -ox), xb = std::min(dst.w, src.w - ox);
     int ya = std::max(0, -oy), yb = std::min(dst.h, src.h - oy);
     if (xa >= xb) return;
+    const RunBlender<M> blend(paint);
     for (int y = ya; y < yb; ++y)
-        blendSpan<M>(dst.px.data() + size_t(y) * dst.w + xa, src.px.data() + size_t(y + oy) * src.w + (ox + xa),
-                     size_t(xb - xa), paint);
+        blend.span(dst.px.data() + size_t(y) * dst.w + xa, src.px.data() + size_t(y + oy) * src.w + (ox + xa),
+                   size_t(xb - xa));
 }
 
 template <BlendMode M>

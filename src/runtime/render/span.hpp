@@ -92,67 +92,67 @@ inline int bits(Rgba t) { return std::bit_cast<int>(t); }
 
 }  // namespace simd
 
-// dst[i] blended with src[i].
-template <BlendMode M>
-void blendSpan(Rgba* dst, const Rgba* src, size_t n, const Paint& p) {
-    const simd::Lanes<M> lanes(p);
-    size_t i = 0;
-    for (; i + 4 <= n; i += 4) simd::blend4(lanes, _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), dst + i);
-    const Blender<M> blend{p};
-    for (; i < n; ++i) blend(dst[i], src[i]);
-}
-
-// dst[i] blended with fetch(), called once per pixel in order: texels picked from a source without
-// an intermediate buffer (whose narrow stores and wide loads would stall each other).
-template <BlendMode M, class Fetch>
-void blendFetched(Rgba* dst, size_t n, const Paint& p, Fetch&& fetch) {
-    const simd::Lanes<M> lanes(p);
-    size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        int t0 = simd::bits(fetch()), t1 = simd::bits(fetch()), t2 = simd::bits(fetch()), t3 = simd::bits(fetch());
-        simd::blend4(lanes, _mm_setr_epi32(t0, t1, t2, t3), dst + i);
-    }
-    const Blender<M> blend{p};
-    for (; i < n; ++i) blend(dst[i], fetch());
-}
-
-// Every dst[i] blended with the same texel; the source side is worked out once.
-template <BlendMode M>
-void blendUniform(Rgba* dst, Rgba texel, size_t n, const Paint& p) {
-    const simd::Lanes<M> lanes(p);
-    const __m128i zero = _mm_setzero_si128();
-    const typename simd::Lanes<M>::Source s = lanes.source(_mm_unpacklo_epi8(_mm_set1_epi32(simd::bits(texel)), zero));
-    size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        __m128i lo = lanes.blend(s, _mm_unpacklo_epi8(d, zero));
-        __m128i hi = lanes.blend(s, _mm_unpackhi_epi8(d, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
-    }
-    const Blender<M> blend{p};
-    for (; i < n; ++i) blend(dst[i], texel);
-}
-
-#else
-
-template <BlendMode M>
-void blendSpan(Rgba* dst, const Rgba* src, size_t n, const Paint& p) {
-    const Blender<M> blend{p};
-    for (size_t i = 0; i < n; ++i) blend(dst[i], src[i]);
-}
-
-template <BlendMode M, class Fetch>
-void blendFetched(Rgba* dst, size_t n, const Paint& p, Fetch&& fetch) {
-    const Blender<M> blend{p};
-    for (size_t i = 0; i < n; ++i) blend(dst[i], fetch());
-}
-
-template <BlendMode M>
-void blendUniform(Rgba* dst, Rgba texel, size_t n, const Paint& p) {
-    const Blender<M> blend{p};
-    for (size_t i = 0; i < n; ++i) blend(dst[i], texel);
-}
-
 #endif
+
+// Blends runs of pixels; made once per draw, as its lanes take a little setting up.
+template <BlendMode M>
+class RunBlender {
+public:
+    explicit RunBlender(const Paint& p)
+        : pixel_{p}
+#if defined(__SSE2__)
+          , lanes_(p)
+#endif
+    {
+    }
+
+    // dst[i] blended with src[i].
+    void span(Rgba* dst, const Rgba* src, size_t n) const {
+        size_t i = 0;
+#if defined(__SSE2__)
+        const simd::Lanes<M> lanes = lanes_;  // a local: stores to dst could alias the member
+        for (; i + 4 <= n; i += 4) simd::blend4(lanes, _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), dst + i);
+#endif
+        for (; i < n; ++i) pixel_(dst[i], src[i]);
+    }
+
+    // dst[i] blended with fetch(), called once per pixel in order: texels picked from a source
+    // without an intermediate buffer (whose narrow stores and wide loads would stall each other).
+    template <class Fetch>
+    void fetched(Rgba* dst, size_t n, Fetch&& fetch) const {
+        size_t i = 0;
+#if defined(__SSE2__)
+        const simd::Lanes<M> lanes = lanes_;
+        for (; i + 4 <= n; i += 4) {
+            int t0 = simd::bits(fetch()), t1 = simd::bits(fetch()), t2 = simd::bits(fetch()), t3 = simd::bits(fetch());
+            simd::blend4(lanes, _mm_setr_epi32(t0, t1, t2, t3), dst + i);
+        }
+#endif
+        for (; i < n; ++i) pixel_(dst[i], fetch());
+    }
+
+    // Every dst[i] blended with the same texel; the source side is worked out once.
+    void uniform(Rgba* dst, Rgba texel, size_t n) const {
+        size_t i = 0;
+#if defined(__SSE2__)
+        const simd::Lanes<M> lanes = lanes_;
+        const __m128i zero = _mm_setzero_si128();
+        const auto s = lanes.source(_mm_unpacklo_epi8(_mm_set1_epi32(simd::bits(texel)), zero));
+        for (; i + 4 <= n; i += 4) {
+            __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+            __m128i lo = lanes.blend(s, _mm_unpacklo_epi8(d, zero));
+            __m128i hi = lanes.blend(s, _mm_unpackhi_epi8(d, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; i < n; ++i) pixel_(dst[i], texel);
+    }
+
+private:
+    Blender<M> pixel_;
+#if defined(__SSE2__)
+    simd::Lanes<M> lanes_;
+#endif
+};
 
 }  // namespace qv::render
