@@ -9,6 +9,7 @@
 #include "puppets/enemies.hpp"
 #include "runtime/game.hpp"
 #include "waves/p2/p2_pieces.hpp"
+#include "waves/backdrop.hpp"
 #include "waves/p2/wave_p2.hpp"
 
 namespace quorvane {
@@ -133,6 +134,33 @@ TEST_F(PhaseTwo, CounterKeepsItsLeftEdge) {
     counter->Number = 5;
     EXPECT_EQ(counter->LeftEdge(), edge);
     EXPECT_LT(edge, 320);
+}
+
+TEST_F(PhaseTwo, OpeningRows) {
+    auto intro = [&] { return game->find<Obj_Enemy_4>(Enemy); };
+    RunTo(99);
+    EXPECT_EQ(intro()->HESK.alpha, 0);
+    RunTo(105);  // six frames of +1/6 from 100
+    EXPECT_NEAR(intro()->HESK.alpha, 1, 1e-9);
+    RunTo(312);
+    EXPECT_EQ(intro()->Irel.HeadNum, 5);
+    EXPECT_EQ(intro()->Irel.BodyNum, 2);
+    RunTo(430);
+    EXPECT_EQ(intro()->Irel.BodyNum, 3);
+    EXPECT_EQ(intro()->Irel.Bonealpha, 0);
+    RunTo(539);
+    auto* counter = game->first<Obj_P2_2>();
+    EXPECT_LT(counter->alpha, 1e-9) << "invisible until 540";
+    RunTo(540);
+    EXPECT_GT(counter->alpha, 0);
+    RunTo(1010);
+    EXPECT_FALSE(game->find(Wave()->Top2));
+    EXPECT_TRUE(CurrentBackdrop()->Grad2);
+    RunTo(1030);
+    EXPECT_NEAR(Cover()->alpha, 0, 1e-9) << "the battle screen comes into view";
+    RunTo(1900);
+    EXPECT_EQ(Cover()->blend, Colors::White);
+    EXPECT_NEAR(Cover()->alpha, 1, 1e-9);
 }
 
 TEST_F(PhaseTwo, FirstMovementRows) {

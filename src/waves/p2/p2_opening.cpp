@@ -114,7 +114,10 @@ void Wave_P2::Opening(const Timeline& tl) {
     if (tl.at(990)) BringFightSet();
     if (tl.during(990, 1010))
         if (qv::Instance* flash = Piece(Top2)) flash->alpha -= 0.05;
-    if (tl.at(1010)) SetStage();
+    if (tl.at(1010)) {
+        SetStage();
+        Camera_Focus_Ext(320, 240, 640, 480, 1);
+    }
     qv::Instance* cover = Piece(Top);
     if (cover && tl.during(1010, 1030)) cover->alpha -= 0.05;
     if (cover && tl.at(1500)) cover->blend = Colors::White;
