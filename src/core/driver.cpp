@@ -136,8 +136,7 @@ void GameReload() {
 }
 
 void Misc_ScreenBlur::onDrawEnd() {
-    qv::Renderer& r = game().renderer();
-    for (auto [dx, dy] : {std::pair{5, 5}, {-5, 5}, {5, -5}, {-5, -5}}) r.redrawFrame(dx, dy, 0.5);
+    game().renderer().redrawFrameCopies({{5, 5}, {-5, 5}, {5, -5}, {-5, -5}}, 0.5);
 }
 
 Point Windows_GetPosition() {

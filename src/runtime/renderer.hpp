@@ -1,8 +1,10 @@
 #pragma once
 // Software renderer: everything the game draws lands in a 640 x 480 RGBA canvas.
 // Drawing happens in room coordinates and passes through the view (camera) transform.
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets.hpp"
@@ -82,6 +84,8 @@ public:
 
     // Draw the finished frame again onto itself, offset by (dx, dy) port pixels.
     void redrawFrame(double dx, double dy, double alpha);
+    // Several copies at once, every one taken from the frame as it was before the first.
+    void redrawFrameCopies(std::initializer_list<std::pair<double, double>> offsets, double alpha);
 
     // Skip rasterising (headless runs that take no picture); state still changes.
     void setRasterEnabled(bool on);

@@ -259,3 +259,31 @@ TEST_F(Driver, OverlayDrawsOnlyInDebugMode) {
 
 }  // namespace
 }  // namespace quorvane::testing
+
+namespace quorvane::testing {
+namespace {
+
+// One white pixel on a black frame, drawn before the blur's last pass.
+struct Dot : qv::Object<Dot> {
+    static constexpr const char* kName = "Dot";
+    void onDraw() override { game().renderer().drawRect(100, 100, 100, 100, Colors::White); }
+};
+
+TEST_F(GameFixture, ScreenBlurTakesAllFourCopiesFromTheFinishedScreen) {
+    game->startRoom(game->roomIndex("Room_GameOver"));
+    game->destroyAll();  // no camera: the view is the port
+    game->create<Dot>(0, 0, 0);
+    game->create<Misc_ScreenBlur>(0, 0, 0);
+    Steps(1);
+    std::vector<std::pair<int, int>> lit;
+    const qv::Image& frame = game->renderer().frame();
+    for (int y = 80; y < 120; ++y)
+        for (int x = 80; x < 120; ++x)
+            if (frame.at(x, y).r > 0) lit.emplace_back(x, y);
+    // Copies of copies would light (100, 110), (110, 100) and more.
+    std::vector<std::pair<int, int>> expected = {{95, 95}, {105, 95}, {100, 100}, {95, 105}, {105, 105}};
+    EXPECT_EQ(lit, expected);
+}
+
+}  // namespace
+}  // namespace quorvane::testing

@@ -116,12 +116,14 @@ void Renderer::drawSurface(int id, double x, double y, double alpha) {
     impl_->draw(*src, Affine::translate(x, y), impl_->paint(0xFFFFFF, alpha));
 }
 
-void Renderer::redrawFrame(double dx, double dy, double alpha) {
+void Renderer::redrawFrame(double dx, double dy, double alpha) { redrawFrameCopies({{dx, dy}}, alpha); }
+
+void Renderer::redrawFrameCopies(std::initializer_list<std::pair<double, double>> offsets, double alpha) {
     if (!impl_->raster) return;
     impl_->snapshot = impl_->frame;
     render::Paint p = impl_->paint(0xFFFFFF, alpha);
     p.opaqueSource = true;  // the frame's alpha holds mask scraps, not the picture
-    render::drawImage(impl_->frame, impl_->snapshot, Affine::translate(dx, dy), p);
+    for (auto [dx, dy] : offsets) render::drawImage(impl_->frame, impl_->snapshot, Affine::translate(dx, dy), p);
 }
 
 void Renderer::setRasterEnabled(bool on) { impl_->raster = on; }

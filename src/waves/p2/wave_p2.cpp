@@ -31,8 +31,7 @@ int MakeBar(double x, double y, double depth, double xscale, double yscale, qv::
 
 int MakePart(const char* sprite, double x, double y, double depth) {
     int id = CreateSprite(sprite, x, y, depth);
-    qv::Instance* part = qv::game().find(id);
-    part->xscale = part->yscale = 2;
+    if (qv::Instance* part = qv::game().find(id)) part->xscale = part->yscale = 2;
     return id;
 }
 
@@ -74,7 +73,7 @@ void Wave_P2::onCreate() {
         intro->Irel.alpha = 0, intro->Irel.x = 640;
         intro->Zenk.alpha = 0, intro->Zenk.x = 0;
     }
-    if (Obj_BG* bg = qv::game().find<Obj_BG>(BackGround)) bg->DtmC = 2;
+    if (Obj_BG* bg = CurrentBackdrop()) bg->DtmC = 2;
 }
 
 void Wave_P2::Keys() {
@@ -127,7 +126,7 @@ void Wave_P2::SetStage() {
         for (Puppet* member : {&fight->Orvath, &fight->HESK, &fight->Irel, &fight->Zenk}) member->alpha = 0;
         fight->HESK.y = 240;
     }
-    if (Obj_BG* bg = qv::game().find<Obj_BG>(BackGround)) bg->Grad2 = true, bg->Grad2c = Colors::White, bg->Grad2y = 0;
+    if (Obj_BG* bg = CurrentBackdrop()) bg->Grad2 = true, bg->Grad2c = Colors::White, bg->Grad2y = 0;
 }
 
 // The slow tilt of the whole fight: the view's corner swings on a sine, and so does its angle.
