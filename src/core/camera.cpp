@@ -53,6 +53,8 @@ void Obj_Camera::dumpFields(nlohmann::json& out) const {
     out["Effects"] = {{"x", Effects.x}, {"y", Effects.y}};
     out["Skt"] = Skt;
     out["timer"] = timer;
+    const qv::View& v = game().view();  // what the camera shows this frame
+    out["view"] = {{"x", v.x}, {"y", v.y}, {"w", v.w}, {"h", v.h}, {"angle", v.angle}};
 }
 
 Obj_Camera* CurrentCamera() {
