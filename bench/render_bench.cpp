@@ -24,7 +24,8 @@ qv::Sprite softDisc() {
         for (int x = 0; x < 16; ++x) {
             double d = std::hypot(x - 7.5, y - 7.5) / 8;
             uint8_t a = d >= 1 ? 0 : uint8_t(255 * (1 - d * d));
-            img.at(x, y) = d > 0.8 ? Rgba{255, 255, 255, a} : Rgba{uint8_t(40 + 12 * x), 90, uint8_t(200 - 9 * y), a};
+            img.at(x, y) =
+                d > 0.8 ? Rgba{255, 255, 255, a} : Rgba{uint8_t(40 + 12 * x), 90, uint8_t(200 - 9 * y), a};
         }
     s.frames.push_back(img);
     return s;
@@ -60,7 +61,12 @@ std::vector<Placement> placements(int n) {
 // The scene, drawn part by part so that each part can also be timed alone.
 class HeavyScene {
 public:
-    HeavyScene() : r_(store_), disc_(softDisc()), square_(pixel()), sprites_(placements(1000)), masked_(placements(200)) {
+    HeavyScene()
+        : r_(store_),
+          disc_(softDisc()),
+          square_(pixel()),
+          sprites_(placements(1000)),
+          masked_(placements(200)) {
         mask_ = r_.createSurface(qv::kPortWidth, qv::kPortHeight);
         r_.setTarget(mask_);
         r_.clear(0, 0);
@@ -101,8 +107,10 @@ public:
     void run(benchmark::State& state, void (HeavyScene::*part)()) {
         for (auto _ : state) {
             r_.beginFrame();
-            if (part) (this->*part)();
-            else sprites(), maskComposite(), coverSheets();
+            if (part)
+                (this->*part)();
+            else
+                sprites(), maskComposite(), coverSheets();
             benchmark::DoNotOptimize(r_.frame().px.data());
             benchmark::ClobberMemory();
         }
@@ -116,10 +124,18 @@ private:
     int mask_ = -4;
 };
 
-void BM_HeavyScene(benchmark::State& state) { HeavyScene().run(state, nullptr); }
-void BM_HeavyScene_Sprites(benchmark::State& state) { HeavyScene().run(state, &HeavyScene::sprites); }
-void BM_HeavyScene_MaskComposite(benchmark::State& state) { HeavyScene().run(state, &HeavyScene::maskComposite); }
-void BM_HeavyScene_CoverSheets(benchmark::State& state) { HeavyScene().run(state, &HeavyScene::coverSheets); }
+void BM_HeavyScene(benchmark::State& state) {
+    HeavyScene().run(state, nullptr);
+}
+void BM_HeavyScene_Sprites(benchmark::State& state) {
+    HeavyScene().run(state, &HeavyScene::sprites);
+}
+void BM_HeavyScene_MaskComposite(benchmark::State& state) {
+    HeavyScene().run(state, &HeavyScene::maskComposite);
+}
+void BM_HeavyScene_CoverSheets(benchmark::State& state) {
+    HeavyScene().run(state, &HeavyScene::coverSheets);
+}
 BENCHMARK(BM_HeavyScene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_HeavyScene_Sprites)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_HeavyScene_MaskComposite)->Unit(benchmark::kMillisecond)->MinTime(1.0);

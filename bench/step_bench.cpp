@@ -14,7 +14,8 @@ namespace {
 void stepFrames(benchmark::State& state, qv::Game& game) {
     game.setRasterEnabled(false);
     for (auto _ : state) benchmark::DoNotOptimize(game.stepFrame());
-    state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames_per_s"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_EmptyRoomHeadless(benchmark::State& state) {

@@ -12,6 +12,7 @@
 #include "app/options.hpp"
 #include "app/png_writer.hpp"
 #include "app/state_dump.hpp"
+#include "core/catalogue.hpp"
 #include "platform/sdl_platform.hpp"
 
 namespace quorvane::app {
@@ -187,6 +188,10 @@ int run(const std::vector<std::string>& args) {
     qv::AssetStore assets;
     if (std::string dir = assetDir(); !assets.load(dir, error)) {
         complain("cannot load the game's assets from '" + dir + "': " + error);
+        return kExitFailure;
+    }
+    if (std::string missing = quorvane::MissingCatalogueAsset(assets); !missing.empty()) {
+        complain("the game's assets lack " + missing + " (in '" + assetDir() + "')");
         return kExitFailure;
     }
 

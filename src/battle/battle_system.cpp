@@ -45,6 +45,17 @@ bool In(const char* state) {
 void Choice() {
     PlaySound("Snd_Choice", kChoicePriority);
 }
+// X leaves a menu for the state it came from.
+bool BackTo(const char* state) {
+    if (!Pressed(qv::Key::X)) return false;
+    State = state;
+    Choice();
+    return true;
+}
+// Every battle text stands in the same place and types the same way.
+int DialogueText(const Pages& pages) {
+    return CreateText(61, 273, Layer.Dialogue, pages, kFontDialogue, kVoice, kTypeSpeed)->id();
+}
 
 // One step of a list cursor, clamped to the entries (the sound plays also at the ends).
 void MoveCursor(double& cursor, double entries) {
@@ -137,10 +148,7 @@ void BattleSystem::onStep() {
 
 void BattleSystem::StepMenuLine() {
     if (In(States.Decision)) {
-        if (BattleDialogue == kNone)
-            BattleDialogue = CreateText(61, 273, Layer.Dialogue, {"[s]" + quorvane::BattleDialogue},
-                                        kFontDialogue, kVoice, kTypeSpeed)
-                                 ->id();
+        if (BattleDialogue == kNone) BattleDialogue = DialogueText({"[s]" + quorvane::BattleDialogue});
         return;
     }
     if (auto* line = game().find<TextCreater>(BattleDialogue)) line->Remove();
@@ -156,10 +164,7 @@ void BattleSystem::StepFightChooseEnemy() {
         Choice();
         return;
     }
-    if (Pressed(qv::Key::X)) {
-        State = States.Decision;
-        Choice();
-    }
+    BackTo(States.Decision);
 }
 
 void BattleSystem::StepFighting(EnemyBase* enemy) {
@@ -205,43 +210,30 @@ void BattleSystem::StepActChooseEnemy() {
         Choice();
         return;
     }
-    if (Pressed(qv::Key::X)) {
-        State = States.Decision;
-        Choice();
-    }
+    BackTo(States.Decision);
 }
 
 void BattleSystem::StepActMenu(EnemyBase* enemy) {
     double entries = enemy ? double(enemy->Comment.size()) : 0;
     MoveCursor(ActShower, entries);
     if (enemy && ActShower >= 0 && ActShower < entries && TakeConfirm()) {
-        Dialogue = CreateText(61, 273, Layer.Dialogue, enemy->Comment[size_t(ActShower)].Text, kFontDialogue,
-                              kVoice, kTypeSpeed)
-                       ->id();
+        Dialogue = DialogueText(enemy->Comment[size_t(ActShower)].Text);
         State = States.Dialogue;
         Choice();
         return;
     }
-    if (Pressed(qv::Key::X)) {
-        State = States.ActChooseEnemy;
-        Choice();
-    }
+    BackTo(States.ActChooseEnemy);
 }
 
 void BattleSystem::StepItemMenu() {
     ItemList& items = Player.Items;
     MoveCursor(ItemShower, double(items.size()));
-    if (Pressed(qv::Key::X)) {
-        State = States.Decision;
-        Choice();
-        return;
-    }
+    if (BackTo(States.Decision)) return;
     if (!TakeConfirm()) return;
     if (items.size() > 0) {
         size_t i = size_t(std::clamp(ItemShower, 0.0, double(items.size() - 1)));
         State = States.Dialogue;
-        Dialogue =
-            CreateText(61, 273, Layer.Dialogue, items.Info[i], kFontDialogue, kVoice, kTypeSpeed)->id();
+        Dialogue = DialogueText(items.Info[i]);
         Player.Heal(items.Heal[i], true);
         items.Use[i] -= 1;
         if (items.Use[i] <= 0) items.erase(i);
@@ -263,11 +255,7 @@ void BattleSystem::StepMercyMenu(EnemyBase* enemy) {
         }
         if (soul) soul->choosen = entry;
     }
-    if (Pressed(qv::Key::X)) {
-        State = States.Decision;
-        Choice();
-        return;
-    }
+    if (BackTo(States.Decision)) return;
     if (!ConfirmOpen()) return;  // tested, not consumed: every way on leaves this menu
     if (entry == 1) {
         if (enemy && enemy->CanMercy) {
@@ -289,22 +277,21 @@ void BattleSystem::StepMercyMenu(EnemyBase* enemy) {
     }
 }
 
-void BattleSystem::StepDialogue() {
+bool BattleSystem::CloseFinishedText() {
     auto* box = game().find<TextCreater>(Dialogue);
-    if ((box && !box->End) || !Pressed(qv::Key::Z)) return;
+    if ((box && !box->End) || !Pressed(qv::Key::Z)) return false;
     timer = 0;
     if (box) box->Remove();
     Dialogue = kNone;
-    WaveIntro();
+    return true;
+}
+
+void BattleSystem::StepDialogue() {
+    if (CloseFinishedText()) WaveIntro();
 }
 
 void BattleSystem::StepWin() {
-    auto* box = game().find<TextCreater>(Dialogue);
-    if ((box && !box->End) || !Pressed(qv::Key::Z)) return;
-    timer = 0;
-    if (box) box->Remove();
-    Dialogue = kNone;
-    game().gotoRoom("Room_OverWorld");
+    if (CloseFinishedText()) game().gotoRoom("Room_OverWorld");
 }
 
 void BattleSystem::EaseLists(EnemyBase* enemy) {
@@ -326,7 +313,7 @@ void BattleSystem::EaseLists(EnemyBase* enemy) {
 }
 
 void BattleSystem::Say(const std::string& page) {
-    Dialogue = CreateText(61, 273, Layer.Dialogue, {page}, kFontDialogue, kVoice, kTypeSpeed)->id();
+    Dialogue = DialogueText({page});
 }
 
 void BattleSystem::dumpFields(nlohmann::json& out) const {

@@ -52,6 +52,7 @@ private:
     void StepMercyMenu(EnemyBase* enemy);
     void StepDialogue();
     void StepWin();
+    bool CloseFinishedText();  // the finished Dialogue text goes on Z; true when it went
     void EaseLists(EnemyBase* enemy);
     void Say(const std::string& page);  // Dialogue = a one-page battle text
 

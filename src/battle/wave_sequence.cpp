@@ -4,7 +4,7 @@
 
 #include "core/helpers.hpp"
 #include "enemy_basics.hpp"
-#include "puppets/enemies.hpp"
+#include "puppets/puppets.hpp"
 #include "runtime/game.hpp"
 #include "soul/arena.hpp"
 #include "soul/soul.hpp"
@@ -18,11 +18,6 @@ bool PracticeBasics = false;
 namespace {
 
 constexpr int kSndBattleMusic = 31;
-
-template <class T>
-int Summon() {
-    return qv::game().create<T>(0, 0, Layer.Monster)->id();
-}
 
 template <class T>
 qv::Instance* Start() {
@@ -47,29 +42,13 @@ PhaseStart PhaseOf(double wave) {
 
 int SummonEnemy(int code) {
     int id = kNone;
-    switch (code) {
-    case 1:
-        id = Summon<Obj_Enemy_Basics>();
+    if (code == 1) {
+        id = qv::game().create<Obj_Enemy_Basics>(0, 0, Layer.Monster)->id();
         Music = LoadMusic(kSndBattleMusic, 1, true);
-        break;
-    case 2:
-        id = Summon<Obj_Enemy_1>();
-        break;
-    case 3:
-        id = Summon<Obj_Enemy_2>();
-        break;
-    case 4:
-        id = Summon<Obj_Enemy_3>();
-        break;
-    case 5:
-        id = Summon<Obj_Enemy_4>();
-        break;
-    case 6:
-        id = Summon<Obj_Enemy_5>();
-        break;
-    default:
-        return kNone;
+    } else if (code > 1) {
+        id = CreatePuppetEnemy(code - 1, 0, 0);  // codes 2 .. 6 are the stages 1 .. 5
     }
+    if (id == kNone) return kNone;
     Enemy = id;
     return id;
 }

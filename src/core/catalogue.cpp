@@ -56,6 +56,14 @@ const qv::Font* FontByNumber(int number) {
 
 const qv::Font* FontByName(const std::string& name) { return qv::game().assets().font(name); }
 
+std::string MissingCatalogueAsset(const qv::AssetStore& assets) {
+    for (const SoundEntry& s : kSounds)
+        if (!assets.sound(s.name)) return std::string("sounds/") + s.name + ".wav";
+    for (const FontEntry& f : kFonts)
+        if (!assets.font(f.name)) return std::string("fonts/") + f.name;
+    return {};
+}
+
 int PlaySound(const char* name, double priority) { return qv::game().mixer().play(name, priority, false, 1); }
 
 }  // namespace quorvane

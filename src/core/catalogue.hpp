@@ -24,6 +24,10 @@ const FontEntry* FontCatalogue(size_t& count);
 const qv::Font* FontByNumber(int number);
 const qv::Font* FontByName(const std::string& name);
 
+// The first catalogue name the baked assets lack, as the file it should have come from
+// ("sounds/Snd_Hurt.wav", "fonts/Font_Text"); empty when every sound and font is there.
+std::string MissingCatalogueAsset(const qv::AssetStore& assets);
+
 // A sound by name at its own level (gain 1, never looped), with a playback priority.
 int PlaySound(const char* name, double priority);
 

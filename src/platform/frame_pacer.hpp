@@ -3,8 +3,9 @@
 // start, so waiting errors never add up (no drift). When the game falls behind it catches up a few
 // steps at once; a longer stall drops the backlog instead of racing to make it up.
 //
-// With vsync the display paces the loop and the schedule only detects lateness: a tick counts as
-// due half a period early, so the display's own small jitter never doubles or drops a step.
+// With vsync the display paces the loop and the schedule only detects lateness: the next tick
+// counts as due half a period early, so the display's own small jitter never doubles or drops a
+// step; the ticks after it only once their time has come, so a catch-up never runs ahead.
 namespace qv {
 
 class FramePacer {

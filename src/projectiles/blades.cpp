@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include <nlohmann/json.hpp>
 
 #include "bullet.hpp"
+#include "core/angles.hpp"
 #include "core/camera.hpp"
 #include "core/helpers.hpp"
 #include "factory.hpp"
@@ -18,15 +18,8 @@
 namespace quorvane {
 
 namespace {
-constexpr double kDegToRad = std::numbers::pi / 180.0;
-constexpr double kTiny = 1e-9;
 
 int Sprite(const char* name) { return qv::game().assets().spriteIndex(name); }
-
-double Wrap360(double a) {
-    a = std::fmod(a, 360.0);
-    return a < 0 ? a + 360 : a;
-}
 
 // The main soul's shield, hidden or not.
 qv::Instance* Shield() {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "bullet.hpp"
+#include "core/angles.hpp"
 #include "core/camera.hpp"
 #include "core/helpers.hpp"
 #include "factory.hpp"
@@ -19,9 +19,6 @@
 namespace quorvane {
 
 namespace {
-constexpr double kDegToRad = std::numbers::pi / 180.0;
-constexpr double kTiny = 1e-9;
-
 double BeamDepth(Color c) {
     switch (c) {
     case Colors::White: return Layer.Bullet - 1;

@@ -1,10 +1,10 @@
 #include "bone.hpp"
 
 #include <cmath>
-#include <numbers>
 
 #include <nlohmann/json.hpp>
 
+#include "core/angles.hpp"
 #include "core/camera.hpp"
 #include "factory.hpp"
 #include "runtime/game.hpp"
@@ -13,8 +13,6 @@
 namespace quorvane {
 
 namespace {
-constexpr double kDegToRad = std::numbers::pi / 180.0;
-
 struct Vec {
     double x, y;
 };

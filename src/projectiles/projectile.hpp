@@ -60,6 +60,7 @@ void PlayAtGain(int sound, double gain);
 void RemoveHandle(int id);
 
 // Counters and positions are compared with a small tolerance, so fractional steps still meet.
-inline bool SameNumber(double a, double b) { return a - b < 1e-9 && b - a < 1e-9; }
+constexpr double kTiny = 1e-9;
+inline bool SameNumber(double a, double b) { return a - b < kTiny && b - a < kTiny; }
 
 }  // namespace quorvane

@@ -1,10 +1,10 @@
 #include "rectangles.hpp"
 
 #include <cmath>
-#include <numbers>
 
 #include <nlohmann/json.hpp>
 
+#include "core/angles.hpp"
 #include "projectile.hpp"
 #include "runtime/collision.hpp"
 #include "runtime/game.hpp"
@@ -13,8 +13,6 @@
 namespace quorvane {
 
 namespace {
-constexpr double kDegToRad = std::numbers::pi / 180.0;
-
 int PixelSprite() { return qv::game().assets().spriteIndex("Spr_Pixel"); }
 
 // Motion per frame, then a tenth of the way to the target size (the arena eases by an eighth).

@@ -1,14 +1,15 @@
 #include "arena.hpp"
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "core/angles.hpp"
 #include "core/helpers.hpp"
 #include "extra_soul.hpp"
 #include "projectiles/factory.hpp"
+#include "projectiles/projectile.hpp"
 #include "runtime/collision.hpp"
 #include "runtime/game.hpp"
 #include "soul.hpp"
@@ -16,14 +17,8 @@
 namespace quorvane {
 
 namespace {
-constexpr double kDegToRad = std::numbers::pi / 180.0;
-
 int PixelSprite() {
     return qv::game().assets().spriteIndex("Spr_Pixel");
-}
-
-bool Attacking() {
-    return State == States.Attacking;
 }
 
 // Does the soul's own shape meet any interior piece?
@@ -68,7 +63,7 @@ bool SoulIsOut(double x, double y) {
 }
 
 void Contain(const Obj_Arena_Collision& wall, qv::Instance& soul) {
-    if (!Attacking()) return;
+    if (!InAttackTurn()) return;
     double a = (wall.rotation + 180) * kDegToRad;
     double dx = 0.1 * std::cos(a), dy = -0.1 * std::sin(a);
     // The slab is 320 thick, so a soul it overlaps is at most 3200 steps from its inner face.
@@ -186,7 +181,7 @@ void Obj_Arena_Arena::onCreate() {
 
 void Obj_Arena_Arena::onStep() {
     EaseSize(8);
-    if (!Attacking()) {
+    if (!InAttackTurn()) {
         x = Lerp(x, 320, 10);
         y = Lerp(y, 320, 10);
         rotation = Lerp(rotation, 0, 10);

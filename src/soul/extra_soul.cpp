@@ -24,15 +24,6 @@ int PlayerRecord::MakeExtraSoul(double nx, double ny) {
     return qv::game().create<Obj_Player_ExtraSoul>(nx, ny, Layer.Player)->id();
 }
 
-void Obj_Player_ExtraSoul::onCreate() {
-    sprite = game().assets().spriteIndex("Spr_Soul");
-    mask = sprite;
-    frameSpeed = 0;
-    blend = Colors::Red;
-    CreateBoxes();
-    CreateCoverShield();
-}
-
 void Obj_Player_ExtraSoul::SetState(Color mode, bool withSound) {
     speed = 0;
     direction = 270;

@@ -21,7 +21,6 @@ public:
     void Remove();  // the soul, its two boxes, its cover and its shield
 
     void Flash(double angle) override;
-    void onCreate() override;
     void onStep() override;
     void onEndStep() override;
     void dumpFields(nlohmann::json& out) const override;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include <nlohmann/json.hpp>
 
+#include "core/angles.hpp"
 #include "core/camera.hpp"
 #include "core/catalogue.hpp"
 #include "core/helpers.hpp"
@@ -14,7 +14,6 @@
 namespace quorvane {
 
 namespace {
-constexpr double kDegToRad = std::numbers::pi / 180.0;
 constexpr int kSoundImpact = 14;  // Snd_Impact
 
 bool InState(const char* name) {
@@ -31,15 +30,6 @@ int CreateSoul() {
     auto* soul = qv::game().create<Obj_Player_Soul>(320, 320, Layer.Player);
     Player.Soul = soul->id();
     return soul->id();
-}
-
-void Obj_Player_Soul::onCreate() {
-    sprite = game().assets().spriteIndex("Spr_Soul");
-    mask = sprite;  // the containment's shape stays the heart's square whatever heart is shown
-    frameSpeed = 0;
-    blend = Colors::Red;
-    CreateBoxes();
-    CreateCoverShield();
 }
 
 void Obj_Player_Soul::Run() {

@@ -63,7 +63,6 @@ public:
     void Run();
     void Flash(double angle) override;
 
-    void onCreate() override;
     void onBeginStep() override;
     void onStep() override;
     void onEndStep() override;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include <nlohmann/json.hpp>
 
 #include "arena.hpp"
+#include "core/angles.hpp"
 #include "core/helpers.hpp"
 #include "projectiles/factory.hpp"
 #include "projectiles/plateform.hpp"
@@ -17,17 +17,10 @@
 namespace quorvane {
 
 namespace {
-constexpr double kDegToRad = std::numbers::pi / 180.0;
 constexpr int kSoundShot = 4;  // Snd_SoulShot
 
 bool Near(double a, double b) {
     return std::abs(a - b) < 1e-6;
-}
-
-// Degrees into 0 .. 360.
-double Wrap360(double a) {
-    a = std::fmod(a, 360.0);
-    return a < 0 ? a + 360 : a;
 }
 }  // namespace
 
@@ -39,6 +32,15 @@ int SoulBody::MakeShadow(const char* tag, Color colour, double angle) const {
     s->blend = colour;
     s->rotation = angle;
     return s->id();
+}
+
+void SoulBody::onCreate() {
+    sprite = game().assets().spriteIndex("Spr_Soul");
+    mask = sprite;  // the containment's shape stays the heart's square whatever heart is shown
+    frameSpeed = 0;
+    blend = Colors::Red;
+    CreateBoxes();
+    CreateCoverShield();
 }
 
 void SoulBody::CreateBoxes() {

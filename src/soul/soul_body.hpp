@@ -45,6 +45,9 @@ public:
     // A fading copy of this soul: the orange trail ("Normal") or the blue flash ("Big").
     int MakeShadow(const char* tag, Color colour, double angle) const;
 
+    // A red heart with its boxes, cover and shield.
+    void onCreate() override;
+
 protected:
     void CreateBoxes();  // Collision and JumpCollision
     void CreateCoverShield();

@@ -39,7 +39,11 @@ void Wave_Basics::Keys() {
 }
 
 void Wave_Basics::RunTimeline(const Timeline& tl) {
-    if (tl.at(kTurnLength)) EndTurn();
+    if (!tl.at(kTurnLength)) return;
+    // Every turn makes a new bubble and sheet: take these along, or they pile up, hidden.
+    Release(Dialogue_Back);
+    Release(Top);
+    EndTurn();
 }
 
 void Wave_Basics::dumpFields(nlohmann::json& out) const {

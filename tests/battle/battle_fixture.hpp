@@ -1,6 +1,5 @@
 #pragma once
 // A practice battle against the basic enemy: every attack turn is the placeholder wave.
-#include <algorithm>
 #include <string>
 
 #include "../core/fixture.hpp"
@@ -43,12 +42,6 @@ struct BattleFixture : GameFixture {
     void Tap(qv::Key k) {
         Press(k);
         Steps(1);
-    }
-    // How often a sound has been started so far.
-    int Sounds(const std::string& name) const {
-        auto log = game->mixer().log();
-        return int(std::count_if(log.begin(), log.end(),
-                                 [&](const qv::SoundLogEntry& e) { return e.name == name; }));
     }
 };
 

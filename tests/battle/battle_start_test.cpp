@@ -71,7 +71,7 @@ TEST_F(BattleStart, SummonEnemyCreatesTheObjectOfItsCodeAndNothingForOthers) {
 
 TEST_F(BattleStart, PlaceholderWaitsForItsTypedLineThenHoldsTheTurnFor180Frames) {
     Wave_Basics* wave = game->first<Wave_Basics>();
-    int line = wave->Dialogue;
+    int line = wave->Dialogue, bubble = wave->Dialogue_Back, top = wave->Top;
     Press(qv::Key::Z);  // still typing: ignored
     EXPECT_FALSE(wave->startbattle);
     EXPECT_NE(box(line), nullptr);
@@ -86,6 +86,9 @@ TEST_F(BattleStart, PlaceholderWaitsForItsTypedLineThenHoldsTheTurnFor180Frames)
     Steps(1);
     EXPECT_EQ(State, "Decision");
     EXPECT_EQ(game->first<Wave_Basics>(), nullptr);
+    // What it made goes with it: a hidden bubble and sheet left per turn would pile up.
+    EXPECT_EQ(game->find(bubble), nullptr);
+    EXPECT_EQ(game->find(top), nullptr);
     Obj_Arena_Arena* arena = game->first<Obj_Arena_Arena>();
     EXPECT_EQ(arena->toxscale, 560);
     EXPECT_EQ(arena->toyscale, 125);

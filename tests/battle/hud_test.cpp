@@ -96,5 +96,23 @@ TEST_F(HudPixels, DuringAttackTurnsTheBarDoesNotAnswerKeys) {
     EXPECT_EQ(Sounds("Snd_Choice"), before);
 }
 
+// The menus beside the bar: a spareable enemy's name (FIGHT and ACT targets) and the spare entry
+// turn yellow; otherwise they are white.
+TEST_F(HudPixels, ASpareableEnemyShowsYellowInTheTargetListsAndMercy) {
+    ToMenu();
+    for (bool spareable : {false, true}) {
+        enemy().CanMercy = spareable;
+        qv::Rgba shown = spareable ? kYellow : kWhite, other = spareable ? kWhite : kYellow;
+        for (int button : {1, 2, 4}) {
+            while (hud().choice != button) Tap(qv::Key::Right);
+            Tap(qv::Key::Z);
+            Pixel(0, 0);
+            EXPECT_TRUE(AnyIn(130, 275, 160, 300, shown)) << button << spareable;
+            EXPECT_FALSE(AnyIn(130, 275, 160, 300, other)) << button << spareable;
+            Tap(qv::Key::X);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorvane::testing

@@ -11,6 +11,22 @@ struct Menus : BattleFixture {
         BattleFixture::SetUp();
         ToMenu();
     }
+    // From FIGHT on the button bar: ACT, then its enemy, into the list of acts.
+    void OpenActMenu() {
+        Tap(qv::Key::Right);
+        Tap(qv::Key::Z);
+        Tap(qv::Key::Z);
+    }
+    // ITEM and MERCY, reached leftwards from FIGHT.
+    void OpenItemMenu() {
+        Tap(qv::Key::Left);
+        Tap(qv::Key::Left);
+        Tap(qv::Key::Z);
+    }
+    void OpenMercyMenu() {
+        Tap(qv::Key::Left);
+        Tap(qv::Key::Z);
+    }
 };
 
 TEST_F(Menus, HighlightWrapsBothWaysWithASoundPerPress) {
@@ -70,9 +86,7 @@ TEST_F(Menus, TheMenuLineIsTypedAfreshEachTimeTheMenuReturns) {
 
 // Z and X in one frame: the text opens and the menu does not also step back, leaving it behind.
 TEST_F(Menus, ConfirmAndCancelInOneFrameOpenTheTextOnly) {
-    Tap(qv::Key::Right);
-    Tap(qv::Key::Z);
-    Tap(qv::Key::Z);
+    OpenActMenu();
     ASSERT_EQ(State, "ActMenu");
     game->input().setKey(qv::Key::X, true);
     Press(qv::Key::Z);
@@ -82,9 +96,7 @@ TEST_F(Menus, ConfirmAndCancelInOneFrameOpenTheTextOnly) {
 }
 
 TEST_F(Menus, ActListStaysWithinItsEntriesAndSoundsAtTheEnds) {
-    Tap(qv::Key::Right);
-    Tap(qv::Key::Z);
-    Tap(qv::Key::Z);
+    OpenActMenu();
     ASSERT_EQ(State, "ActMenu");
     int before = Sounds("Snd_Choice");
     Tap(qv::Key::Up);
@@ -102,9 +114,7 @@ TEST_F(Menus, ActListStaysWithinItsEntriesAndSoundsAtTheEnds) {
 }
 
 TEST_F(Menus, TheSecondActMakesTheEnemySpareableAndMercyWins) {
-    Tap(qv::Key::Right);
-    Tap(qv::Key::Z);
-    Tap(qv::Key::Z);
+    OpenActMenu();
     Tap(qv::Key::Down);
     Tap(qv::Key::Z);
     ASSERT_EQ(State, "Dialogue");
@@ -138,9 +148,7 @@ TEST_F(Menus, TheSecondActMakesTheEnemySpareableAndMercyWins) {
 }
 
 TEST_F(Menus, EmptyItemListOnlySounds) {
-    Tap(qv::Key::Left);
-    Tap(qv::Key::Left);
-    Tap(qv::Key::Z);
+    OpenItemMenu();
     ASSERT_EQ(State, "ItemMenu");
     EXPECT_EQ(battle().ItemShower, -1);
     int before = Sounds("Snd_Choice");
@@ -154,9 +162,7 @@ TEST_F(Menus, UsingAnItemHealsCountsDownAndDropsItAtZero) {
     CreateItem("派", {"[s]你吃掉了派."}, 10, 2);
     CreateItem("茶", {"[s]你喝了茶."}, 99, 1);
     Player.Hp = 20;
-    Tap(qv::Key::Left);
-    Tap(qv::Key::Left);
-    Tap(qv::Key::Z);
+    OpenItemMenu();
     Tap(qv::Key::Down);
     ASSERT_EQ(battle().ItemShower, 1);
     int heals = Sounds("Snd_Heal");
@@ -180,8 +186,7 @@ TEST_F(Menus, UsingAnItemHealsCountsDownAndDropsItAtZero) {
 }
 
 TEST_F(Menus, MercyListMovesOnlyWhenFleeingIsAllowed) {
-    Tap(qv::Key::Left);
-    Tap(qv::Key::Z);
+    OpenMercyMenu();
     int before = Sounds("Snd_Choice");
     Tap(qv::Key::Down);
     EXPECT_EQ(MainSoul()->choosen, 1);
@@ -203,8 +208,7 @@ TEST_F(Menus, FleeingEitherRunsOffOrLetsTheEnemyAttack) {
         Start(seed);
         ToMenu();
         CanFlee = true;
-        Tap(qv::Key::Left);
-        Tap(qv::Key::Z);
+        OpenMercyMenu();
         Tap(qv::Key::Down);
         Tap(qv::Key::Z);
         if (State == "Win") {

@@ -11,6 +11,13 @@
 namespace quorvane::testing {
 namespace {
 
+TEST(Catalogue, AnIncompleteAssetStoreNamesTheFileItLacks) {
+    EXPECT_EQ(MissingCatalogueAsset(BakedAssets()), "");
+    qv::AssetStore empty;
+    size_t n = 0;
+    EXPECT_EQ(MissingCatalogueAsset(empty), std::string("sounds/") + SoundCatalogue(n)[0].name + ".wav");
+}
+
 TEST(Catalogue, EverySoundResolvesToANonSilentSound) {
     size_t n = 0;
     const SoundEntry* sounds = SoundCatalogue(n);

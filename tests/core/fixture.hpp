@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "core/camera.hpp"
 #include "core/content.hpp"
@@ -46,6 +47,12 @@ struct GameFixture : ::testing::Test {
     }
     void Steps(int n) {
         for (int i = 0; i < n; ++i) game->stepFrame();
+    }
+    // How often a sound has been started so far.
+    int Sounds(const std::string& name) const {
+        int n = 0;
+        for (const qv::SoundLogEntry& e : game->mixer().log()) n += e.name == name;
+        return n;
     }
     // Leaves the room with only the driver and its camera (the title sequence moves the camera).
     void KeepOnlyDriver() {

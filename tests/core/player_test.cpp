@@ -1,5 +1,4 @@
 // The player record: damage, KR, the contact rule, healing, modes, items and buttons.
-#include <algorithm>
 #include <optional>
 
 #include "fixture.hpp"
@@ -16,11 +15,6 @@ struct PlayerOps : GameFixture {
     }
 };
 
-int Count(const std::vector<qv::SoundLogEntry>& log, const std::string& name) {
-    return int(
-        std::count_if(log.begin(), log.end(), [&](const qv::SoundLogEntry& e) { return e.name == name; }));
-}
-
 TEST_F(PlayerOps, HurtDuringProtectionChangesNothingNotEvenKr) {
     Player.Hurt(5, true, 2, 30);
     EXPECT_EQ(Player.Hp, 59);
@@ -30,7 +24,7 @@ TEST_F(PlayerOps, HurtDuringProtectionChangesNothingNotEvenKr) {
     Player.Hurt(5, true, 2, 30);
     EXPECT_EQ(Player.Hp, 59);
     EXPECT_EQ(Player.Kr, 1);
-    EXPECT_EQ(Count(game->mixer().log(), "Snd_Hurt"), 1);
+    EXPECT_EQ(Sounds("Snd_Hurt"), 1);
 }
 
 TEST_F(PlayerOps, TwoProjectilesTouchingInOneFrameHurtOnce) {
@@ -99,11 +93,11 @@ TEST_F(PlayerOps, HealStopsAtMaxHpAndPlaysOnlyWhenAsked) {
     Player.Hp = 60;
     Player.Heal(99, false);
     EXPECT_EQ(Player.Hp, 64);
-    EXPECT_EQ(Count(game->mixer().log(), "Snd_Heal"), 0);
+    EXPECT_EQ(Sounds("Snd_Heal"), 0);
     Player.Hp = 10;
     Player.Heal(5, true);
     EXPECT_EQ(Player.Hp, 15);
-    EXPECT_EQ(Count(game->mixer().log(), "Snd_Heal"), 1);
+    EXPECT_EQ(Sounds("Snd_Heal"), 1);
 }
 
 TEST_F(PlayerOps, ModeOperationsActOnTheSoul) {
@@ -143,7 +137,7 @@ TEST_F(PlayerOps, SoulOperationsWithoutASoulDoNothingNotEvenTheirSound) {
     Player.Dir(90, true, true);
     Player.Slam(90, true);
     Player.MoveTo(1, 1);
-    EXPECT_EQ(Count(game->mixer().log(), "Snd_SoulTurn"), 0);
+    EXPECT_EQ(Sounds("Snd_SoulTurn"), 0);
     EXPECT_EQ(soul->State, Colors::Red);
     EXPECT_EQ(soul->flashes, 0);
     EXPECT_EQ(soul->x, 320);

@@ -35,7 +35,7 @@ TEST_F(Swords, StrikesWhereTheSoulWas) {
     EXPECT_EQ(blade->x, x0);
     EXPECT_EQ(blade->y, y0);
     EXPECT_LT(soul->x, x0 - 10);
-    EXPECT_EQ(SoundsNamed("Snd_SwordFire"), 1);
+    EXPECT_EQ(Sounds("Snd_SwordFire"), 1);
 }
 
 TEST_F(Swords, HurtsFromTheStrikeUntilTenFramesIntoTheFadeThenGoes) {
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Change, SwordPose, ::testing::Bool());
 TEST_F(Swords, ASwordThatNeverStrikesOnlyTicks) {
     LoadSword(100, 100, 0, 114514, true, true);
     Steps(50);
-    EXPECT_EQ(SoundsNamed("Snd_SwordIntro"), 10);
+    EXPECT_EQ(Sounds("Snd_SwordIntro"), 10);
     EXPECT_EQ(Count<Obj_Bullet>(), 0);
     State = States.Decision;
     Steps(1);
@@ -110,7 +110,7 @@ TEST_F(Arrows, TheShieldStopsAnArrowFromAboveEvenWhenHidden) {
     EXPECT_EQ(a->frame, 1);  // its path to the soul is blocked
     Steps(60);
     EXPECT_EQ(game->find(id), nullptr);
-    EXPECT_EQ(SoundsNamed("Snd_SoulTurn"), 1);
+    EXPECT_EQ(Sounds("Snd_SoulTurn"), 1);
     EXPECT_EQ(Player.Hp, Player.MaxHp);
 }
 

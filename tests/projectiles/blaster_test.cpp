@@ -77,7 +77,7 @@ TEST_F(Blasters, FramesShakeSoundAndTheEnd) {
                         {F + 27, n + "_10"}, {F + 30, n + "_7"}, {F + 33, n + "_8"}, {F + 36, n + "_9"},
                         {F + 39, n + "_10"}, {F + 42, n + "_7"}, {F + 45, n + "_8"}, {F + 48, n + "_9"},
                         {F + 49, "gone"}}));
-    EXPECT_EQ(SoundsNamed("Snd_BlasterFire"), 1);
+    EXPECT_EQ(Sounds("Snd_BlasterFire"), 1);
     EXPECT_EQ(Count<Obj_Bullet>(), 0);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The battle box with the soul in it during an attack turn, for the attack pieces to meet.
-#include "../core/fixture.hpp"
-#include "core/driver.hpp"
+#include "../arena_fixture.hpp"
 #include "projectiles/blades.hpp"
 #include "projectiles/blaster.hpp"
 #include "projectiles/bone.hpp"
@@ -9,29 +8,16 @@
 #include "projectiles/factory.hpp"
 #include "projectiles/rectangles.hpp"
 #include "runtime/collision.hpp"
-#include "soul/arena.hpp"
-#include "soul/soul.hpp"
 
 namespace quorvane::testing {
 
-struct ProjectileTest : GameFixture {
-    Obj_Arena_Arena* arena = nullptr;
-    Obj_Player_Soul* soul = nullptr;
-
+struct ProjectileTest : ArenaFixture {
     void SetUp() override {
-        GameFixture::SetUp();
-        int room = game->addRoom({"Room_ProjectileTest", [](qv::Game& g) { g.create<Obj_Main>(0, 0, kDebugOverlayDepth); }});
-        game->startRoom(room);
-        game->setRasterEnabled(false);
-        arena = game->find<Obj_Arena_Arena>(CreateArena());
-        soul = game->find<Obj_Player_Soul>(CreateSoul());
-        State = States.Attacking;
-        arena->ResizeImmediate(200, 120);  // interior x 220 .. 420, y 260 .. 380; the soul at (320, 320)
+        ArenaFixture::SetUp();
         Steps(1);
     }
     void TearDown() override { ResetGlobals(); }
 
-    void Hold(qv::Key k, bool down = true) { game->input().setKey(k, down); }
     // One frame; did a hit land in it? (With a hurt period of 1 the flag lasts one frame.)
     bool HitInNextFrame() {
         Steps(1);
@@ -53,11 +39,6 @@ struct ProjectileTest : GameFixture {
     template <class T>
     int Count() const {
         return game->count<T>();
-    }
-    int SoundsNamed(const char* name) const {
-        int n = 0;
-        for (const auto& e : game->mixer().log()) n += e.name == name;
-        return n;
     }
 };
 

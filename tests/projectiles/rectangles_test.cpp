@@ -73,6 +73,16 @@ TEST_F(Rectangles, ASoulWhollyInsideASolidRectangleIsNotMoved) {
     EXPECT_EQ(soul->y, y0);
 }
 
+TEST_F(Rectangles, AGrowingSolidRectanglePushesOnlyTheMainSoul) {
+    qv::Instance* extra = game->find(Player.MakeExtraSoul(280, 320));
+    MakeArena_Rectangle_CantIn(280, 320, 0, 0, 0, 0, 0, 0, 40, 40);
+    MakeArena_Rectangle_CantIn(soul->x, soul->y, 0, 0, 0, 0, 0, 0, 40, 40);
+    Steps(60);
+    EXPECT_EQ(extra->x, 280);
+    EXPECT_EQ(extra->y, 320);
+    EXPECT_GT(std::abs(soul->x - 320) + std::abs(soul->y - 320), 20) << "the main soul is pushed out";
+}
+
 TEST_F(Rectangles, ASolidRectangleIsDrawnOverTheSoulAndAnOpenOneShowsMaskedBullets) {
     game->setRasterEnabled(true);
     MakeArena_Rectangle_CantIn(soul->x, soul->y - 40, 0, 0, 0, 0, 30, 30, 30, 30);

@@ -25,7 +25,7 @@ TEST_F(Walls, ARowHasOneBoneMoreThanItsWholeXScale) {
 
 TEST_F(Walls, WarnRiseHoldSinkAndGo) {
     int wall = MakeBoneWall(320, 374.5, 0, 13, 28.5, 30, 10, true, true);
-    EXPECT_EQ(SoundsNamed("Snd_BoneWallWarn"), 1);
+    EXPECT_EQ(Sounds("Snd_BoneWallWarn"), 1);
     Steps(29);
     EXPECT_EQ(Count<Obj_Bone>(), 0);
     Steps(1);  // frame 30: the row rises from the base line, 10 pixels apart
@@ -33,7 +33,7 @@ TEST_F(Walls, WarnRiseHoldSinkAndGo) {
     ASSERT_EQ(row.size(), 14u);
     EXPECT_NEAR(row.front()->_x, 320 - 65, 1e-9);
     EXPECT_NEAR(row.back()->_x, 320 + 65, 1e-9);
-    EXPECT_EQ(SoundsNamed("Snd_BoneRise"), 1);
+    EXPECT_EQ(Sounds("Snd_BoneRise"), 1);
     Steps(9);  // frame 39: still held, grown for 10 frames by a third of what remains
     double held = row.front()->yscale;
     EXPECT_NEAR(held / 28.5, 1 - std::pow(2.0 / 3, 10), 1e-9);
@@ -54,7 +54,7 @@ TEST_F(Walls, EndingTheTurnWhileWarningRaisesNothing) {
     State = States.Decision;
     Steps(30);
     EXPECT_EQ(Count<Obj_BoneWall>(), 0);
-    EXPECT_EQ(SoundsNamed("Snd_BoneRise"), 0);
+    EXPECT_EQ(Sounds("Snd_BoneRise"), 0);
     EXPECT_EQ(Count<Obj_Bone>(), 0);
 }
 

@@ -9,10 +9,12 @@
 namespace qv::render {
 namespace {
 
-template <BlendMode M>
+template <template <BlendMode> class Runs, BlendMode M>
 void expectSpanMatchesPixelRule(const Paint& p, std::mt19937& rng, bool uniform) {
     std::uniform_int_distribution<int> byte(0, 255);
-    auto any = [&] { return Rgba{uint8_t(byte(rng)), uint8_t(byte(rng)), uint8_t(byte(rng)), uint8_t(byte(rng))}; };
+    auto any = [&] {
+        return Rgba{uint8_t(byte(rng)), uint8_t(byte(rng)), uint8_t(byte(rng)), uint8_t(byte(rng))};
+    };
     for (size_t n : {size_t(1), size_t(3), size_t(4), size_t(7), size_t(64), size_t(257)}) {
         std::vector<Rgba> src(n), dst(n);
         for (Rgba& s : src) s = any();
@@ -25,14 +27,15 @@ void expectSpanMatchesPixelRule(const Paint& p, std::mt19937& rng, bool uniform)
         const Blender<M> pixelRule{p};
         for (size_t i = 0; i < n; ++i) pixelRule(want[i], src[i]);
         std::vector<Rgba> spanned = dst, fetched = dst, same = dst;
-        const RunBlender<M> runs(p);
+        const Runs<M> runs(p);
         runs.span(spanned.data(), src.data(), n);
         size_t next = 0;
         runs.fetched(fetched.data(), n, [&] { return src[next++]; });
         if (uniform) runs.uniform(same.data(), src[0], n);
-        SCOPED_TRACE(::testing::Message() << "mode " << int(M) << ", " << n << " pixels, alpha " << p.alpha << ", tint "
-                                          << p.tintR << "," << p.tintG << "," << p.tintB << ", ref " << p.alphaRef
-                                          << ", writes " << p.writeRgb << p.writeAlpha << ", opaque " << p.opaqueSource);
+        SCOPED_TRACE(::testing::Message()
+                     << "mode " << int(M) << ", " << n << " pixels, alpha " << p.alpha << ", tint " << p.tintR
+                     << "," << p.tintG << "," << p.tintB << ", ref " << p.alphaRef << ", writes "
+                     << p.writeRgb << p.writeAlpha << ", opaque " << p.opaqueSource);
         for (size_t i = 0; i < n; ++i) {
             ASSERT_EQ(spanned[i], want[i]) << "run from memory, pixel " << i;
             ASSERT_EQ(fetched[i], want[i]) << "fetched run, pixel " << i;
@@ -43,7 +46,8 @@ void expectSpanMatchesPixelRule(const Paint& p, std::mt19937& rng, bool uniform)
     }
 }
 
-TEST(BlendSpan, EveryModeAndPaintMatchesThePixelRule) {
+template <template <BlendMode> class Runs>
+void expectEveryModeAndPaintMatchesThePixelRule() {
     std::mt19937 rng(7);
     for (int alpha : {0, 1, 128, 254, 255})
         for (int ref : {-1, 0, 200})
@@ -58,12 +62,27 @@ TEST(BlendSpan, EveryModeAndPaintMatchesThePixelRule) {
                             p.writeAlpha = writes & 2;
                             p.opaqueSource = opaque;
                             if (tinted) p.tintR = 255, p.tintG = 37, p.tintB = 0;
-                            expectSpanMatchesPixelRule<BlendMode::Off>(p, rng, uniform);
-                            expectSpanMatchesPixelRule<BlendMode::Normal>(p, rng, uniform);
-                            expectSpanMatchesPixelRule<BlendMode::Additive>(p, rng, uniform);
-                            expectSpanMatchesPixelRule<BlendMode::DestAlpha>(p, rng, uniform);
+                            expectSpanMatchesPixelRule<Runs, BlendMode::Off>(p, rng, uniform);
+                            expectSpanMatchesPixelRule<Runs, BlendMode::Normal>(p, rng, uniform);
+                            expectSpanMatchesPixelRule<Runs, BlendMode::Additive>(p, rng, uniform);
+                            expectSpanMatchesPixelRule<Runs, BlendMode::DestAlpha>(p, rng, uniform);
                         }
 }
+
+#if QV_HAS_LANES
+TEST(BlendSpan, Sse2MatchesThePixelRuleInEveryModeAndPaint) {
+    expectEveryModeAndPaintMatchesThePixelRule<sse2::RunBlender>();
+}
+
+TEST(BlendSpan, Avx2MatchesThePixelRuleInEveryModeAndPaint) {
+    if (!hasAvx2()) GTEST_SKIP() << "this processor has no AVX2";
+    expectEveryModeAndPaintMatchesThePixelRule<avx2::RunBlender>();
+}
+#else
+TEST(BlendSpan, RunsMatchThePixelRuleInEveryModeAndPaint) {
+    expectEveryModeAndPaintMatchesThePixelRule<scalar::RunBlender>();
+}
+#endif
 
 }  // namespace
 }  // namespace qv::render

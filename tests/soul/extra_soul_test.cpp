@@ -87,7 +87,7 @@ TEST_F(ExtraSoul, ASlamOnTheFloorLandsInTheSameFrame) {
     EXPECT_EQ(game->count<Obj_Player_Soul_Shadow>(), 1);
     Steps(1);
     EXPECT_FALSE(extra->slam);
-    EXPECT_EQ(SoundsNamed("Snd_Impact"), 1);
+    EXPECT_EQ(Sounds("Snd_Impact"), 1);
 }
 
 TEST_F(ExtraSoul, ItsOwnSetStateKeepsTheTurnOfTheGravityMode) {

@@ -105,10 +105,10 @@ TEST_F(Gravity, ASlamOrderedOnTheFloorLandsInTheNextFrame) {
     Player.Slam(0, false);
     Steps(1);
     EXPECT_TRUE(soul->slam);
-    EXPECT_EQ(SoundsNamed("Snd_Impact"), 0);
+    EXPECT_EQ(Sounds("Snd_Impact"), 0);
     Steps(1);
     EXPECT_FALSE(soul->slam);
-    EXPECT_EQ(SoundsNamed("Snd_Impact"), 1);
+    EXPECT_EQ(Sounds("Snd_Impact"), 1);
     ASSERT_NE(CurrentCamera(), nullptr);
     EXPECT_EQ(CurrentCamera()->Effects.x, 5);
 }
@@ -124,7 +124,7 @@ TEST_F(Gravity, ASlamSidewaysCrossesTheBoxAtFifteenPixelsAFrameAndLandsOnTheWall
     EXPECT_FALSE(soul->slam);
     EXPECT_NEAR(Gap(90), 0, 0.1);
     EXPECT_FALSE(soul->isjumping);
-    EXPECT_EQ(SoundsNamed("Snd_Impact"), 1);
+    EXPECT_EQ(Sounds("Snd_Impact"), 1);
 }
 
 TEST_F(Gravity, HeldAgainstAnEdgeTheSoulIsGroundedEveryFrameAndAPixelAwayItIsNot) {

@@ -184,7 +184,7 @@ TEST_F(SoulModes, TheFleeingSoulRunsLeftAlongTheMenuLineAndStaysVisible) {
     EXPECT_EQ(soul->y, 360);
     EXPECT_EQ(soul->alpha, 1);
     EXPECT_EQ(soul->sprite, game->assets().spriteIndex("Spr_Soul_Run"));
-    EXPECT_EQ(SoundsNamed("Snd_Run"), 1);
+    EXPECT_EQ(Sounds("Snd_Run"), 1);
 }
 
 }  // namespace

@@ -35,12 +35,7 @@ struct TextBoxFixture : GameFixture {
         return CreateText(kBoxX, kBoxY, 200, pages, font, kVoice, speed);
     }
 
-    int Blips() const {
-        int n = 0;
-        for (const qv::SoundLogEntry& e : game->mixer().log())
-            if (e.name == "Snd_Voice") ++n;
-        return n;
-    }
+    int Blips() const { return Sounds("Snd_Voice"); }
 
     const qv::Image& Frame() { return game->renderer().frame(); }
 

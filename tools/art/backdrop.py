@@ -42,8 +42,7 @@ def pylon(mirror, accent):
     g.polygon([(14, 74), (22, 82), (14, 90), (6, 82)], "W")
     g.polygon([(14, 77), (19, 82), (14, 87), (9, 82)], "D")
     if mirror:
-        for row in g.px:
-            row.reverse()
+        g.mirror()
     return g
 
 
@@ -83,8 +82,7 @@ def machine2_side(mirror):
     g.polygon([(14, 82), (7, 96), (9, 103), (12, 94), (17, 83)], "G")
     g.polygon([(26, 82), (33, 96), (31, 103), (28, 94), (23, 83)], "G")
     if mirror:
-        for row in g.px:
-            row.reverse()
+        g.mirror()
     return g
 
 

@@ -63,6 +63,11 @@ class Grid:
                         self.px[y][x] = c
                         break
 
+    def mirror(self):
+        """Flips the picture left to right."""
+        for row in self.px:
+            row.reverse()
+
     def rows(self):
         return ["".join(r) for r in self.px]
 

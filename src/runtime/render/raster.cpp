@@ -63,85 +63,24 @@ bool uniform(const Image& src) {
     return std::all_of(src.px.begin(), src.px.end(), [&](const Rgba& t) { return t == src.px.front(); });
 }
 
-template <BlendMode M>
-void drawGeneral(Image& dst, const Image& src, const Affine& toTarget, const Affine& inv, const Paint& paint,
-                 const HalfPlane* side) {
-    double ys[4];
-    double xs[4];
-    toTarget.apply(0, 0, xs[0], ys[0]);
-    toTarget.apply(src.w, 0, xs[1], ys[1]);
-    toTarget.apply(src.w, src.h, xs[2], ys[2]);
-    toTarget.apply(0, src.h, xs[3], ys[3]);
-    double minY = std::min({ys[0], ys[1], ys[2], ys[3]}), maxY = std::max({ys[0], ys[1], ys[2], ys[3]});
-    double minX = std::min({xs[0], xs[1], xs[2], xs[3]}), maxX = std::max({xs[0], xs[1], xs[2], xs[3]});
-    int y0 = std::max(0, toInt(std::floor(minY - 0.5))), y1 = std::min(dst.h - 1, toInt(std::ceil(maxY)));
-    double boxLo = std::max(0.0, minX - 1.5), boxHi = std::min(dst.w - 1.0, maxX + 0.5);
-    const int64_t du = std::llround(inv.a * kFix), dv = std::llround(inv.c * kFix);
-    const uint64_t limU = uint64_t(src.w) << 32, limV = uint64_t(src.h) << 32;
-    const double invA = inv.a != 0 ? 1 / inv.a : 0, invC = inv.c != 0 ? 1 / inv.c : 0;
-    auto inside = [&](int64_t u, int64_t v) { return uint64_t(u) < limU && uint64_t(v) < limV; };
-
-    const bool same = uniform(src);
-    const RunBlender<M> blend(paint);
-    const Rgba* texels = src.px.data();
-    const size_t texelsPerRow = size_t(src.w);
-
-    for (int y = y0; y <= y1; ++y) {
-        double Y = y + 0.5;
-        double uRow = inv.b * Y + inv.tx, vRow = inv.d * Y + inv.ty;
-        double lo = boxLo, hi = boxHi;
-        narrow(inv.a, invA, uRow, src.w, lo, hi);
-        narrow(inv.c, invC, vRow, src.h, lo, hi);
-        if (lo > hi) continue;
-        int xa = int(ceilRow(lo)), xb = int(floorRow(hi));  // lo, hi lie within the target
-        if (side) narrowSide(*side, Y, xa, xb);
-        if (xa > xb) continue;
-        double X = xa + 0.5;
-        int64_t u = int64_t(floorRow((inv.a * X + uRow) * kFix));
-        int64_t v = int64_t(floorRow((inv.c * X + vRow) * kFix));
-        // Along a row the source position moves in a straight line, so the covered pixels are one
-        // run: trim the slack off both ends, then every pixel between is inside.
-        while (xa <= xb && !inside(u, v)) ++xa, u += du, v += dv;
-        if (xa > xb) continue;
-        int64_t uEnd = u + du * (xb - xa), vEnd = v + dv * (xb - xa);
-        while (!inside(uEnd, vEnd)) --xb, uEnd -= du, vEnd -= dv;
-
-        Rgba* run = dst.px.data() + size_t(y) * dst.w + xa;
-        size_t n = size_t(xb - xa + 1);
-        if (same) {
-            blend.uniform(run, texels[0], n);
-        } else {
-            blend.fetched(run, n, [&] {
-                Rgba t = texels[size_t(v >> 32) * texelsPerRow + size_t(u >> 32)];
-                u += du, v += dv;
-                return t;
-            });
-        }
-    }
-}
-
-// Unrotated, unscaled: the source is only shifted, so every row is one run of the source.
-template <BlendMode M>
-void drawShifted(Image& dst, const Image& src, double tx, double ty, const Paint& paint) {
-    int ox = toInt(std::floor(tx + 0.5)), oy = toInt(std::floor(ty + 0.5));  // texel = pixel + offset
-    int xa = std::max(0, -ox), xb = std::min(dst.w, src.w - ox);
-    int ya = std::max(0, -oy), yb = std::min(dst.h, src.h - oy);
-    if (xa >= xb) return;
-    const RunBlender<M> blend(paint);
-    for (int y = ya; y < yb; ++y)
-        blend.span(dst.px.data() + size_t(y) * dst.w + xa, src.px.data() + size_t(y + oy) * src.w + (ox + xa),
-                   size_t(xb - xa));
-}
-
-template <BlendMode M>
-void drawWith(Image& dst, const Image& src, const Affine& toTarget, const Affine& inv, const Paint& paint,
-              const HalfPlane* side) {
-    bool shifted = inv.a == 1 && inv.b == 0 && inv.c == 0 && inv.d == 1 && !side;
-    if (shifted) drawShifted<M>(dst, src, inv.tx, inv.ty, paint);
-    else drawGeneral<M>(dst, src, toTarget, inv, paint, side);
-}
-
 }  // namespace
+
+#if QV_HAS_LANES
+namespace sse2 {
+#include "raster_rows.inc"
+}  // namespace sse2
+
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace avx2 {
+#include "raster_rows.inc"
+}  // namespace avx2
+#pragma GCC pop_options
+#else
+namespace scalar {
+#include "raster_rows.inc"
+}  // namespace scalar
+#endif
 
 void drawImage(Image& dst, const Image& src, const Affine& toTarget, const Paint& paint, const HalfPlane* side) {
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
@@ -150,13 +89,12 @@ void drawImage(Image& dst, const Image& src, const Affine& toTarget, const Paint
     if (std::abs(inv.a) > kMaxStep || std::abs(inv.b) > kMaxStep || std::abs(inv.c) > kMaxStep ||
         std::abs(inv.d) > kMaxStep)
         return;  // smaller than a millionth of a pixel: covers no pixel centre worth the risk
-    // One pixel loop compiled per blend mode.
-    switch (paint.mode) {
-        case BlendMode::Off: drawWith<BlendMode::Off>(dst, src, toTarget, inv, paint, side); break;
-        case BlendMode::Normal: drawWith<BlendMode::Normal>(dst, src, toTarget, inv, paint, side); break;
-        case BlendMode::Additive: drawWith<BlendMode::Additive>(dst, src, toTarget, inv, paint, side); break;
-        case BlendMode::DestAlpha: drawWith<BlendMode::DestAlpha>(dst, src, toTarget, inv, paint, side); break;
-    }
+#if QV_HAS_LANES
+    if (hasAvx2()) avx2::drawAll(dst, src, toTarget, inv, paint, side);
+    else sse2::drawAll(dst, src, toTarget, inv, paint, side);
+#else
+    scalar::drawAll(dst, src, toTarget, inv, paint, side);
+#endif
 }
 
 }  // namespace qv::render

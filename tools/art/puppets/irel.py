@@ -204,8 +204,10 @@ def sprites():
     S("Spr_IrelP21_Legs", [legs((-25, -34, 25, 0), -34, (-5, 7), (-13, 12), "M", "D", width=4, sole="A")])
     bounds3 = (BX - 30, -90, BX + 30, -29)
     S("Spr_IrelP21_Bodies", [bare_body(v, bounds3) for v in ("plain", "flare", "open", "battered")], (6, -86))
-    bone0 = bone_part((-24, -74, 4, -58), -20, -66, 0, -66, 1.8, 2.6)
-    bone1 = bone_part((-24, -74, 4, -58), -20, -66, 0, -66, 1.8, 2.6)
+    # Hovers over the hair, clear of the face; it swings about its point down at the shoulder.
+    bone_at = ((-14, -112, 26, -64), -6, -102, 18, -106, 1.8, 2.6)
+    bone0 = bone_part(*bone_at)
+    bone1 = bone_part(*bone_at)
     bone1.recolor({"G": "A", "L": "B"})
     S("Spr_IrelP21_Bones", [bone0, bone1], (-20, -132))
     (rx, ry) = shoulders(-60)[1]

@@ -105,6 +105,7 @@ def sprites():
     # Phase 2: a still figure, faded in colour; the cape loops on its own.
     S("Spr_VoskP2p_Heads", [head(e, -3, -75) for e in pick(P2_HEADS)], (-6, -150))
     b2 = Piece(-33, -92, 27, -28)
+    b2.rect(-5, -67, 5, 7, "f")  # the neck: this head sits higher above the collar than in phase 1
     coat(b2, -62, -30, cx=-3)
     arm(b2, [(-15, -58), (-18, -46), (-17, -37)], "D")
     arm(b2, [(9, -58), (12, -46), (11, -37)], "D")

@@ -89,7 +89,13 @@ def body(top, bottom, bounds, variant="plain", pose=None):
         }
         for a in poses[pose]:
             arm(g, a, "L", r=3.2, hand="F")
-    return finish(g)
+    finish(g)
+    # The robe goes on below, in the legs part: no line across it where the two overlap.
+    robe = "M" if variant == "dim" else "L"
+    for x in range(BX - 11, BX + 12):
+        if g.get(x, bottom) == "W":
+            g.set(x, bottom, robe)
+    return g
 
 
 def hand(pts, bounds, held=None, sleeve="L"):
