@@ -7,9 +7,9 @@
 namespace quorvane {
 
 struct SoundEntry {
-    int number;        // -1: started only by name
+    int number;  // -1: started only by name
     const char* name;
-    double priority;   // for sounds started by name
+    double priority;  // for sounds started by name
 };
 
 // Every sound of the game, in catalogue order.

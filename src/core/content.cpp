@@ -35,7 +35,9 @@ bool StartPractice(const std::string& name, std::string& error) {
 }
 }  // namespace
 
-const char* practiceNames() { return "p05, p1, p15, p2, basics"; }
+const char* practiceNames() {
+    return "p05, p1, p15, p2, basics";
+}
 
 bool installContent(qv::Game& game, const LaunchOptions& options, std::string& error) {
     ResetGlobals();

@@ -9,10 +9,10 @@
 namespace quorvane {
 
 struct LaunchOptions {
-    int wave = -1;          // the wave counter before the first battle; -1 keeps the default
-    std::string practice;   // "" or a practice battle name
-    std::string room;       // "" or a room to start in instead of the title
-    std::string saveDir;    // "" for the per-user folder
+    int wave = -1;         // the wave counter before the first battle; -1 keeps the default
+    std::string practice;  // "" or a practice battle name
+    std::string room;      // "" or a room to start in instead of the title
+    std::string saveDir;   // "" for the per-user folder
 };
 
 // Registers the rooms and global records and starts the first room.

@@ -32,7 +32,9 @@ double AnimGetNum(const qv::CurveChannel* channel, double position) {
 void AnimDelete(const AnimCurve& curve) {
     if (curve) curve->deleted = true;
 }
-bool AnimExists(const AnimCurve& curve) { return curve && !curve->deleted; }
+bool AnimExists(const AnimCurve& curve) {
+    return curve && !curve->deleted;
+}
 
 int LoadMusic(int sound, double gain, bool loop) {
     const char* name = SoundName(sound);
@@ -40,13 +42,27 @@ int LoadMusic(int sound, double gain, bool loop) {
     return qv::game().mixer().play(name, 1, loop, gain);
 }
 
-void MusicPosition(int handle, double seconds) { qv::game().mixer().setPosition(handle, seconds); }
-double MusicGetPosition(int handle) { return qv::game().mixer().position(handle); }
-void MusicLoud(int handle, double gain, double ms) { qv::game().mixer().setGain(handle, gain, ms); }
-void MusicStop(int handle) { qv::game().mixer().stop(handle); }
-bool MusicIsPlaying(int handle) { return qv::game().mixer().isPlaying(handle); }
-void MusicPaused(int handle) { qv::game().mixer().pause(handle); }
-void MusicContinue(int handle) { qv::game().mixer().resume(handle); }
+void MusicPosition(int handle, double seconds) {
+    qv::game().mixer().setPosition(handle, seconds);
+}
+double MusicGetPosition(int handle) {
+    return qv::game().mixer().position(handle);
+}
+void MusicLoud(int handle, double gain, double ms) {
+    qv::game().mixer().setGain(handle, gain, ms);
+}
+void MusicStop(int handle) {
+    qv::game().mixer().stop(handle);
+}
+bool MusicIsPlaying(int handle) {
+    return qv::game().mixer().isPlaying(handle);
+}
+void MusicPaused(int handle) {
+    qv::game().mixer().pause(handle);
+}
+void MusicContinue(int handle) {
+    qv::game().mixer().resume(handle);
+}
 
 void MusicDebugger(int handle, double seconds) {
     if (!MusicIsPlaying(handle)) return;

@@ -8,9 +8,15 @@
 namespace quorvane {
 
 // One easing step: a + (b - a) / c. Stored back every frame, it closes 1/c of the gap.
-inline double Lerp(double a, double b, double c) { return a + (b - a) / c; }
-inline double func1(double x, double a, double b) { return a * x + b; }
-inline double func2(double x, double a, double b, double c) { return a * x * x + b * x + c; }
+inline double Lerp(double a, double b, double c) {
+    return a + (b - a) / c;
+}
+inline double func1(double x, double a, double b) {
+    return a * x + b;
+}
+inline double func2(double x, double a, double b, double c) {
+    return a * x * x + b * x + c;
+}
 
 // Curves: authors write positions in thousandths and values in hundredths.
 struct AnimPoint {

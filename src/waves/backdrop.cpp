@@ -13,7 +13,9 @@ namespace quorvane {
 
 namespace {
 
-bool Every(double timer, int k) { return std::fmod(timer, k) == 0; }
+bool Every(double timer, int k) {
+    return std::fmod(timer, k) == 0;
+}
 
 void Draw(const char* sprite, double x, double y, double xscale, double yscale, double angle, Color colour,
           double alpha) {
@@ -28,7 +30,9 @@ int CreateBackdrop() {
     return BackGround;
 }
 
-Obj_BG* CurrentBackdrop() { return qv::game().find<Obj_BG>(BackGround); }
+Obj_BG* CurrentBackdrop() {
+    return qv::game().find<Obj_BG>(BackGround);
+}
 
 void RemoveDriftingPieces() {
     qv::game().each<Obj_P2_3>([](Obj_P2_3& piece) { piece.Remove(); });

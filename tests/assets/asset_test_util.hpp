@@ -53,7 +53,8 @@ struct RunResult {
 
 // Runs the asset builder that the build produced beside the baked assets.
 inline RunResult runAssetc(const std::string& args) {
-    const std::string tool = (fs::path(QV_ASSET_DIR) / ".." / "tools" / "qv_assetc").lexically_normal().string();
+    const std::string tool =
+        (fs::path(QV_ASSET_DIR) / ".." / "tools" / "qv_assetc").lexically_normal().string();
     RunResult r;
     FILE* pipe = ::popen(("'" + tool + "' " + args + " 2>&1").c_str(), "r");
     if (!pipe) return r;
@@ -64,7 +65,9 @@ inline RunResult runAssetc(const std::string& args) {
     return r;
 }
 
-inline std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+inline std::string quoted(const fs::path& p) {
+    return "'" + p.string() + "'";
+}
 
 // Fills in the parts of a baked folder a test did not build itself from the real baked assets,
 // so that AssetStore::load can read it.

@@ -44,7 +44,8 @@ qv::AssetStore* BakedFixtureFonts::store_ = nullptr;
 TEST_F(BakedFixtureFonts, BakesExactlyTheFolderOfTheTable) {
     EXPECT_EQ(store_->fontByNumber(5), &font("Font_Pixel"));
     EXPECT_EQ(font("Font_Smooth").number, -1);
-    EXPECT_EQ(store_->font("Font_Text"), nullptr) << "no font of the real table is left in the fixture's folder";
+    EXPECT_EQ(store_->font("Font_Text"), nullptr)
+        << "no font of the real table is left in the fixture's folder";
 }
 
 TEST_F(BakedFixtureFonts, CharactersComeFromLiteralsAndTheExtraList) {
@@ -55,10 +56,10 @@ TEST_F(BakedFixtureFonts, CharactersComeFromLiteralsAndTheExtraList) {
     };
     const Case cases[] = {
         {U'A', true, "printable ASCII"},  {U'~', true, "printable ASCII"},
-        {U'你', true, "string literal"},   {U'世', true, "\\u escape in a literal"},
-        {U'界', true, "raw string"},       {U'…', true, "character literal"},
-        {U'空', true, "extra_chars.txt"},  {U'注', false, "line comment"},
-        {U'释', false, "block comment"},   {U'否', false, "comment after a digit separator"},
+        {U'你', true, "string literal"},  {U'世', true, "\\u escape in a literal"},
+        {U'界', true, "raw string"},      {U'…', true, "character literal"},
+        {U'空', true, "extra_chars.txt"}, {U'注', false, "line comment"},
+        {U'释', false, "block comment"},  {U'否', false, "comment after a digit separator"},
     };
     for (const char* name : {"Font_Pixel", "Font_Smooth"})
         for (const Case& c : cases)
@@ -100,18 +101,21 @@ struct BrokenTable {
 };
 
 const BrokenTable kBrokenTables[] = {
-    {"too few columns", "Font_A 1 opentype/unifont/unifont.otf 16 pixel\n", "fonts.txt:1: expected: NAME NUMBER"},
+    {"too few columns", "Font_A 1 opentype/unifont/unifont.otf 16 pixel\n",
+     "fonts.txt:1: expected: NAME NUMBER"},
     {"bad look", "Font_A 1 opentype/unifont/unifont.otf 16 crisp opentype/unifont/unifont.otf 16 pixel\n",
      "fonts.txt:1: look 'crisp'"},
     {"number twice",
      "Font_A 1 opentype/unifont/unifont.otf 16 pixel opentype/unifont/unifont.otf 16 pixel\n"
      "Font_B 1 opentype/unifont/unifont.otf 16 pixel opentype/unifont/unifont.otf 16 pixel\n",
      "fonts.txt:2: font number 1 is used twice"},
-    {"name without prefix", "Text 1 opentype/unifont/unifont.otf 16 pixel opentype/unifont/unifont.otf 16 pixel\n",
+    {"name without prefix",
+     "Text 1 opentype/unifont/unifont.otf 16 pixel opentype/unifont/unifont.otf 16 pixel\n",
      "fonts.txt:1: font names begin with Font_"},
     {"missing face", "Font_A 1 nowhere/none.ttf 16 pixel opentype/unifont/unifont.otf 16 pixel\n",
      "fonts.txt:1: face nowhere/none.ttf not found"},
-    {"size out of range", "Font_A 1 opentype/unifont/unifont.otf 0 pixel opentype/unifont/unifont.otf 16 pixel\n",
+    {"size out of range",
+     "Font_A 1 opentype/unifont/unifont.otf 0 pixel opentype/unifont/unifont.otf 16 pixel\n",
      "fonts.txt:1: font size must be 4..128"},
     {"empty table", "// nothing\n", "fonts.txt: lists no font"},
 };

@@ -12,7 +12,8 @@ using namespace qvtest;
 
 const fs::path kFixtures = fs::path(QV_FIXTURE_DIR) / "assets";
 
-constexpr qv::Rgba kClear{0, 0, 0, 0}, kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
+constexpr qv::Rgba kClear{0, 0, 0, 0}, kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255};
 
 class BakedFixtureSprites : public ::testing::Test {
 protected:
@@ -107,14 +108,19 @@ struct BrokenSprite {
 
 const BrokenSprite kBroken[] = {
     {"short row", "a.spr", "sprite Spr_A\nsize 4 2\nframe\nrows\n....\n...\n", "a.spr:6: row has 3 pixels"},
-    {"unknown pixel", "a.spr", "sprite Spr_A\nsize 2 1\nframe\nrows\n.x\n", "a.spr:5: 'x' is not in the palette"},
+    {"unknown pixel", "a.spr", "sprite Spr_A\nsize 2 1\nframe\nrows\n.x\n",
+     "a.spr:5: 'x' is not in the palette"},
     {"missing rows", "a.spr", "sprite Spr_A\nsize 1 3\nframe\nrows\n.\n.\n", "expected pixel row 3 of 3"},
-    {"unknown step", "a.spr", "sprite Spr_A\nsize 2 2\nframe\nblob 1 2\n", "a.spr:4: 'blob' is no drawing step"},
-    {"bad colour", "a.spr", "sprite Spr_A\nsize 2 2\nframe\nfill #12345\n", "a.spr:4: '#12345' is not a colour"},
+    {"unknown step", "a.spr", "sprite Spr_A\nsize 2 2\nframe\nblob 1 2\n",
+     "a.spr:4: 'blob' is no drawing step"},
+    {"bad colour", "a.spr", "sprite Spr_A\nsize 2 2\nframe\nfill #12345\n",
+     "a.spr:4: '#12345' is not a colour"},
     {"frame before size", "a.spr", "sprite Spr_A\nframe\n", "a.spr:2: frame before 'size"},
     {"bad number", "a.spr", "sprite Spr_A\nsize x4 2\n", "a.spr:2: 'x4' is not a whole number"},
-    {"wrong arguments", "a.spr", "sprite Spr_A\nsize 2 2\nframe\ncircle 1 1 white\n", "expected: circle CX CY R"},
-    {"copy of a later frame", "a.spr", "sprite Spr_A\nsize 2 2\nframe\ncopy 0\n", "copy 0: no such earlier frame"},
+    {"wrong arguments", "a.spr", "sprite Spr_A\nsize 2 2\nframe\ncircle 1 1 white\n",
+     "expected: circle CX CY R"},
+    {"copy of a later frame", "a.spr", "sprite Spr_A\nsize 2 2\nframe\ncopy 0\n",
+     "copy 0: no such earlier frame"},
     {"no art at all", "a.spr", "sprite Spr_A\nsize 2 2\n", "a.spr:1: Spr_A has no frame and no Spr_A.png"},
     {"setting before sprite", "a.spr", "size 2 2\n", "a.spr:1: 'size' before the first 'sprite NAME'"},
     {"bad palette entry", "a.spr", "palette W:white\n", "a.spr:1: palette entry 'W:white'"},
@@ -133,13 +139,12 @@ TEST_P(BrokenSpriteSource, FailsWithOneLineNamingTheFile) {
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << "exactly one line: " << r.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BrokenSpriteSource, ::testing::ValuesIn(kBroken),
-                         [](const auto& info) {
-                             std::string name = info.param.what;
-                             for (char& ch : name)
-                                 if (!std::isalnum(uint8_t(ch))) ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenSpriteSource, ::testing::ValuesIn(kBroken), [](const auto& info) {
+    std::string name = info.param.what;
+    for (char& ch : name)
+        if (!std::isalnum(uint8_t(ch))) ch = '_';
+    return name;
+});
 
 TEST(SpriteBuilderRejects, SpriteDefinedTwiceNamesBothPlaces) {
     ScratchDir src, out;
@@ -155,8 +160,8 @@ TEST(SpriteBuilderRejects, SpriteDefinedTwiceNamesBothPlaces) {
 TEST(SpriteBuilderRejects, BadPngStrips) {
     struct Case {
         const char* what;
-        int w, h;        // the PNG written; 0 x 0: a file of junk instead
-        bool defined;    // whether a .spr defines the sprite (4 x 3 frames)
+        int w, h;      // the PNG written; 0 x 0: a file of junk instead
+        bool defined;  // whether a .spr defines the sprite (4 x 3 frames)
         const char* message;
     };
     const Case cases[] = {

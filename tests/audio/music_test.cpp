@@ -51,7 +51,8 @@ TEST(PhaseTwoMusic, MarksTheBlowsAndEverySeamOfTheFight) {
     const long window = music.sampleRate * 15 / 1000;
     for (int frame : {610, 720, 830, 940, 990, 1930, 2830, 4200, 5560, 7400, 8600, 11300, 12200}) {
         long at = long(frame) * music.sampleRate / 60;
-        EXPECT_GT(MeanLevel(music, at, at + window), 2 * MeanLevel(music, at - window, at)) << "frame " << frame;
+        EXPECT_GT(MeanLevel(music, at, at + window), 2 * MeanLevel(music, at - window, at))
+            << "frame " << frame;
     }
 }
 

@@ -36,7 +36,7 @@ TEST_F(Backdrop, MachineTwoDrawsItsEyeExactlyWhileTheFlagIsSet) {
     auto eyeLit = [&] {
         Steps(1);
         qv::Rgba p = PixelAt(326, 80 + int(5 * std::sin(0.025 * Timer + 1)));  // beside the pupil
-        return p.r > 150 && p.g < 120;  // the red of the eye
+        return p.r > 150 && p.g < 120;                                         // the red of the eye
     };
     EXPECT_FALSE(eyeLit());
     bg->DtmEye = true;

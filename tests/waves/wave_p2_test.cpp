@@ -8,8 +8,8 @@
 #include "projectiles/bone.hpp"
 #include "puppets/enemies.hpp"
 #include "runtime/game.hpp"
-#include "waves/p2/p2_pieces.hpp"
 #include "waves/backdrop.hpp"
+#include "waves/p2/p2_pieces.hpp"
 #include "waves/p2/wave_p2.hpp"
 
 namespace quorvane {

@@ -32,15 +32,17 @@ struct FaceFile {
 // Each face file is read once and kept at a stable address (stbtt_fontinfo points into data).
 class FaceCache {
 public:
-    FaceCache(std::string fontDir, std::string table) : fontDir_(std::move(fontDir)), table_(std::move(table)) {}
+    FaceCache(std::string fontDir, std::string table)
+        : fontDir_(std::move(fontDir)), table_(std::move(table)) {}
 
     const FaceFile& get(const std::string& written, int line) {
         auto it = faces_.find(written);
         if (it != faces_.end()) return *it->second;
         std::string path = resolve(written);
         if (path.empty())
-            throw BuildError(table_, line, "face " + written + " not found here, in " + fontDir_ + " or in " +
-                                               kSystemFonts);
+            throw BuildError(
+                table_, line,
+                "face " + written + " not found here, in " + fontDir_ + " or in " + kSystemFonts);
         auto face = std::make_unique<FaceFile>();
         face->path = path;
         std::ifstream in(path, std::ios::binary);
@@ -166,9 +168,9 @@ void buildFonts(const std::string& fontDir, const std::string& outDir, const std
             } else if (int g2 = fallback.glyphIndex(code)) {
                 glyphs.push_back(fallback.bake(code, g2, baseline));
             } else {
-                throw BuildError(table, font.line, font.name + ": no glyph for " + describeCodePoint(code) +
-                                                       " (used at " + seenAt + ") in " + font.face.path +
-                                                       " or " + font.fallback.path);
+                throw BuildError(table, font.line,
+                                 font.name + ": no glyph for " + describeCodePoint(code) + " (used at " +
+                                     seenAt + ") in " + font.face.path + " or " + font.fallback.path);
             }
         }
         writeFont(font, primary.lineHeight(), glyphs, dir);

@@ -64,13 +64,16 @@ std::vector<SpriteDef> readDefinitions(const std::string& srcDir) {
     for (const fs::path& file : sourceFiles(srcDir)) {
         if (file.extension() == ".png") {
             auto [it, fresh] = strips.emplace(file.stem().string(), file);
-            if (!fresh) throw BuildError(file.string(), "a second PNG for " + it->first + " (" + it->second.string() + ")");
+            if (!fresh)
+                throw BuildError(file.string(),
+                                 "a second PNG for " + it->first + " (" + it->second.string() + ")");
         } else if (file.extension() == ".spr") {
             for (SpriteDef& def : parseSpriteFile(file.string())) {
                 auto found = defs.find(def.name);
                 if (found != defs.end())
-                    throw BuildError(def.file, def.line, def.name + " is already defined at " + found->second.file +
-                                                             ":" + std::to_string(found->second.line));
+                    throw BuildError(def.file, def.line,
+                                     def.name + " is already defined at " + found->second.file + ":" +
+                                         std::to_string(found->second.line));
                 std::string name = def.name;
                 defs.emplace(name, std::move(def));
             }
@@ -84,7 +87,8 @@ std::vector<SpriteDef> readDefinitions(const std::string& srcDir) {
     }
     std::vector<SpriteDef> out;
     for (auto& [name, def] : defs) {
-        if (def.frames.empty()) throw BuildError(def.file, def.line, name + " has no frame and no " + name + ".png");
+        if (def.frames.empty())
+            throw BuildError(def.file, def.line, name + " has no frame and no " + name + ".png");
         if (!def.bbox) def.bbox = opaqueBounds(def);
         out.push_back(std::move(def));
     }
@@ -112,7 +116,8 @@ void buildSprites(const std::string& srcDir, const std::string& outDir) {
     for (const SpriteDef& def : defs) {
         const qv::BoundingBox& b = *def.bbox;
         index << def.name << ' ' << def.width << ' ' << def.height << ' ' << def.originX << ' ' << def.originY
-              << ' ' << b.left << ' ' << b.top << ' ' << b.right << ' ' << b.bottom << ' ' << def.frames.size();
+              << ' ' << b.left << ' ' << b.top << ' ' << b.right << ' ' << b.bottom << ' '
+              << def.frames.size();
         for (const qv::Image& frame : def.frames) {
             PackPos at = packed.at[n++];
             index << ' ' << at.x << ' ' << at.y;

@@ -25,9 +25,13 @@ std::string readFile(const std::string& path) {
     return s.str();
 }
 
-int lineAt(const std::string& text, size_t i) { return 1 + int(std::count(text.begin(), text.begin() + long(i), '\n')); }
+int lineAt(const std::string& text, size_t i) {
+    return 1 + int(std::count(text.begin(), text.begin() + long(i), '\n'));
+}
 
-bool isIdentChar(char c) { return std::isalnum(uint8_t(c)) || c == '_'; }
+bool isIdentChar(char c) {
+    return std::isalnum(uint8_t(c)) || c == '_';
+}
 
 // Reads a literal from just after its opening quote to its closing one; returns the index after it.
 size_t scanQuoted(const std::string& text, size_t i, char quote, const std::string& file, CharacterSet& out) {
@@ -87,8 +91,10 @@ void scanLiterals(const std::string& text, const std::string& file, CharacterSet
         } else if (c == '"' || (c == '\'' && !inNumber)) {
             i = scanQuoted(text, i + 1, c, file, out);
         } else {
-            if (isIdentChar(c) && (i == 0 || !isIdentChar(text[i - 1]))) inNumber = std::isdigit(uint8_t(c));
-            else if (!isIdentChar(c) && c != '\'' && c != '.') inNumber = false;
+            if (isIdentChar(c) && (i == 0 || !isIdentChar(text[i - 1])))
+                inNumber = std::isdigit(uint8_t(c));
+            else if (!isIdentChar(c) && c != '\'' && c != '.')
+                inNumber = false;
             ++i;
         }
     }

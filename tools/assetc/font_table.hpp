@@ -7,8 +7,8 @@
 namespace assetc {
 
 struct FaceSpec {
-    std::string path;  // as written: absolute, or relative to the fonts folder or /usr/share/fonts
-    int size = 0;      // pixels per em
+    std::string path;    // as written: absolute, or relative to the fonts folder or /usr/share/fonts
+    int size = 0;        // pixels per em
     bool pixel = false;  // a pixel face: coverage is thresholded to crisp on/off pixels
 };
 

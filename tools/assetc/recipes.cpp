@@ -43,7 +43,8 @@ double segmentDistance(double px, double py, double x0, double y0, double x1, do
     return std::hypot(px - (x0 + t * dx), py - (y0 + t * dy));
 }
 
-using Recipe = std::function<void(const SourceLine&, const std::string&, qv::Image&, const std::vector<qv::Image>&)>;
+using Recipe =
+    std::function<void(const SourceLine&, const std::string&, qv::Image&, const std::vector<qv::Image>&)>;
 
 const std::map<std::string, Recipe>& recipes() {
     static const std::map<std::string, Recipe> table = {
@@ -64,7 +65,8 @@ const std::map<std::string, Recipe>& recipes() {
          [](auto& l, auto& f, qv::Image& img, auto&) {
              Args a(l, f, 4, "circle CX CY R COLOUR [soft]");
              double cx = a.num(0), cy = a.num(1), r = a.num(2);
-             paintShape(img, a.color(3), a.soft, [=](double x, double y) { return std::hypot(x - cx, y - cy) <= r; });
+             paintShape(img, a.color(3), a.soft,
+                        [=](double x, double y) { return std::hypot(x - cx, y - cy) <= r; });
          }},
         {"ring",
          [](auto& l, auto& f, qv::Image& img, auto&) {
@@ -88,7 +90,8 @@ const std::map<std::string, Recipe>& recipes() {
              int x = a.integer(0), y = a.integer(1), w = a.integer(2), h = a.integer(3);
              const std::string& dir = l.words[5];
              if (dir != "down" && dir != "up" && dir != "right" && dir != "left")
-                 throw BuildError(f, l.number, "gradient direction '" + dir + "' is not down, up, right or left");
+                 throw BuildError(f, l.number,
+                                  "gradient direction '" + dir + "' is not down, up, right or left");
              qv::Rgba from = a.color(5), to = a.color(6);
              bool vertical = dir == "down" || dir == "up", reverse = dir == "up" || dir == "left";
              int steps = (vertical ? h : w) - 1;

@@ -6,9 +6,9 @@
 namespace assetc {
 
 struct SourceLine {
-    int number = 0;                   // 1-based
-    std::string text;                 // the line as written, without the newline
-    std::vector<std::string> words;   // empty for blank and comment-only lines
+    int number = 0;                  // 1-based
+    std::string text;                // the line as written, without the newline
+    std::vector<std::string> words;  // empty for blank and comment-only lines
 };
 
 // Throws BuildError when the file cannot be read.

@@ -35,7 +35,9 @@ private:
     void expectWords(const SourceLine& line, size_t n, const char* usage) const {
         if (line.words.size() != n) fail(line, std::string("expected: ") + usage);
     }
-    int integer(const SourceLine& line, size_t i) const { return parseInt(line.words[i], file_, line.number); }
+    int integer(const SourceLine& line, size_t i) const {
+        return parseInt(line.words[i], file_, line.number);
+    }
 
     void command(const SourceLine& line) {
         const std::string& word = line.words[0];
@@ -46,19 +48,22 @@ private:
         if (word == "origin") return setOrigin(line);
         if (word == "bbox") return setBbox(line);
         if (word == "frame") return startFrame(line);
-        if (!frame_) fail(line, "'" + word + "' is not a sprite setting (size, origin, bbox, palette, frame)");
+        if (!frame_)
+            fail(line, "'" + word + "' is not a sprite setting (size, origin, bbox, palette, frame)");
         if (word == "rows") return readRows(line);
         if (!runRecipe(line, file_, *frame_, sprite_->frames))
-            fail(line, "'" + word + "' is no drawing step (rows, fill, rect, circle, ring, line, gradient, "
-                               "radial, copy)");
+            fail(line, "'" + word +
+                           "' is no drawing step (rows, fill, rect, circle, ring, line, gradient, "
+                           "radial, copy)");
     }
 
     void startSprite(const SourceLine& line) {
         expectWords(line, 2, "sprite NAME");
         finishSprite();
         for (char c : line.words[1])
-            if (!std::isalnum(uint8_t(c)) && c != '_') fail(line, "sprite name '" + line.words[1] + "' has '" +
-                                                                  std::string(1, c) + "'; use letters, digits, _");
+            if (!std::isalnum(uint8_t(c)) && c != '_')
+                fail(line, "sprite name '" + line.words[1] + "' has '" + std::string(1, c) +
+                               "'; use letters, digits, _");
         sprite_ = SpriteDef{line.words[1], file_, line.number};
         spritePalette_ = palette_;
     }
@@ -155,6 +160,8 @@ private:
 
 }  // namespace
 
-std::vector<SpriteDef> parseSpriteFile(const std::string& path) { return SpriteParser(path).run(); }
+std::vector<SpriteDef> parseSpriteFile(const std::string& path) {
+    return SpriteParser(path).run();
+}
 
 }  // namespace assetc

@@ -7,8 +7,8 @@
 #include "core/camera.hpp"
 #include "core/catalogue.hpp"
 #include "core/helpers.hpp"
-#include "projectiles/blaster.hpp"
 #include "projectiles/blades.hpp"
+#include "projectiles/blaster.hpp"
 #include "projectiles/bone.hpp"
 #include "projectiles/factory.hpp"
 #include "puppets/enemies.hpp"
@@ -62,12 +62,18 @@ void Wall(double x, double y, double angle, double warn, double hold, double wid
     MakeBoneWall(x, y, angle, width, length, warn, hold, true, true);
 }
 
-int SilentSword(double angle) { return LoadSword(320, 320, angle, kNever, false, false); }
+int SilentSword(double angle) {
+    return LoadSword(320, 320, angle, kNever, false, false);
+}
 
 // Both sounds of this movement play at priority 1, their catalogue level.
-void Play(const char* name) { PlaySound(name, 1); }
+void Play(const char* name) {
+    PlaySound(name, 1);
+}
 
-void Shake() { Camera_Shake(5, 5, 5); }
+void Shake() {
+    Camera_Shake(5, 5, 5);
+}
 
 // One row of a pose table: at `frame`, the frames of head, body and legs; kKeep leaves a part.
 constexpr int kKeep = -1;
@@ -116,7 +122,8 @@ void Wave_P2::Movement1Irel(const Timeline& tl) {
         GrowingBone(420, 377, 0, -4, 57, 25);
     }
     if (tl.at(1930)) {
-        if (auto* sword = qv::game().find<Obj_Sword>(LoadSword(320, 320, 90, 100, true, true))) sword->change = true;
+        if (auto* sword = qv::game().find<Obj_Sword>(LoadSword(320, 320, 90, 100, true, true)))
+            sword->change = true;
         if (f) f->Irel.BodyNum = 1;
     }
     if (tl.at(1960) || tl.at(1980)) RisingRow(2);
@@ -143,8 +150,19 @@ void Wave_P2::Movement1Hesk(const Timeline& tl) {
         f->Irel.alpha -= 0.08;
         hesk.x = tl.t() <= 2110 ? Lerp(hesk.x, 320, 30) : Lerp(hesk.x, 300, 20);
     }
-    Pose(tl, hesk, {{2073, 1, 1}, {2076, 2}, {2090, 3}, {2093, 4}, {2110, 5, 2}, {2113, 6, 3}, {2116, 7, 4},
-                    {2119, 8}, {2122, 9, 5}, {2125, 10, 6, 1}, {2128, kKeep, 7, 2}, {2131, kKeep, 8, 3}});
+    Pose(tl, hesk,
+         {{2073, 1, 1},
+          {2076, 2},
+          {2090, 3},
+          {2093, 4},
+          {2110, 5, 2},
+          {2113, 6, 3},
+          {2116, 7, 4},
+          {2119, 8},
+          {2122, 9, 5},
+          {2125, 10, 6, 1},
+          {2128, kKeep, 7, 2},
+          {2131, kKeep, 8, 3}});
     if (tl.at(2075) || tl.at(2135)) Wall(320, 262, 180, 30, 10, 30, 28.5);
     if (tl.at(2105)) Wall(320, 377, 0, 30, 10, 30, 28.5);
     if (tl.at(2120)) Shake();
@@ -204,7 +222,10 @@ void Wave_P2::Movement1Return(const Timeline& tl) {
         double k = tl.since(2400) / 5;
         Shake();
         Play("Snd_Impact");
-        for (auto [x, y] : {std::pair{220.0, 260 + 10 * k}, {420.0, 260 + 10 * k}, {220.0, 380 - 10 * k}, {420.0, 380 - 10 * k}})
+        for (auto [x, y] : {std::pair{220.0, 260 + 10 * k},
+                            {420.0, 260 + 10 * k},
+                            {220.0, 380 - 10 * k},
+                            {420.0, 380 - 10 * k}})
             bone1s.push_back(Bone(x, y, 90, Colors::White, 0, 0, 95));
     }
     if (tl.at(2460) || tl.at(2570) || tl.at(2670)) Shake();
@@ -218,7 +239,8 @@ void Wave_P2::Movement1Return(const Timeline& tl) {
         Wall(247.5, 320, -90, 30, 30, 30, 36.25);
     }
     if (tl.at(2530)) Wall(392.5, 320, 90, 30, 30, 30, 36.25);
-    if (f && tl.during(2600, 2700)) f->Zenk.alpha += 0.05, f->Zenk.HeadNum = 4, f->Zenk.BodyNum = 0, f->Zenk.x = 170;
+    if (f && tl.during(2600, 2700))
+        f->Zenk.alpha += 0.05, f->Zenk.HeadNum = 4, f->Zenk.BodyNum = 0, f->Zenk.x = 170;
     if (tl.at(2600)) CornerBlasters(-20, 170, 8, 50);
     if (tl.at(2610)) CornerBlasters(-10, 180, 8, 50);
     if (tl.at(2620)) CornerBlasters(-30, 160, 8, 50);

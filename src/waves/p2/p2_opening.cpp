@@ -8,8 +8,8 @@
 #include "p2_pieces.hpp"
 #include "puppets/enemies.hpp"
 #include "runtime/game.hpp"
-#include "waves/backdrop.hpp"
 #include "wave_p2.hpp"
+#include "waves/backdrop.hpp"
 
 namespace quorvane {
 
@@ -20,12 +20,15 @@ struct CounterStep {
     double frame, number;
 };
 constexpr CounterStep kCounter[] = {
-    {610, 62}, {615, 60}, {620, 58}, {625, 56}, {630, 55}, {720, 53}, {725, 50}, {730, 48}, {735, 46}, {740, 45},
-    {830, 43}, {835, 41}, {840, 40}, {845, 39}, {850, 38}, {940, 36}, {945, 34}, {950, 33}, {955, 32},
+    {610, 62}, {615, 60}, {620, 58}, {625, 56}, {630, 55}, {720, 53}, {725, 50},
+    {730, 48}, {735, 46}, {740, 45}, {830, 43}, {835, 41}, {840, 40}, {845, 39},
+    {850, 38}, {940, 36}, {945, 34}, {950, 33}, {955, 32},
 };
 constexpr double kBlows[] = {610, 720, 830, 940};
 
-qv::Instance* Piece(int id) { return qv::game().find(id); }
+qv::Instance* Piece(int id) {
+    return qv::game().find(id);
+}
 
 }  // namespace
 
@@ -46,7 +49,8 @@ void Wave_P2::Opening(const Timeline& tl) {
         }
         if (head) {
             head->y = Lerp(head->y, -120, 8);
-            const std::pair<int, double> followers[] = {{DTM2, 240}, {DTM3, 240}, {DTM4, 180}, {DTM5, 310}, {DTM6, 320}};
+            const std::pair<int, double> followers[] = {
+                {DTM2, 240}, {DTM3, 240}, {DTM4, 180}, {DTM5, 310}, {DTM6, 320}};
             for (auto [id, offset] : followers)
                 if (qv::Instance* part = Piece(id)) part->y = head->y + offset;
         }

@@ -42,6 +42,8 @@ void Obj_P2_2::onDraw() {
     game().renderer().drawText(*font, LeftEdge(), y, "64/" + qv::formatNumber(Number), Colors::White, alpha);
 }
 
-void Obj_P2_2::dumpFields(nlohmann::json& out) const { out["Number"] = Number; }
+void Obj_P2_2::dumpFields(nlohmann::json& out) const {
+    out["Number"] = Number;
+}
 
 }  // namespace quorvane

@@ -42,8 +42,12 @@ void ReplaceEnemy(int code) {
 
 }  // namespace
 
-Obj_Enemy_4* Wave_P2::IntroSet() const { return qv::game().find<Obj_Enemy_4>(Enemy); }
-Obj_Enemy_5* Wave_P2::FightSet() const { return qv::game().find<Obj_Enemy_5>(Enemy); }
+Obj_Enemy_4* Wave_P2::IntroSet() const {
+    return qv::game().find<Obj_Enemy_4>(Enemy);
+}
+Obj_Enemy_5* Wave_P2::FightSet() const {
+    return qv::game().find<Obj_Enemy_5>(Enemy);
+}
 
 void Wave_P2::onCreate() {
     timer = 0;
@@ -58,7 +62,8 @@ void Wave_P2::onCreate() {
     DTM4 = MakePart("Spr_MachinePanel", 320, -300, -3);
     if (qv::Instance* panel = qv::game().find(DTM4)) panel->alpha = 0, panel->frameSpeed = 0;
     DTM5 = CreateSprite("Spr_MachineShade", 320, -130, -4);
-    if (qv::Instance* shade = qv::game().find(DTM5)) shade->xscale = 100, shade->rotation = 180, shade->blend = Colors::Black;
+    if (qv::Instance* shade = qv::game().find(DTM5))
+        shade->xscale = 100, shade->rotation = 180, shade->blend = Colors::Black;
     DTM6 = MakeBar(320, 480, -4, 320, 10, Colors::Black, 1);
     Soul = CreateSprite("Spr_SoulWhole", 320, 480, -6);
     if (qv::Instance* soul = qv::game().find(Soul)) soul->blend = Colors::Red;
@@ -111,7 +116,8 @@ void Wave_P2::BringFightSet() {
     if (qv::Instance* enemy = qv::game().find(Enemy)) enemy->depth = Layer.Monster;
     Player.MaxHp = kFightMaxHp;
     Player.Hp = std::min(Player.Hp, kFightMaxHp);
-    if (qv::Instance* soul = qv::game().find(Player.Soul)) soul->sprite = qv::game().assets().spriteIndex("Spr_Soul50");
+    if (qv::Instance* soul = qv::game().find(Player.Soul))
+        soul->sprite = qv::game().assets().spriteIndex("Spr_Soul50");
     ReplaceEnemy(kFightPuppets);
     if (Obj_Enemy_5* fight = FightSet()) {
         fight->HESK.ShakeMode = 1, fight->Zenk.ShakeMode = 1;

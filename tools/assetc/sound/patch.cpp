@@ -35,7 +35,8 @@ bool renderPatch(const std::string& text, Rendered& out, std::string& error) {
         return false;
     }
     out = Rendered{};
-    for (size_t i = 0; i < layers.size(); ++i) renderLayer(layers[i], layers[i].freq, 0, 1, uint32_t(i), out.samples, 0);
+    for (size_t i = 0; i < layers.size(); ++i)
+        renderLayer(layers[i], layers[i].freq, 0, 1, uint32_t(i), out.samples, 0);
     runEffects(effects, out.samples);
     trimSilence(out.samples);
     if (length > 0) out.samples.resize(size_t(length * kRate), 0.0f);

@@ -80,8 +80,10 @@ bool parseNote(const std::string& s, double& midi) {
     if (s.size() < 2 || s[0] < 'a' || s[0] > 'g') return false;
     int semitone = offsets[s[0] - 'a'];
     size_t i = 1;
-    if (s[i] == '#') ++semitone, ++i;
-    else if (s[i] == 'b' && i + 1 < s.size()) --semitone, ++i;
+    if (s[i] == '#')
+        ++semitone, ++i;
+    else if (s[i] == 'b' && i + 1 < s.size())
+        --semitone, ++i;
     double octave;
     if (!parseNumber(s.substr(i), octave)) return false;
     midi = 12 * (octave + 1) + semitone;
@@ -110,8 +112,8 @@ bool parseHit(std::string token, double transpose, Cell& cell) {
     return true;
 }
 
-bool expand(const Score& score, const std::string& name, double transpose, int depth, std::vector<Cell>& cells,
-            std::string& error) {
+bool expand(const Score& score, const std::string& name, double transpose, int depth,
+            std::vector<Cell>& cells, std::string& error) {
     auto it = score.sequences.find(name);
     if (it == score.sequences.end()) {
         error = "no pattern named '" + name + "'";
@@ -132,7 +134,8 @@ bool expand(const Score& score, const std::string& name, double transpose, int d
             double shift = 0, times = 1;
             size_t star = token.find('*');
             if (mark != std::string::npos && token[mark] == '^' &&
-                !parseNumber(token.substr(mark + 1, star == std::string::npos ? star : star - mark - 1), shift)) {
+                !parseNumber(token.substr(mark + 1, star == std::string::npos ? star : star - mark - 1),
+                             shift)) {
                 error = "bad transposition in '" + token + "'";
                 return false;
             }
@@ -252,8 +255,8 @@ bool renderScore(const std::string& text, Rendered& out, std::string& error) {
             if (freqs.empty()) freqs.push_back(440);
             for (double f : freqs)
                 for (const Layer& layer : layers)
-                    renderLayer(layer, f, double(held) * stepSeconds, seq[i].velocity * track.gain, uint32_t(i),
-                                out.samples, at);
+                    renderLayer(layer, f, double(held) * stepSeconds, seq[i].velocity * track.gain,
+                                uint32_t(i), out.samples, at);
         }
     }
     size_t songLength = size_t(std::llround(songSeconds * kRate));

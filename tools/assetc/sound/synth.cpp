@@ -86,7 +86,9 @@ double heldSeconds(const Layer& l, double gate) {
 
 }  // namespace
 
-double layerSeconds(const Layer& l, double gate) { return l.start + heldSeconds(l, gate) + l.release; }
+double layerSeconds(const Layer& l, double gate) {
+    return l.start + heldSeconds(l, gate) + l.release;
+}
 
 void renderLayer(const Layer& l, double noteFreq, double gate, double velocity, uint32_t noiseSalt,
                  std::vector<float>& out, size_t at) {
@@ -126,16 +128,24 @@ void renderLayer(const Layer& l, double noteFreq, double gate, double velocity, 
 
         double x = 0;
         switch (l.wave) {
-        case Wave::Sine: x = std::sin(kTwoPi * phase); break;
+        case Wave::Sine:
+            x = std::sin(kTwoPi * phase);
+            break;
         case Wave::Square: {
             x = phase < l.duty ? 1 : -1;
             x += polyBlep(phase, dt);
             x -= polyBlep(std::fmod(phase + 1 - l.duty, 1.0), dt);
             break;
         }
-        case Wave::Saw: x = 2 * phase - 1 - polyBlep(phase, dt); break;
-        case Wave::Triangle: x = 4 * std::abs(phase - 0.5) - 1; break;
-        case Wave::Noise: x = held_noise; break;
+        case Wave::Saw:
+            x = 2 * phase - 1 - polyBlep(phase, dt);
+            break;
+        case Wave::Triangle:
+            x = 4 * std::abs(phase - 0.5) - 1;
+            break;
+        case Wave::Noise:
+            x = held_noise;
+            break;
         }
         phase += dt;
         if (phase >= 1) {

@@ -22,9 +22,9 @@ struct Layer {
     double semis = 0;         // transposition against the note
     double attack = 0.002, decay = 0.05, sustain = 1, release = 0.05;
     double gain = 1;
-    double start = 0;         // delay before the layer starts (patches)
-    double len = 0;           // gate time in seconds (patches); 0 = attack + decay
-    double gate = 1;          // fraction of a score note that is held
+    double start = 0;               // delay before the layer starts (patches)
+    double len = 0;                 // gate time in seconds (patches); 0 = attack + decay
+    double gate = 1;                // fraction of a score note that is held
     double lowFrom = 0, lowTo = 0;  // low-pass cutoff sweep in Hz, 0 = off
     double high = 0;                // high-pass cutoff in Hz, 0 = off
     double q = 0.707;

@@ -86,10 +86,11 @@ bool applyKey(const std::string& key, const std::string& value, Layer& l) {
         const char* name;
         double Layer::*field;
     };
-    static const Field fields[] = {{"duty", &Layer::duty},   {"bend", &Layer::bend},       {"slide", &Layer::slide},
-                                   {"semis", &Layer::semis}, {"gain", &Layer::gain},       {"start", &Layer::start},
-                                   {"len", &Layer::len},     {"gate", &Layer::gate},       {"hp", &Layer::high},
-                                   {"q", &Layer::q},         {"arprate", &Layer::arpRate}, {"drive", &Layer::drive}};
+    static const Field fields[] = {
+        {"duty", &Layer::duty},   {"bend", &Layer::bend},       {"slide", &Layer::slide},
+        {"semis", &Layer::semis}, {"gain", &Layer::gain},       {"start", &Layer::start},
+        {"len", &Layer::len},     {"gate", &Layer::gate},       {"hp", &Layer::high},
+        {"q", &Layer::q},         {"arprate", &Layer::arpRate}, {"drive", &Layer::drive}};
     for (const Field& f : fields)
         if (key == f.name) {
             l.*f.field = x;

@@ -20,13 +20,13 @@ bool writeWav(const std::string& path, const std::vector<int16_t>& pcm, std::str
     out.write("RIFF", 4);
     put(out, 36 + dataBytes, 4);
     out.write("WAVEfmt ", 8);
-    put(out, 16, 4);        // fmt chunk size
-    put(out, 1, 2);         // PCM
-    put(out, 1, 2);         // mono
+    put(out, 16, 4);  // fmt chunk size
+    put(out, 1, 2);   // PCM
+    put(out, 1, 2);   // mono
     put(out, kRate, 4);
-    put(out, kRate * 2, 4); // bytes per second
-    put(out, 2, 2);         // block align
-    put(out, 16, 2);        // bits
+    put(out, kRate * 2, 4);  // bytes per second
+    put(out, 2, 2);          // block align
+    put(out, 16, 2);         // bits
     out.write("data", 4);
     put(out, dataBytes, 4);
     for (int16_t s : pcm) put(out, uint16_t(s), 2);
