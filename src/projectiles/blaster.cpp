@@ -9,6 +9,7 @@
 #include "bullet.hpp"
 #include "core/angles.hpp"
 #include "core/camera.hpp"
+#include "core/catalogue.hpp"
 #include "core/helpers.hpp"
 #include "factory.hpp"
 #include "projectile.hpp"
@@ -163,10 +164,12 @@ void Obj_OrvathAttack::onStep() {
     if (x <= -300 || x >= 940 || y <= -300 || y >= 780) Remove();
 }
 
-// The symbols are frames of Spr_Wingding, one per character, drawn from the top-left corner.
+// Glyph numbers 1 to 26 are the letters A to Z, 27 to 36 the digits 0 to 9, in the symbol font.
 void Obj_OrvathAttack::onDraw() {
-    game().renderer().drawSprite(game().assets().spriteIndex("Spr_Wingding"), glyph - 1, x - 12, y - 12, 1, 1, 0,
-                                 Colors::White, 1);
+    const qv::Font* font = FontByName("Font_Wingding");
+    if (!font || glyph < 1 || glyph > 36) return;
+    char32_t c = glyph <= 26 ? char32_t(U'A' + glyph - 1) : char32_t(U'0' + glyph - 27);
+    game().renderer().drawText(*font, x - 12, y - 12, std::u32string(1, c), Colors::White, 1);
 }
 
 void Obj_OrvathAttack::Remove() {

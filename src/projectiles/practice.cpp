@@ -99,6 +99,9 @@ void Obj_ProjectilePractice::onStep() {
     if (tl.every(30, 540, 640)) MakeBone(kBoxX + kBoxW / 2 - 20, kTop - 20, 0, Colors::White, 0, 2, 0, 12, true);
     // The gravity mode on platforms: a purple one to stand on, a green one that carries.
     if (tl.at(660)) {
+        // The solid block would push the falling soul off past the platform: it goes first.
+        if (auto* r = qv::game().find<Obj_Arena_Copy_Rectangle_CantIn>(solid)) r->Remove();
+        solid = kNone;
         Player.SetState(Colors::Blue, true);
         Player.MoveTo(kBoxX - 60, kTop + 40);
         platforms[0] = CreatePlateform(kBoxX - 60, kFloor - 50, 0);

@@ -18,6 +18,21 @@ TEST(Catalogue, AnIncompleteAssetStoreNamesTheFileItLacks) {
     EXPECT_EQ(MissingCatalogueAsset(empty), std::string("sounds/") + SoundCatalogue(n)[0].name + ".wav");
 }
 
+TEST(Catalogue, TheSymbolFontIsDrawnFromOurOwnGlyphSprite) {
+    const qv::Font* font = BakedAssets().font("Font_Wingding");
+    const qv::Sprite* symbols = BakedAssets().sprite("Spr_Wingding");
+    ASSERT_TRUE(font && symbols);
+    const std::u32string characters = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (size_t i = 0; i < characters.size(); ++i) {
+        const qv::Glyph* g = font->glyph(characters[i]);
+        ASSERT_TRUE(g) << i;
+        const qv::Image& frame = symbols->frames[i];
+        ASSERT_EQ(g->bitmap.w, frame.w);
+        ASSERT_EQ(g->bitmap.h, frame.h);
+        for (size_t p = 0; p < frame.px.size(); ++p) ASSERT_EQ(g->bitmap.px[p].a, frame.px[p].a) << i;
+    }
+}
+
 TEST(Catalogue, EverySoundResolvesToANonSilentSound) {
     size_t n = 0;
     const SoundEntry* sounds = SoundCatalogue(n);

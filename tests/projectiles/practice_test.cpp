@@ -5,12 +5,23 @@
 #include "projectiles/bone.hpp"
 #include "projectiles/practice.hpp"
 #include "projectiles/rain.hpp"
+#include "projectiles/plateform.hpp"
 #include "projectiles/rectangles.hpp"
+#include "runtime/collision.hpp"
+#include "soul/soul.hpp"
 
 namespace quorvane::testing {
 namespace {
 
-struct PracticeRoom : GameFixture {};
+struct PracticeRoom : GameFixture {
+    // The gravity soul resting on a platform: grounded with its sensor in one.
+    int StandsOnAPlatform() {
+        Obj_Player_Soul* soul = MainSoul();
+        qv::Instance* sensor = soul ? game->find(soul->JumpCollision) : nullptr;
+        return sensor && soul->State == SoulMode::Blue && !soul->isjumping &&
+               qv::placeMeeting<Obj_Plateform>(*game, *sensor, sensor->x, sensor->y);
+    }
+};
 
 TEST_F(PracticeRoom, OneRoundShowsEveryKindAndTheSoulSurvives) {
     game->setRasterEnabled(false);
@@ -29,6 +40,7 @@ TEST_F(PracticeRoom, OneRoundShowsEveryKindAndTheSoulSurvives) {
         note("rain", game->count<Obj_Rain>());
         note("open", game->count<Obj_Arena_Copy_Rectangle_CanIn>());
         note("solid", game->count<Obj_Arena_Copy_Rectangle_CantIn>());
+        note("soul on a platform", StandsOnAPlatform());
         ASSERT_EQ(game->currentRoomName(), "Room_Practice") << "frame " << f;
     }
     for (auto& [kind, most] : seen) EXPECT_GT(most, 0) << kind;

@@ -28,9 +28,7 @@ bool White(const qv::Image& img, int x, int y) {
 TEST_F(PuppetArt, IrelsBoneHoversAboveTheHair) {
     for (double t : {1.0, 80.0, 160.0, 240.0}) {
         SCOPED_TRACE(t);
-        auto irel = [t](double bone) {
-            return Alone("Irel", t, [bone](Puppet& p) { p.Bonealpha = bone; });
-        };
+        auto irel = [t](double bone) { return Alone("Irel", t, [bone](Puppet& p) { p.Bonealpha = bone; }); };
         qv::Image without = FirstFrame(5, irel(0));
         qv::Image with = FirstFrame(5, irel(1));
         int hairTop = without.h, boneBottom = -1;
@@ -72,16 +70,19 @@ TEST_F(PuppetArt, MembersStayInOnePieceWhileBreathing) {
         double dx, top, bottom;  // the column and the rows scanned, from the anchor
     };
     const Case cases[] = {
-        {1, "Vosk", 0, 0, 0, -146, -58},   {1, "HESK", 0, 1, -6, -150, -54},  {1, "Irel", 1, 1, 6, -142, -64},
-        {4, "HESK", 0, 0, -8, -150, -54},  {4, "Irel", 0, 0, 8, -142, -60},   {4, "Zenk", 0, 0, -3, -146, -60},
-        {5, "HESK", 1, 1, -6, -142, -60},  {5, "HESK", 2, 1, -8, -142, -54},  {5, "HESK", 2, 3, -10, -142, -54},
-        {5, "Irel", 0, 0, 8, -142, -60},   {5, "Zenk", 1, 0, -3, -146, -60},  {5, "Zenk", 2, 0, -3, -146, -60},
+        {1, "Vosk", 0, 0, 0, -146, -58},   {1, "HESK", 0, 1, -6, -150, -54},
+        {1, "Irel", 1, 1, 6, -142, -64},   {4, "HESK", 0, 0, -8, -150, -54},
+        {4, "Irel", 0, 0, 8, -142, -60},   {4, "Zenk", 0, 0, -3, -146, -60},
+        {5, "HESK", 1, 1, -6, -142, -60},  {5, "HESK", 2, 1, -8, -142, -54},
+        {5, "HESK", 2, 3, -10, -142, -54}, {5, "Irel", 0, 0, 8, -142, -60},
+        {5, "Zenk", 1, 0, -3, -146, -60},  {5, "Zenk", 2, 0, -3, -146, -60},
         {5, "Vosk", 0, 0, -6, -150, -60},  {5, "Orvath", 0, 0, 0, -148, -100},
     };
     for (const Case& c : cases)
         for (double t = 1; t < 330; t += 23) {
             SCOPED_TRACE(std::string(c.member) + " in " + std::to_string(c.object) + " mode " +
-                         std::to_string(c.mode) + " body " + std::to_string(c.body) + " t " + std::to_string(t));
+                         std::to_string(c.mode) + " body " + std::to_string(c.body) + " t " +
+                         std::to_string(t));
             double ax = 0, ay = 0;
             qv::Image img = FirstFrame(c.object, Alone(c.member, t, [&](Puppet& p) {
                                            p.ShakeMode = c.mode, p.BodyNum = c.body, p.Hand1Num = 0;

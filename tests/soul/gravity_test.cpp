@@ -113,6 +113,21 @@ TEST_F(Gravity, ASlamOrderedOnTheFloorLandsInTheNextFrame) {
     EXPECT_EQ(CurrentCamera()->Effects.x, 5);
 }
 
+TEST_F(Gravity, ASlamCutShortByAModeChangeGoesOnWhenTheBlueModeComesBack) {
+    Player.SetState(SoulMode::Blue, false);
+    Player.Slam(0, false);
+    Player.SetState(SoulMode::Red, false);
+    Steps(5);
+    EXPECT_TRUE(soul->slam);
+    EXPECT_EQ(soul->y, 320) << "no gravity in the red mode";
+    Player.SetState(SoulMode::Blue, false);
+    Steps(1);
+    EXPECT_NEAR(soul->y, 335, 1e-9) << "15 pixels at once";
+    Steps(4);
+    EXPECT_FALSE(soul->slam);
+    EXPECT_EQ(Sounds("Snd_Impact"), 1);
+}
+
 TEST_F(Gravity, ASlamSidewaysCrossesTheBoxAtFifteenPixelsAFrameAndLandsOnTheWall) {
     StandOnEdge(0);
     Player.Slam(90, true);

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include <stb_truetype.h>
 
@@ -13,6 +15,7 @@
 #include "font_table.hpp"
 #include "packer.hpp"
 #include "png_file.hpp"
+#include "sprite_source.hpp"
 #include "utf8.hpp"
 
 namespace fs = std::filesystem;
@@ -118,6 +121,41 @@ struct Rasteriser {
     }
 };
 
+// A face drawn as a sprite of our own: FACE is written FILE.spr#SPRITE (relative to the fonts
+// folder), and frame k holds the k-th character of kSpriteFaceCharacters, drawn at the sprite's
+// full size from the line's top-left; the colour is left to the text's colour.
+constexpr std::u32string_view kSpriteFaceCharacters = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+struct SpriteFace {
+    int width = 0, height = 0;
+    std::vector<qv::Image> frames;
+
+    static bool named(const std::string& written) { return written.find(".spr#") != std::string::npos; }
+
+    SpriteFace(const std::string& fontDir, const std::string& written, const std::string& table, int line) {
+        size_t hash = written.find('#');
+        const std::string file = (fs::path(fontDir) / written.substr(0, hash)).string(), name = written.substr(hash + 1);
+        for (SpriteDef& def : parseSpriteFile(file))
+            if (def.name == name) width = def.width, height = def.height, frames = std::move(def.frames);
+        if (frames.size() < kSpriteFaceCharacters.size())
+            throw BuildError(table, line,
+                             written + ": needs a sprite with " + std::to_string(kSpriteFaceCharacters.size()) +
+                                 " frames (A to Z, 0 to 9)");
+    }
+
+    // The glyph for c, or nothing when the face does not draw it.
+    std::optional<BakedGlyph> bake(char32_t c) const {
+        size_t at = kSpriteFaceCharacters.find(c);
+        if (at == std::u32string_view::npos) return std::nullopt;
+        BakedGlyph g;
+        g.code = c;
+        g.advance = width;
+        g.bitmap = frames[at];
+        for (qv::Rgba& px : g.bitmap.px) px = {255, 255, 255, px.a};
+        return g;
+    }
+};
+
 void writeFont(const FontSpec& font, int lineHeight, const std::vector<BakedGlyph>& glyphs,
                const fs::path& dir) {
     std::vector<PackSize> sizes;
@@ -158,6 +196,23 @@ void buildFonts(const std::string& fontDir, const std::string& outDir, const std
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (const FontSpec& font : fonts) {
+        if (SpriteFace::named(font.face.path)) {
+            SpriteFace drawn(fontDir, font.face.path, table, font.line);
+            Rasteriser fallback(faces.get(font.fallback.path, font.line), font.fallback);
+            std::vector<BakedGlyph> glyphs;
+            for (const auto& [code, seenAt] : chars) {
+                if (std::optional<BakedGlyph> g = drawn.bake(code)) {
+                    glyphs.push_back(std::move(*g));
+                } else if (int g2 = fallback.glyphIndex(code)) {
+                    glyphs.push_back(fallback.bake(code, g2, fallback.ascent()));
+                } else {
+                    throw BuildError(table, font.line, font.name + ": no glyph for " + describeCodePoint(code) +
+                                                           " (used at " + seenAt + ") in " + font.fallback.path);
+                }
+            }
+            writeFont(font, drawn.height, glyphs, dir);
+            continue;
+        }
         Rasteriser primary(faces.get(font.face.path, font.line), font.face);
         Rasteriser fallback(faces.get(font.fallback.path, font.line), font.fallback);
         int baseline = primary.ascent();
