@@ -37,7 +37,8 @@ void BM_DenseVolley(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    int room = game.addRoom({"Room_VolleyBench", [](qv::Game& g) { g.create<Obj_Main>(0, 0, kDebugOverlayDepth); }});
+    int room =
+        game.addRoom({"Room_VolleyBench", [](qv::Game& g) { g.create<Obj_Main>(0, 0, kDebugOverlayDepth); }});
     game.startRoom(room);
     CreateArena();
     if (Obj_Arena_Arena* arena = CurrentArena()) arena->ResizeImmediate(560, 300);
@@ -46,7 +47,8 @@ void BM_DenseVolley(benchmark::State& state) {
     Debug = true;  // the volley would otherwise end the run at 0 HP
     int bones = int(state.range(0));
     for (int i = 0; i < bones; ++i)
-        MakeBone(60 + (i * 37) % 520, 180 + (i * 53) % 280, i * 7.0, Colors::White, 0, 0, 1.5, 20 + i % 40, true);
+        MakeBone(60 + (i * 37) % 520, 180 + (i * 53) % 280, i * 7.0, Colors::White, 0, 0, 1.5, 20 + i % 40,
+                 true);
     for (auto _ : state) {
         if (game.count<Obj_OrvathBlaster_Main>() == 0) FourBlasters();
         benchmark::DoNotOptimize(game.stepFrame());

@@ -1,3 +1,5 @@
 #include "app/app.hpp"
 
-int main(int argc, char** argv) { return quorvane::app::run({argv + 1, argv + argc}); }
+int main(int argc, char** argv) {
+    return quorvane::app::run({argv + 1, argv + argc});
+}

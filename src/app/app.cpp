@@ -19,7 +19,9 @@ namespace quorvane::app {
 
 namespace {
 
-void complain(const std::string& line) { std::fprintf(stderr, "quorvane: %s\n", line.c_str()); }
+void complain(const std::string& line) {
+    std::fprintf(stderr, "quorvane: %s\n", line.c_str());
+}
 
 // The baked assets live next to the executable in the build tree; QUORVANE_ASSETS overrides.
 std::string assetDir() {
@@ -88,7 +90,8 @@ public:
                 });
                 bool open = game_.stepFrame();
                 if (status_ >= 0) return status_;
-                if (!open || (last > 0 && frame_ >= last)) return writer_ && !writer_->good() ? recordFailed() : kExitOk;
+                if (!open || (last > 0 && frame_ >= last))
+                    return writer_ && !writer_->good() ? recordFailed() : kExitOk;
             }
         }
     }
@@ -126,8 +129,9 @@ private:
         if (write) writer_->check(f, sum);
         if (verify && script_.checks.at(f) != sum) {
             char line[160];
-            std::snprintf(line, sizeof line, "replay diverged at frame %ld: checksum %016" PRIx64 ", expected %016" PRIx64,
-                          f, sum, script_.checks.at(f));
+            std::snprintf(line, sizeof line,
+                          "replay diverged at frame %ld: checksum %016" PRIx64 ", expected %016" PRIx64, f,
+                          sum, script_.checks.at(f));
             fail(kExitReplayMismatch, line);
         }
     }

@@ -101,8 +101,9 @@ bool parseInputScript(std::istream& in, InputScript& out, std::string& error) {
         if (w[0][0] == '#') {
             if (lineNo == 1 && w.size() == 4 && w[1] == "quorvane" && w[2] == "replay") {
                 if (!number(w[3], out.version) || out.version < 1 || out.version > kReplayVersion) {
-                    error = "line 1: replay version '" + w[3] + "' is not supported (this build reads version " +
-                            std::to_string(kReplayVersion) + ")";
+                    error = "line 1: replay version '" + w[3] +
+                            "' is not supported (this build reads version " + std::to_string(kReplayVersion) +
+                            ")";
                     return false;
                 }
             }
@@ -148,9 +149,15 @@ ReplayWriter::ReplayWriter(std::ostream& out, uint64_t seed, const LaunchOptions
 void ReplayWriter::event(long frame, const InputEvent& e) {
     out_ << frame << ' ';
     switch (e.kind) {
-    case InputEvent::Kind::Key: out_ << qv::keyName(e.key) << (e.down ? " down" : " up"); break;
-    case InputEvent::Kind::MouseMove: out_ << "mouse " << shortest(e.x) << ' ' << shortest(e.y); break;
-    case InputEvent::Kind::MouseButton: out_ << "mouse_left" << (e.down ? " down" : " up"); break;
+    case InputEvent::Kind::Key:
+        out_ << qv::keyName(e.key) << (e.down ? " down" : " up");
+        break;
+    case InputEvent::Kind::MouseMove:
+        out_ << "mouse " << shortest(e.x) << ' ' << shortest(e.y);
+        break;
+    case InputEvent::Kind::MouseButton:
+        out_ << "mouse_left" << (e.down ? " down" : " up");
+        break;
     }
     out_ << '\n';
 }
@@ -161,6 +168,8 @@ void ReplayWriter::check(long frame, uint64_t checksum) {
     out_ << frame << " check " << hex << '\n';
 }
 
-bool ReplayWriter::good() const { return bool(out_); }
+bool ReplayWriter::good() const {
+    return bool(out_);
+}
 
 }  // namespace quorvane::app

@@ -27,42 +27,58 @@ using Setter = std::function<bool(Options&, const std::string&)>;
 // Options that take a value; the setter returns false when the value is malformed.
 const std::map<std::string, std::pair<Setter, const char*>>& valueOptions() {
     static const std::map<std::string, std::pair<Setter, const char*>> table = {
-        {"--frames", {[](Options& o, const std::string& v) { return parseNumber(v, o.frames) && o.frames >= 1; },
-                      "a frame count of at least 1"}},
-        {"--seed", {[](Options& o, const std::string& v) {
-                        uint64_t s;
-                        return parseNumber(v, s) && (o.seed = s, true);
-                    },
-                    "a whole number from 0 to 18446744073709551615"}},
+        {"--frames",
+         {[](Options& o, const std::string& v) { return parseNumber(v, o.frames) && o.frames >= 1; },
+          "a frame count of at least 1"}},
+        {"--seed",
+         {[](Options& o, const std::string& v) {
+              uint64_t s;
+              return parseNumber(v, s) && (o.seed = s, true);
+          },
+          "a whole number from 0 to 18446744073709551615"}},
         {"--input", {[](Options& o, const std::string& v) { return !(o.inputPath = v).empty(); }, "a file"}},
-        {"--record", {[](Options& o, const std::string& v) { return !(o.recordPath = v).empty(); }, "a file"}},
-        {"--shot", {[](Options& o, const std::string& v) {
-                        FrameOutput f;
-                        return parseFrameOutput(v, f) && (o.shots.push_back(f), true);
-                    },
-                    "FRAME:PATH with FRAME at least 1"}},
-        {"--dump", {[](Options& o, const std::string& v) {
-                        FrameOutput f;
-                        return parseFrameOutput(v, f) && (o.dumps.push_back(f), true);
-                    },
-                    "FRAME:PATH with FRAME at least 1"}},
-        {"--wave", {[](Options& o, const std::string& v) { return parseNumber(v, o.launch.wave) && o.launch.wave >= 0; },
-                    "a wave counter of at least 0"}},
-        {"--practice", {[](Options& o, const std::string& v) { return !(o.launch.practice = v).empty(); },
-                        "a practice name"}},
-        {"--room", {[](Options& o, const std::string& v) { return !(o.launch.room = v).empty(); }, "a room name"}},
-        {"--scale", {[](Options& o, const std::string& v) { return parseNumber(v, o.scale) && o.scale >= 1 && o.scale <= 8; },
-                     "a window scale from 1 to 8"}},
-        {"--save-dir", {[](Options& o, const std::string& v) { return !(o.launch.saveDir = v).empty(); },
-                        "a directory"}},
+        {"--record",
+         {[](Options& o, const std::string& v) { return !(o.recordPath = v).empty(); }, "a file"}},
+        {"--shot",
+         {[](Options& o, const std::string& v) {
+              FrameOutput f;
+              return parseFrameOutput(v, f) && (o.shots.push_back(f), true);
+          },
+          "FRAME:PATH with FRAME at least 1"}},
+        {"--dump",
+         {[](Options& o, const std::string& v) {
+              FrameOutput f;
+              return parseFrameOutput(v, f) && (o.dumps.push_back(f), true);
+          },
+          "FRAME:PATH with FRAME at least 1"}},
+        {"--wave",
+         {[](Options& o, const std::string& v) {
+              return parseNumber(v, o.launch.wave) && o.launch.wave >= 0;
+          },
+          "a wave counter of at least 0"}},
+        {"--practice",
+         {[](Options& o, const std::string& v) { return !(o.launch.practice = v).empty(); },
+          "a practice name"}},
+        {"--room",
+         {[](Options& o, const std::string& v) { return !(o.launch.room = v).empty(); }, "a room name"}},
+        {"--scale",
+         {[](Options& o, const std::string& v) {
+              return parseNumber(v, o.scale) && o.scale >= 1 && o.scale <= 8;
+          },
+          "a window scale from 1 to 8"}},
+        {"--save-dir",
+         {[](Options& o, const std::string& v) { return !(o.launch.saveDir = v).empty(); }, "a directory"}},
     };
     return table;
 }
 
 const std::map<std::string, bool Options::*>& flagOptions() {
     static const std::map<std::string, bool Options::*> table = {
-        {"--help", &Options::help},   {"-h", &Options::help},           {"--headless", &Options::headless},
-        {"--mute", &Options::mute},   {"--fullscreen", &Options::fullscreen},
+        {"--help", &Options::help},
+        {"-h", &Options::help},
+        {"--headless", &Options::headless},
+        {"--mute", &Options::mute},
+        {"--fullscreen", &Options::fullscreen},
     };
     return table;
 }
@@ -102,8 +118,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
         for (const auto* list : {&out.shots, &out.dumps})
             for (const FrameOutput& f : *list)
                 if (f.frame > out.frames) {
-                    error = "frame " + std::to_string(f.frame) + " of '" + f.path + "' comes after the last frame " +
-                            std::to_string(out.frames);
+                    error = "frame " + std::to_string(f.frame) + " of '" + f.path +
+                            "' comes after the last frame " + std::to_string(out.frames);
                     return false;
                 }
     return true;

@@ -11,11 +11,12 @@ namespace {
 json instanceJson(const qv::Game& game, const qv::Instance& in) {
     const qv::Sprite* sprite = in.sprite >= 0 ? game.assets().sprite(in.sprite) : nullptr;
     json j = {
-        {"id", in.id()},         {"object", in.objectName()}, {"x", in.x},
-        {"y", in.y},             {"depth", in.depth},         {"visible", in.visible},
-        {"alpha", in.alpha},     {"sprite", sprite ? json(sprite->name) : json(nullptr)},
-        {"frame", in.frame},     {"rotation", in.rotation},   {"xscale", in.xscale},
-        {"yscale", in.yscale},
+        {"id", in.id()},       {"object", in.objectName()},
+        {"x", in.x},           {"y", in.y},
+        {"depth", in.depth},   {"visible", in.visible},
+        {"alpha", in.alpha},   {"sprite", sprite ? json(sprite->name) : json(nullptr)},
+        {"frame", in.frame},   {"rotation", in.rotation},
+        {"xscale", in.xscale}, {"yscale", in.yscale},
     };
     in.dumpFields(j);
     return j;

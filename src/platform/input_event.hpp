@@ -7,9 +7,9 @@ namespace qv {
 
 struct InputEvent {
     enum class Kind { Key, MouseMove, MouseButton } kind = Kind::Key;
-    Key key = Key::Z;      // Kind::Key
-    bool down = false;     // Kind::Key and Kind::MouseButton
-    double x = 0, y = 0;   // Kind::MouseMove, in port pixels
+    Key key = Key::Z;     // Kind::Key
+    bool down = false;    // Kind::Key and Kind::MouseButton
+    double x = 0, y = 0;  // Kind::MouseMove, in port pixels
 
     static InputEvent keyEvent(Key k, bool isDown) { return {Kind::Key, k, isDown, 0, 0}; }
     static InputEvent mouseMove(double px, double py) { return {Kind::MouseMove, Key::Z, false, px, py}; }
@@ -18,9 +18,15 @@ struct InputEvent {
 
 inline void applyInputEvent(const InputEvent& e, Input& input) {
     switch (e.kind) {
-    case InputEvent::Kind::Key: input.setKey(e.key, e.down); break;
-    case InputEvent::Kind::MouseMove: input.setMouse(e.x, e.y); break;
-    case InputEvent::Kind::MouseButton: input.setMouseButton(e.down); break;
+    case InputEvent::Kind::Key:
+        input.setKey(e.key, e.down);
+        break;
+    case InputEvent::Kind::MouseMove:
+        input.setMouse(e.x, e.y);
+        break;
+    case InputEvent::Kind::MouseButton:
+        input.setMouseButton(e.down);
+        break;
     }
 }
 

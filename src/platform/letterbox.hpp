@@ -24,7 +24,8 @@ inline PortRect letterbox(int outW, int outH, int portW, int portH) {
 }
 
 // A window position (in the same units as the rectangle) to port pixels, clamped into the port.
-inline void windowToPort(const PortRect& r, int portW, int portH, double wx, double wy, double& px, double& py) {
+inline void windowToPort(const PortRect& r, int portW, int portH, double wx, double wy, double& px,
+                         double& py) {
     px = std::clamp((wx - r.x) * portW / r.w, 0.0, double(portW));
     py = std::clamp((wy - r.y) * portH / r.h, 0.0, double(portH));
 }

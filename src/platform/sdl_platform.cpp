@@ -27,16 +27,25 @@ constexpr int kMaxCatchUp = 3;
 
 std::optional<Key> mapKey(SDL_Keycode k) {
     switch (k) {
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_F2: return Key::F2;
-    case SDLK_F4: return Key::F4;
-    default: break;
+    case SDLK_KP_ENTER:
+        return Key::Enter;
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
+    case SDLK_F2:
+        return Key::F2;
+    case SDLK_F4:
+        return Key::F4;
+    default:
+        break;
     }
     if (k >= SDLK_a && k <= SDLK_z) {
         const char name[2] = {char('a' + (k - SDLK_a)), 0};
@@ -60,7 +69,9 @@ bool envSet(const char* name) {
 
 // Without a desktop session SDL would probe Wayland (which complains on stderr) and then fall back
 // to an invisible window. A driver asked for by name is taken as it is.
-bool displayNamed() { return envSet("SDL_VIDEODRIVER") || envSet("DISPLAY") || envSet("WAYLAND_DISPLAY"); }
+bool displayNamed() {
+    return envSet("SDL_VIDEODRIVER") || envSet("DISPLAY") || envSet("WAYLAND_DISPLAY");
+}
 
 bool invisibleDriver() {
     if (envSet("SDL_VIDEODRIVER")) return false;
@@ -152,7 +163,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const WindowConfig& config, std::
     }
     auto impl = std::make_unique<Impl>();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless to run without a display";
+        error = std::string("cannot open a window (") + SDL_GetError() +
+                "); use --headless to run without a display";
         return nullptr;
     }
     if (invisibleDriver()) {
@@ -163,15 +175,18 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const WindowConfig& config, std::
     impl->scale = config.scale > 0 ? config.scale : defaultScale();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour: crisp pixels
 
-    impl->window = SDL_CreateWindow(impl->caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    kPortWidth * impl->scale, kPortHeight * impl->scale, SDL_WINDOW_RESIZABLE);
+    impl->window =
+        SDL_CreateWindow(impl->caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         kPortWidth * impl->scale, kPortHeight * impl->scale, SDL_WINDOW_RESIZABLE);
     if (!impl->window) {
-        error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless to run without a display";
+        error = std::string("cannot open a window (") + SDL_GetError() +
+                "); use --headless to run without a display";
         return nullptr;
     }
     // Vsync only paces us when the display runs at 60 Hz; otherwise the precise wait does.
     SDL_DisplayMode mode;
-    bool sixty = SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
+    bool sixty =
+        SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
     Uint32 flags = sixty ? SDL_RENDERER_PRESENTVSYNC : 0;
     impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | flags);
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE | flags);
@@ -208,7 +223,9 @@ bool SdlPlatform::pollEvents(Input& input) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: running = false; break;
+        case SDL_QUIT:
+            running = false;
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (e.key.repeat) break;
@@ -229,7 +246,8 @@ bool SdlPlatform::pollEvents(Input& input) {
         }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) emit(InputEvent::mouseButton(e.type == SDL_MOUSEBUTTONDOWN));
+            if (e.button.button == SDL_BUTTON_LEFT)
+                emit(InputEvent::mouseButton(e.type == SDL_MOUSEBUTTONDOWN));
             break;
         case SDL_WINDOWEVENT:
             // Keys released while another window had the focus never reach us: let go of them all.
@@ -240,7 +258,8 @@ bool SdlPlatform::pollEvents(Input& input) {
                         emit(InputEvent::keyEvent(Key(k), false));
                     }
             break;
-        default: break;
+        default:
+            break;
         }
     }
     // One position per frame is all the game reads; it also keeps recordings short.
@@ -301,7 +320,8 @@ void SdlPlatform::attachMixer(Mixer& mixer) {
     want.userdata = &mixer;
     {
         QuietStderr quiet;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) m.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+            m.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     }
     if (!m.audio) {
         std::fprintf(stderr, "quorvane: no audio device (%s); running silent\n", SDL_GetError());
@@ -315,7 +335,9 @@ void SdlPlatform::detachMixer() {
     impl_->audio = 0;
 }
 
-bool SdlPlatform::audioRunning() const { return impl_->audio != 0; }
+bool SdlPlatform::audioRunning() const {
+    return impl_->audio != 0;
+}
 
 void SdlPlatform::setCaption(const std::string& caption) {
     if (caption == impl_->caption) return;  // the title glitch sets it every frame
@@ -323,7 +345,9 @@ void SdlPlatform::setCaption(const std::string& caption) {
     SDL_SetWindowTitle(impl_->window, caption.c_str());
 }
 
-std::string SdlPlatform::caption() const { return impl_->caption; }
+std::string SdlPlatform::caption() const {
+    return impl_->caption;
+}
 
 void SdlPlatform::setFullscreen(bool on) {
     if (on == impl_->fullscreen) return;
@@ -333,14 +357,24 @@ void SdlPlatform::setFullscreen(bool on) {
     if (!on) SDL_SetWindowSize(impl_->window, kPortWidth * impl_->scale, kPortHeight * impl_->scale);
 }
 
-bool SdlPlatform::fullscreen() const { return impl_->fullscreen; }
+bool SdlPlatform::fullscreen() const {
+    return impl_->fullscreen;
+}
 
-void SdlPlatform::setWindowPosition(int x, int y) { SDL_SetWindowPosition(impl_->window, x, y); }
+void SdlPlatform::setWindowPosition(int x, int y) {
+    SDL_SetWindowPosition(impl_->window, x, y);
+}
 
-void SdlPlatform::windowPosition(int& x, int& y) const { SDL_GetWindowPosition(impl_->window, &x, &y); }
+void SdlPlatform::windowPosition(int& x, int& y) const {
+    SDL_GetWindowPosition(impl_->window, &x, &y);
+}
 
-int SdlPlatform::scale() const { return impl_->scale; }
+int SdlPlatform::scale() const {
+    return impl_->scale;
+}
 
-int SdlPlatform::measuredFps() const { return impl_->fpsLast; }
+int SdlPlatform::measuredFps() const {
+    return impl_->fpsLast;
+}
 
 }  // namespace qv

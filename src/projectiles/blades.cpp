@@ -19,7 +19,9 @@ namespace quorvane {
 
 namespace {
 
-int Sprite(const char* name) { return qv::game().assets().spriteIndex(name); }
+int Sprite(const char* name) {
+    return qv::game().assets().spriteIndex(name);
+}
 
 // The main soul's shield, hidden or not.
 qv::Instance* Shield() {

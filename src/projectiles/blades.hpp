@@ -14,7 +14,7 @@ class Obj_Knife : public ProjectileObject<Obj_Knife> {
 public:
     static constexpr const char* kName = "Obj_Knife";
 
-    double& timer = spawntimer;  // the knife's own counter drives its RemoveTime too
+    double& timer = spawntimer;         // the knife's own counter drives its RemoveTime too
     double _x = 0, _y = 0, _angle = 0;  // the aiming pose
     double firetimer = 0;
     bool fire = false;  // play the firing sound

@@ -22,10 +22,14 @@ namespace quorvane {
 namespace {
 double BeamDepth(Color c) {
     switch (c) {
-    case Colors::White: return Layer.Bullet - 1;
-    case Colors::Orange: return Layer.Bullet - 2;
-    case Colors::Cyan: return Layer.Bullet - 3;
-    default: return Layer.Bullet;
+    case Colors::White:
+        return Layer.Bullet - 1;
+    case Colors::Orange:
+        return Layer.Bullet - 2;
+    case Colors::Cyan:
+        return Layer.Bullet - 3;
+    default:
+        return Layer.Bullet;
     }
 }
 }  // namespace
@@ -81,8 +85,10 @@ void Obj_OrvathBlaster_Main::AfterFiring() {
     }
     double t = spawntimer - firetimer;
     if (SameNumber(t, 3)) SetFrame(6);
-    if (SameNumber(t, 6)) SetFrame(7);
-    else if (t > 6 && frameNumber >= 7 && std::fmod(t - 6, 3) < kTiny) SetFrame(frameNumber == 10 ? 7 : frameNumber + 1);
+    if (SameNumber(t, 6))
+        SetFrame(7);
+    else if (t > 6 && frameNumber >= 7 && std::fmod(t - 6, 3) < kTiny)
+        SetFrame(frameNumber == 10 ? 7 : frameNumber + 1);
     if (t >= 10 - kTiny) speed += 0.35;
     qv::Instance* body = game().find(beem2);
     if (spawntimer < firetimer + 30 - kTiny) {
@@ -101,9 +107,12 @@ void Obj_OrvathBlaster_Main::AfterFiring() {
 void Obj_OrvathBlaster_Main::onStep() {
     spawntimer += 1;
     blend = color;
-    if (spawntimer < firetimer - kTiny) Approach();
-    else if (SameNumber(spawntimer, firetimer)) FireBeam();
-    else AfterFiring();
+    if (spawntimer < firetimer - kTiny)
+        Approach();
+    else if (SameNumber(spawntimer, firetimer))
+        FireBeam();
+    else
+        AfterFiring();
 }
 
 void Obj_OrvathBlaster_Main::onEndStep() {

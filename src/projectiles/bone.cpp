@@ -17,9 +17,13 @@ struct Vec {
     double x, y;
 };
 // Unit vector of an angle in degrees counter-clockwise, on a screen whose y grows downward.
-Vec Unit(double degrees) { return {std::cos(degrees * kDegToRad), -std::sin(degrees * kDegToRad)}; }
+Vec Unit(double degrees) {
+    return {std::cos(degrees * kDegToRad), -std::sin(degrees * kDegToRad)};
+}
 
-int Sprite(const char* name) { return qv::game().assets().spriteIndex(name); }
+int Sprite(const char* name) {
+    return qv::game().assets().spriteIndex(name);
+}
 }  // namespace
 
 void Obj_Bone::onCreate() {
@@ -47,8 +51,12 @@ void Obj_Bone::UpdateLength() {
         // An easing divisor of 0 would divide by zero: such a bone takes its length at once.
         yscale = _yscale_Speed == 0 ? _yscale : yscale + (_yscale - yscale) / _yscale_Speed;
         break;
-    case 3: yscale = _yscale + std::sin(spawntimer * _yscale_Speed) * _yscale_Range; break;
-    default: yscale = _yscale; break;
+    case 3:
+        yscale = _yscale + std::sin(spawntimer * _yscale_Speed) * _yscale_Range;
+        break;
+    default:
+        yscale = _yscale;
+        break;
     }
 }
 
@@ -134,8 +142,10 @@ void Obj_Bone_Top::onEndStep() {
 }
 
 void Obj_Bone_Top::Remove() {
-    if (auto* bone = game().find<Obj_Bone>(Father)) bone->Remove();
-    else destroy();
+    if (auto* bone = game().find<Obj_Bone>(Father))
+        bone->Remove();
+    else
+        destroy();
 }
 
 void Obj_BoneWall::RaiseRow() {

@@ -17,13 +17,13 @@ class Obj_Bone : public ProjectileObject<Obj_Bone>, public Drift {
 public:
     static constexpr const char* kName = "Obj_Bone";
 
-    double yscale_mode = 1;    // 1 fixed, 2 eased, 3 pulsing
-    double _yscale = 1;        // target half-length in pixels
-    double _yscale_Speed = 0;  // easing divisor (2) or pulse speed in radians per frame (3)
-    double _yscale_Range = 0;  // pulse amplitude (3)
-    int Collision1 = kNone;    // far cap
-    int Collision2 = kNone;    // near cap
-    double tag = 1;            // cap style: 2 the Brannic caps, else the Drune ones
+    double yscale_mode = 1;              // 1 fixed, 2 eased, 3 pulsing
+    double _yscale = 1;                  // target half-length in pixels
+    double _yscale_Speed = 0;            // easing divisor (2) or pulse speed in radians per frame (3)
+    double _yscale_Range = 0;            // pulse amplitude (3)
+    int Collision1 = kNone;              // far cap
+    int Collision2 = kNone;              // near cap
+    double tag = 1;                      // cap style: 2 the Brannic caps, else the Drune ones
     std::string PositionTag = "Middle";  // "Middle", or "Bottom": the base is the near end
 
     void onCreate() override;
@@ -47,7 +47,7 @@ public:
 
     Obj_Bone_Top() {
         frameSpeed = 0;
-        MenuRemove = false;         // goes with its bone
+        MenuRemove = false;  // goes with its bone
         use_system_destroy = false;
     }
     void onEndStep() override;
@@ -64,12 +64,12 @@ public:
     double firetimer = 30;   // frames the row is held
     std::vector<int> bones;  // newest first
     bool MenuRemove = true;
-    bool fire = false;       // play the rising sound
+    bool fire = false;  // play the rising sound
 
     void onStep() override;
     void onEndStep() override;  // the warning box, into the mask
     void onDraw() override {}
-    void Remove();              // its bones, then the wall
+    void Remove();  // its bones, then the wall
     void dumpFields(nlohmann::json& out) const override;
 
 private:

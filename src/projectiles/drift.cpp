@@ -25,10 +25,17 @@ void Drift::applyWobbles(qv::Instance& self, double t) const {
     for (size_t i = 0; i < Movement.which.size(); ++i) {
         double offset = std::sin(t * Movement.Speed[i]) * Movement.Range[i];
         switch (int(Movement.which[i])) {
-        case 1: self.x += offset; break;
-        case 2: self.y += offset; break;
-        case 3: self.rotation += offset; break;
-        default: break;  // an unknown axis wobbles nothing
+        case 1:
+            self.x += offset;
+            break;
+        case 2:
+            self.y += offset;
+            break;
+        case 3:
+            self.rotation += offset;
+            break;
+        default:
+            break;  // an unknown axis wobbles nothing
         }
     }
 }

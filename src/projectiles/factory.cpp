@@ -12,7 +12,9 @@
 namespace quorvane {
 
 namespace {
-int SpriteIndex(const std::string& name) { return qv::game().assets().spriteIndex(name); }
+int SpriteIndex(const std::string& name) {
+    return qv::game().assets().spriteIndex(name);
+}
 
 template <class T>
 T* Make(double x, double y, double depth) {
@@ -148,10 +150,11 @@ int MakeArrow(double x, double y, double angle, double speed, const std::string&
     return a->id();
 }
 
-int MakeArena_Rectangle_CanIn(double x, double y, double angle, double xspeed, double yspeed, double anglespeed,
-                              double xscale, double yscale, double toxscale, double toyscale) {
-    return MakeRectangle<Obj_Arena_Copy_Rectangle_CanIn>(x, y, angle, xspeed, yspeed, anglespeed, xscale, yscale,
-                                                         toxscale, toyscale, Layer.Arena);
+int MakeArena_Rectangle_CanIn(double x, double y, double angle, double xspeed, double yspeed,
+                              double anglespeed, double xscale, double yscale, double toxscale,
+                              double toyscale) {
+    return MakeRectangle<Obj_Arena_Copy_Rectangle_CanIn>(x, y, angle, xspeed, yspeed, anglespeed, xscale,
+                                                         yscale, toxscale, toyscale, Layer.Arena);
 }
 
 int MakeArena_Rectangle_CantIn(double x, double y, double angle, double xspeed, double yspeed,

@@ -6,8 +6,8 @@
 
 #include "core/globals.hpp"
 #include "factory.hpp"
-#include "projectile.hpp"
 #include "plateform.hpp"
+#include "projectile.hpp"
 #include "rectangles.hpp"
 #include "soul/arena.hpp"
 #include "soul/soul.hpp"
@@ -83,7 +83,8 @@ void Obj_ProjectilePractice::onStep() {
     if (tl.every(12, 260, 300)) OrvathAttack(700, kTop + 20 + std::fmod(timer, 36) * 3, -4, 0);
     // A sword where the soul is, and a knife.
     if (tl.at(320)) LoadSword(Player.x, Player.y, 30, 40, true, true);
-    if (tl.at(330)) MakeKnife(kBoxX + 200, kTop - 60, 0, Colors::White, kBoxX + 120, kTop - 20, 135, 30, true, true);
+    if (tl.at(330))
+        MakeKnife(kBoxX + 200, kTop - 60, 0, Colors::White, kBoxX + 120, kTop - 20, 135, 30, true, true);
     // The green mode with arrows: one from above (blocked by the shield facing up), one from the
     // right, and a yellow one that swings round.
     if (tl.at(400)) Player.SetState(Colors::Green, true);
@@ -96,7 +97,8 @@ void Obj_ProjectilePractice::onStep() {
         open = MakeArena_Rectangle_CanIn(kBoxX + kBoxW / 2 + 50, kBoxY, 0, 0, 0, 0, 0, 0, 100, 100);
         solid = MakeArena_Rectangle_CantIn(kBoxX - 70, kBoxY, 0, 0, 0, 1, 0, 0, 50, 50);
     }
-    if (tl.every(30, 540, 640)) MakeBone(kBoxX + kBoxW / 2 - 20, kTop - 20, 0, Colors::White, 0, 2, 0, 12, true);
+    if (tl.every(30, 540, 640))
+        MakeBone(kBoxX + kBoxW / 2 - 20, kTop - 20, 0, Colors::White, 0, 2, 0, 12, true);
     // The gravity mode on platforms: a purple one to stand on, a green one that carries.
     if (tl.at(660)) {
         // The solid block would push the falling soul off past the platform: it goes first.
@@ -106,7 +108,8 @@ void Obj_ProjectilePractice::onStep() {
         Player.MoveTo(kBoxX - 60, kTop + 40);
         platforms[0] = CreatePlateform(kBoxX - 60, kFloor - 50, 0);
         platforms[1] = CreatePlateform(kBoxX + 60, kFloor - 90, 0);
-        if (auto* green = qv::game().find<Obj_Plateform>(platforms[1])) green->tag = "Green", green->xspeed = -0.5;
+        if (auto* green = qv::game().find<Obj_Plateform>(platforms[1]))
+            green->tag = "Green", green->xspeed = -0.5;
     }
     if (tl.at(700)) Player.Slam(0, true);
     if (tl.at(780)) Player.SetState(Colors::Red, true);
@@ -119,6 +122,8 @@ void Obj_ProjectilePractice::onStep() {
     }
 }
 
-void Obj_ProjectilePractice::dumpFields(nlohmann::json& out) const { out["timer"] = timer; }
+void Obj_ProjectilePractice::dumpFields(nlohmann::json& out) const {
+    out["timer"] = timer;
+}
 
 }  // namespace quorvane

@@ -43,9 +43,13 @@ bool TouchesSoul(const qv::Instance& piece) {
 }
 }  // namespace
 
-bool InAttackTurn() { return State == States.Attacking; }
+bool InAttackTurn() {
+    return State == States.Attacking;
+}
 
-void PlayAtGain(int sound, double gain) { LoadMusic(sound, gain, false); }
+void PlayAtGain(int sound, double gain) {
+    LoadMusic(sound, gain, false);
+}
 
 void Projectile::hitTest() {
     // With a tolerance: an alpha stepped down by 0.05 from 1 reaches 0.5 only approximately.
@@ -62,7 +66,9 @@ bool Projectile::removalTest() {
     return false;
 }
 
-void Projectile::maskDraw() { visible = !(UseMask && DrawSelfIntoMask(*this)); }
+void Projectile::maskDraw() {
+    visible = !(UseMask && DrawSelfIntoMask(*this));
+}
 
 bool Projectile::shotDownTest() {
     if (color != Colors::Yellow) return false;
@@ -79,8 +85,10 @@ bool Projectile::shotDownTest() {
 void RemoveHandle(int id) {
     qv::Instance* in = qv::game().find(id);
     if (!in) return;
-    if (auto* p = dynamic_cast<Projectile*>(in)) p->Remove();
-    else in->destroy();
+    if (auto* p = dynamic_cast<Projectile*>(in))
+        p->Remove();
+    else
+        in->destroy();
 }
 
 void Projectile::dumpFields(nlohmann::json& out) const {

@@ -12,12 +12,12 @@ public:
     Color color = Colors::White;  // copied into the blend colour; decides the colour rule of a hit
     double HurtNum = Hurt.Num;    // the Hurt defaults at the moment of creation
     double HurtType = Hurt.Mode;
-    bool MenuHurt = false;            // also hurts outside attack turns
-    bool MenuRemove = true;           // goes away as soon as the state leaves Attacking
-    bool use_system_destroy = true;   // goes away outside x -300 .. 940, y -300 .. 780
-    double RemoveTime = -1;           // goes away in the step where spawntimer equals it
-    double spawntimer = 0;            // 1 in the first step
-    bool UseMask = true;              // drawn only inside the arena
+    bool MenuHurt = false;           // also hurts outside attack turns
+    bool MenuRemove = true;          // goes away as soon as the state leaves Attacking
+    bool use_system_destroy = true;  // goes away outside x -300 .. 940, y -300 .. 780
+    double RemoveTime = -1;          // goes away in the step where spawntimer equals it
+    double spawntimer = 0;           // 1 in the first step
+    bool UseMask = true;             // drawn only inside the arena
 
     // Destroys the piece and whatever belongs to it.
     virtual void Remove() { destroy(); }
@@ -61,6 +61,8 @@ void RemoveHandle(int id);
 
 // Counters and positions are compared with a small tolerance, so fractional steps still meet.
 constexpr double kTiny = 1e-9;
-inline bool SameNumber(double a, double b) { return a - b < kTiny && b - a < kTiny; }
+inline bool SameNumber(double a, double b) {
+    return a - b < kTiny && b - a < kTiny;
+}
 
 }  // namespace quorvane

@@ -13,7 +13,9 @@
 namespace quorvane {
 
 namespace {
-int PixelSprite() { return qv::game().assets().spriteIndex("Spr_Pixel"); }
+int PixelSprite() {
+    return qv::game().assets().spriteIndex("Spr_Pixel");
+}
 
 // Motion per frame, then a tenth of the way to the target size (the arena eases by an eighth).
 template <class Box>
@@ -31,7 +33,9 @@ Obj_Arena_Copy_Rectangle_CanIn::Obj_Arena_Copy_Rectangle_CanIn() {
     toxscale = toyscale = 130;
 }
 
-void Obj_Arena_Copy_Rectangle_CanIn::onCreate() { CreatePieces(depth - 1); }
+void Obj_Arena_Copy_Rectangle_CanIn::onCreate() {
+    CreatePieces(depth - 1);
+}
 
 void Obj_Arena_Copy_Rectangle_CanIn::onStep() {
     MoveAndEase(*this);
@@ -39,7 +43,8 @@ void Obj_Arena_Copy_Rectangle_CanIn::onStep() {
 }
 
 void Obj_Arena_Copy_Rectangle_CanIn::Remove() {
-    for (int piece : {BackGround, Collision, Collision1, Collision2, Collision3, Collision4}) RemoveHandle(piece);
+    for (int piece : {BackGround, Collision, Collision1, Collision2, Collision3, Collision4})
+        RemoveHandle(piece);
     destroy();
 }
 

@@ -4,6 +4,8 @@
 
 namespace quorvane {
 
-void Obj_Sprite::onStep() { alpha = std::clamp(alpha, 0.0, 1.0); }
+void Obj_Sprite::onStep() {
+    alpha = std::clamp(alpha, 0.0, 1.0);
+}
 
 }  // namespace quorvane

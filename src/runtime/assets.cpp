@@ -34,8 +34,7 @@ bool readPng(const fs::path& path, Image& out, std::string& error) {
 
 Image crop(const Image& atlas, int x, int y, int w, int h) {
     Image out(w, h);
-    for (int row = 0; row < h; ++row)
-        std::copy_n(&atlas.at(x, y + row), w, &out.at(0, row));
+    for (int row = 0; row < h; ++row) std::copy_n(&atlas.at(x, y + row), w, &out.at(0, row));
     return out;
 }
 
@@ -45,8 +44,8 @@ bool insideAtlas(const Image& atlas, int x, int y, int w, int h) {
 
 // The meaningful lines of a baked text file: "//" comment lines and blank lines left out. The first
 // one must be the header (format name and version).
-bool readBakedLines(const fs::path& path, const std::string& header, std::vector<std::pair<int, std::string>>& out,
-                    std::string& error) {
+bool readBakedLines(const fs::path& path, const std::string& header,
+                    std::vector<std::pair<int, std::string>>& out, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return fail(error, path, "missing");
     std::string text;
@@ -54,7 +53,8 @@ bool readBakedLines(const fs::path& path, const std::string& header, std::vector
         if (text.empty() || text.rfind("//", 0) == 0) continue;
         out.emplace_back(number, text);
     }
-    if (out.empty() || out.front().second != header) return fail(error, path, "does not start with '" + header + "'");
+    if (out.empty() || out.front().second != header)
+        return fail(error, path, "does not start with '" + header + "'");
     out.erase(out.begin());
     return true;
 }
@@ -94,7 +94,8 @@ bool loadSprites(const fs::path& dir, std::vector<Sprite>& sprites, std::string&
                 return lineError(error, indexPath, number, s.name + " has a frame outside sprites.png");
             s.frames.push_back(crop(atlas, x, y, s.width, s.height));
         }
-        if (std::string rest; in >> rest) return lineError(error, indexPath, number, "extra values after " + s.name);
+        if (std::string rest; in >> rest)
+            return lineError(error, indexPath, number, "extra values after " + s.name);
         sprites.push_back(std::move(s));
     }
     return true;
@@ -104,7 +105,8 @@ bool loadFont(const fs::path& path, Font& font, std::string& error) {
     std::vector<std::pair<int, std::string>> lines;
     if (!readBakedLines(path, "qv-font 1", lines, error)) return false;
     std::string keyword, atlasName;
-    if (lines.empty() || !parseExactly(lines.front().second, keyword, font.name, font.number, font.lineHeight, atlasName) ||
+    if (lines.empty() ||
+        !parseExactly(lines.front().second, keyword, font.name, font.number, font.lineHeight, atlasName) ||
         keyword != "font" || font.lineHeight <= 0)
         return fail(error, path, "the 'font NAME NUMBER LINEHEIGHT ATLAS' line is missing or bad");
     Image atlas;
@@ -115,9 +117,11 @@ bool loadFont(const fs::path& path, Font& font, std::string& error) {
         uint32_t code = 0;
         int x = 0, y = 0, w = 0, h = 0;
         Glyph g;
-        if (!parseExactly(text, keyword, code, x, y, w, h, g.offsetX, g.offsetY, g.advance) || keyword != "glyph")
+        if (!parseExactly(text, keyword, code, x, y, w, h, g.offsetX, g.offsetY, g.advance) ||
+            keyword != "glyph")
             return lineError(error, path, number, "bad glyph entry");
-        if (!insideAtlas(atlas, x, y, w, h)) return lineError(error, path, number, "glyph outside " + atlasName);
+        if (!insideAtlas(atlas, x, y, w, h))
+            return lineError(error, path, number, "glyph outside " + atlasName);
         g.bitmap = crop(atlas, x, y, w, h);
         if (!font.glyphs.emplace(char32_t(code), std::move(g)).second)
             return lineError(error, path, number, "glyph " + std::to_string(code) + " listed twice");
@@ -159,7 +163,8 @@ bool loadWav(const fs::path& path, SoundData& sound, std::string& error) {
             sound.name = path.stem().string();
             sound.sampleRate = 44100;
             sound.samples.resize(size_t(size / 2));
-            if (!in.read(reinterpret_cast<char*>(sound.samples.data()), std::streamsize(sound.samples.size() * 2)))
+            if (!in.read(reinterpret_cast<char*>(sound.samples.data()),
+                         std::streamsize(sound.samples.size() * 2)))
                 return fail(error, path, "cannot be read");
             if constexpr (std::endian::native == std::endian::big)
                 for (int16_t& v : sound.samples) v = int16_t(uint16_t(v) >> 8 | uint16_t(v) << 8);
@@ -174,7 +179,8 @@ std::vector<fs::path> filesWithExtension(const fs::path& dir, const std::string&
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(dir))
         if (entry.is_regular_file() && entry.path().extension() == ext) files.push_back(entry.path());
-    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) { return a.stem() < b.stem(); });
+    std::sort(files.begin(), files.end(),
+              [](const fs::path& a, const fs::path& b) { return a.stem() < b.stem(); });
     return files;
 }
 
@@ -205,7 +211,9 @@ bool AssetStore::load(const std::string& dir, std::string& error) {
     return true;
 }
 
-const Sprite* AssetStore::sprite(const std::string& name) const { return sprite(spriteIndex(name)); }
+const Sprite* AssetStore::sprite(const std::string& name) const {
+    return sprite(spriteIndex(name));
+}
 
 const Sprite* AssetStore::sprite(int index) const {
     return index >= 0 && index < int(sprites_.size()) ? &sprites_[size_t(index)] : nullptr;
@@ -229,7 +237,9 @@ const Font* AssetStore::fontByNumber(int number) const {
     return nullptr;
 }
 
-const SoundData* AssetStore::sound(const std::string& name) const { return sound(soundIndex(name)); }
+const SoundData* AssetStore::sound(const std::string& name) const {
+    return sound(soundIndex(name));
+}
 
 int AssetStore::soundIndex(const std::string& name) const {
     auto it = soundByName_.find(name);
@@ -244,8 +254,10 @@ const SoundData* AssetStore::sound(int index) const {
 int AssetStore::addSprite(Sprite s) {
     auto [it, fresh] = spriteByName_.emplace(s.name, int(sprites_.size()));
     s.index = it->second;
-    if (fresh) sprites_.push_back(std::move(s));
-    else sprites_[size_t(it->second)] = std::move(s);
+    if (fresh)
+        sprites_.push_back(std::move(s));
+    else
+        sprites_[size_t(it->second)] = std::move(s);
     return it->second;
 }
 
@@ -260,8 +272,10 @@ void AssetStore::addFont(Font f) {
 
 int AssetStore::addSound(SoundData s) {
     auto [it, fresh] = soundByName_.emplace(s.name, int(sounds_.size()));
-    if (fresh) sounds_.push_back(std::move(s));
-    else sounds_[size_t(it->second)] = std::move(s);
+    if (fresh)
+        sounds_.push_back(std::move(s));
+    else
+        sounds_[size_t(it->second)] = std::move(s);
     return it->second;
 }
 

@@ -25,16 +25,16 @@ struct Sprite {
 };
 
 struct Glyph {
-    Image bitmap;      // white, coverage in alpha
-    int offsetX = 0;   // from the pen position to the bitmap's left edge
-    int offsetY = 0;   // from the line's top to the bitmap's top edge
-    int advance = 0;   // pen movement after this glyph
+    Image bitmap;     // white, coverage in alpha
+    int offsetX = 0;  // from the pen position to the bitmap's left edge
+    int offsetY = 0;  // from the line's top to the bitmap's top edge
+    int advance = 0;  // pen movement after this glyph
 };
 
 struct Font {
     std::string name;
-    int number = -1;      // the game's font number, -1 when it has none
-    int lineHeight = 0;   // height of one text line in pixels
+    int number = -1;     // the game's font number, -1 when it has none
+    int lineHeight = 0;  // height of one text line in pixels
     std::unordered_map<char32_t, Glyph> glyphs;
     const Glyph* glyph(char32_t c) const {
         auto it = glyphs.find(c);

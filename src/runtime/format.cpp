@@ -8,8 +8,10 @@ namespace qv {
 std::string formatNumber(double v) {
     char buf[64];
     double r = std::round(v);
-    if (std::fabs(v - r) < kEpsilon) std::snprintf(buf, sizeof buf, "%.0f", r == 0 ? 0.0 : r);
-    else std::snprintf(buf, sizeof buf, "%.2f", v);
+    if (std::fabs(v - r) < kEpsilon)
+        std::snprintf(buf, sizeof buf, "%.0f", r == 0 ? 0.0 : r);
+    else
+        std::snprintf(buf, sizeof buf, "%.2f", v);
     return buf;
 }
 

@@ -32,7 +32,9 @@ Game& Game::current() {
     return *g_current;
 }
 
-bool Game::hasCurrent() { return g_current != nullptr; }
+bool Game::hasCurrent() {
+    return g_current != nullptr;
+}
 
 int Game::addRoom(RoomDef room) {
     rooms_.push_back(std::move(room));
@@ -60,9 +62,13 @@ void Game::gotoRoom(int index) {
     requestedRoom_ = index;
 }
 
-void Game::gotoRoom(const std::string& name) { gotoRoom(roomIndex(name)); }
+void Game::gotoRoom(const std::string& name) {
+    gotoRoom(roomIndex(name));
+}
 
-void Game::restart() { request_ = Request::Restart; }
+void Game::restart() {
+    request_ = Request::Restart;
+}
 
 void Game::destroyAll() {
     for (auto& in : instances_) in->alive_ = false;
@@ -109,11 +115,12 @@ void Game::runEvent(Fn fn) {
 
 void Game::compact() {
     if (iterating_) return;
-    auto dead = std::remove_if(instances_.begin(), instances_.end(), [&](const std::unique_ptr<Instance>& in) {
-        if (in->alive()) return false;
-        byId_.erase(in->id_);
-        return true;
-    });
+    auto dead =
+        std::remove_if(instances_.begin(), instances_.end(), [&](const std::unique_ptr<Instance>& in) {
+            if (in->alive()) return false;
+            byId_.erase(in->id_);
+            return true;
+        });
     instances_.erase(dead, instances_.end());
 }
 
@@ -134,7 +141,8 @@ void Game::draw() {
     order.reserve(instances_.size());
     for (auto& in : instances_)
         if (in->alive() && in->visible) order.push_back(in.get());
-    std::stable_sort(order.begin(), order.end(), [](Instance* a, Instance* b) { return a->depth > b->depth; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](Instance* a, Instance* b) { return a->depth > b->depth; });
     ++iterating_;
     for (Instance* in : order)
         if (in->alive()) in->onDraw();

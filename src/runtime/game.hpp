@@ -168,6 +168,8 @@ private:
     int iterating_ = 0;
 };
 
-inline Game& game() { return Game::current(); }
+inline Game& game() {
+    return Game::current();
+}
 
 }  // namespace qv

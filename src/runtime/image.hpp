@@ -12,10 +12,18 @@ struct Rgba {
 
 // A game colour: blue * 65536 + green * 256 + red, as the game's data writes them.
 using Color = uint32_t;
-constexpr Color makeColor(int r, int g, int b) { return uint32_t(b) << 16 | uint32_t(g) << 8 | uint32_t(r); }
-constexpr int colorRed(Color c) { return int(c & 0xFF); }
-constexpr int colorGreen(Color c) { return int(c >> 8 & 0xFF); }
-constexpr int colorBlue(Color c) { return int(c >> 16 & 0xFF); }
+constexpr Color makeColor(int r, int g, int b) {
+    return uint32_t(b) << 16 | uint32_t(g) << 8 | uint32_t(r);
+}
+constexpr int colorRed(Color c) {
+    return int(c & 0xFF);
+}
+constexpr int colorGreen(Color c) {
+    return int(c >> 8 & 0xFF);
+}
+constexpr int colorBlue(Color c) {
+    return int(c >> 16 & 0xFF);
+}
 
 struct Image {
     int w = 0, h = 0;

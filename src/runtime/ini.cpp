@@ -45,7 +45,8 @@ double IniFile::readReal(const std::string& section, const std::string& key, dou
     return end != v && end && *end == '\0' ? d : def;  // a malformed number reads as the default
 }
 
-std::string IniFile::readString(const std::string& section, const std::string& key, const std::string& def) const {
+std::string IniFile::readString(const std::string& section, const std::string& key,
+                                const std::string& def) const {
     const char* v = impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
     if (!v) return def;
     std::string s = v;

@@ -4,13 +4,16 @@ namespace qv {
 
 namespace {
 constexpr const char* kKeyNames[] = {
-    "left", "right", "up", "down", "z", "x", "c", "h", "q", "e", "w", "a", "s", "d", "enter", "backspace", "f2",
-    "f4",   "b",     "f",  "g",    "i", "j", "k", "l", "m", "n", "o", "p", "r", "t", "u",     "v",         "y",
+    "left", "right", "up",    "down",      "z",  "x",  "c", "h", "q", "e", "w", "a",
+    "s",    "d",     "enter", "backspace", "f2", "f4", "b", "f", "g", "i", "j", "k",
+    "l",    "m",     "n",     "o",         "p",  "r",  "t", "u", "v", "y",
 };
 static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == size_t(Key::Count));
 }  // namespace
 
-const char* keyName(Key k) { return k < Key::Count ? kKeyNames[size_t(k)] : "?"; }
+const char* keyName(Key k) {
+    return k < Key::Count ? kKeyNames[size_t(k)] : "?";
+}
 
 bool keyFromName(const std::string& name, Key& out) {
     for (size_t i = 0; i < size_t(Key::Count); ++i)
@@ -29,7 +32,9 @@ void Input::setKey(Key k, bool down) {
     raw_[i] = down;
 }
 
-void Input::setMouseButton(bool down) { mouseRaw_ = down; }
+void Input::setMouseButton(bool down) {
+    mouseRaw_ = down;
+}
 
 void Input::sample() {
     before_ = now_;

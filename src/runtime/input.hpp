@@ -6,9 +6,41 @@
 namespace qv {
 
 enum class Key {
-    Left, Right, Up, Down, Z, X, C, H, Q, E, W, A, S, D, Enter, Backspace, F2, F4,
+    Left,
+    Right,
+    Up,
+    Down,
+    Z,
+    X,
+    C,
+    H,
+    Q,
+    E,
+    W,
+    A,
+    S,
+    D,
+    Enter,
+    Backspace,
+    F2,
+    F4,
     // the remaining letters, so any chord or script can name them
-    B, F, G, I, J, K, L, M, N, O, P, R, T, U, V, Y,
+    B,
+    F,
+    G,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    R,
+    T,
+    U,
+    V,
+    Y,
     Count
 };
 
@@ -27,7 +59,9 @@ public:
 
     bool held(Key k) const { return now_[size_t(k)]; }
     bool pressed(Key k) const { return (now_[size_t(k)] && !before_[size_t(k)]) || pressedLatch_[size_t(k)]; }
-    bool released(Key k) const { return (!now_[size_t(k)] && before_[size_t(k)]) || releasedLatch_[size_t(k)]; }
+    bool released(Key k) const {
+        return (!now_[size_t(k)] && before_[size_t(k)]) || releasedLatch_[size_t(k)];
+    }
     // Mouse in port pixels (0..640, 0..480); the view turns it into room coordinates.
     double mousePortX() const { return mouseX_; }
     double mousePortY() const { return mouseY_; }

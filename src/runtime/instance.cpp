@@ -13,14 +13,21 @@ constexpr double kDegToRad = std::numbers::pi / 180.0;
 
 void Instance::onDraw() {
     if (sprite < 0) return;
-    game().renderer().drawSprite(sprite, int(std::floor(frame)), x, y, xscale, yscale, rotation, blend, alpha);
+    game().renderer().drawSprite(sprite, int(std::floor(frame)), x, y, xscale, yscale, rotation, blend,
+                                 alpha);
 }
 
-void Instance::destroy() { alive_ = false; }
+void Instance::destroy() {
+    alive_ = false;
+}
 
 // y grows downward, so a direction of 90 (counter-clockwise from the right) points up.
-double Instance::hspeed() const { return speed * std::cos(direction * kDegToRad); }
-double Instance::vspeed() const { return -speed * std::sin(direction * kDegToRad); }
+double Instance::hspeed() const {
+    return speed * std::cos(direction * kDegToRad);
+}
+double Instance::vspeed() const {
+    return -speed * std::sin(direction * kDegToRad);
+}
 
 void Instance::setVelocity(double hs, double vs) {
     speed = std::hypot(hs, vs);

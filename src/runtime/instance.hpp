@@ -38,12 +38,12 @@ public:
     double x = 0, y = 0;
     double depth = 0;
     bool visible = true;
-    int sprite = -1;       // sprite index, -1 none
-    int mask = -1;         // collision sprite, -1: use sprite
-    double frame = 0;      // image index; advanced by frameSpeed after the end step
+    int sprite = -1;   // sprite index, -1 none
+    int mask = -1;     // collision sprite, -1: use sprite
+    double frame = 0;  // image index; advanced by frameSpeed after the end step
     double frameSpeed = 1;
     double xscale = 1, yscale = 1;
-    double rotation = 0;   // degrees counter-clockwise
+    double rotation = 0;  // degrees counter-clockwise
     Color blend = 0xFFFFFF;
     double alpha = 1;
     double speed = 0;      // pixels per frame along direction; may be negative
@@ -73,7 +73,8 @@ private:
     long createdFrame_ = 0;
 };
 
-// Gives an object kind its name: struct Obj_Foo : Object<Obj_Foo> { static constexpr const char* kName = ... }.
+// Gives an object kind its name: struct Obj_Foo : Object<Obj_Foo> { static constexpr const char* kName = ...
+// }.
 template <class T>
 class Object : public Instance {
 public:

@@ -16,17 +16,17 @@ constexpr int kPortWidth = 640;
 constexpr int kPortHeight = 480;
 
 enum class BlendMode {
-    Off,          // write the source as it is
-    Normal,       // src * srcAlpha + dst * (1 - srcAlpha)
-    Additive,     // src * srcAlpha + dst
-    DestAlpha,    // src * dstAlpha + dst * (1 - dstAlpha): paints only where the target is opaque
+    Off,        // write the source as it is
+    Normal,     // src * srcAlpha + dst * (1 - srcAlpha)
+    Additive,   // src * srcAlpha + dst
+    DestAlpha,  // src * dstAlpha + dst * (1 - dstAlpha): paints only where the target is opaque
 };
 
 // The view: which rectangle of the room is shown, rotated about its centre, scaled onto the port.
 struct View {
-    double x = 0, y = 0;                   // top-left in room coordinates
+    double x = 0, y = 0;                     // top-left in room coordinates
     double w = kPortWidth, h = kPortHeight;  // size in room pixels
-    double angle = 0;                      // degrees counter-clockwise
+    double angle = 0;                        // degrees counter-clockwise
 };
 
 class Renderer {
@@ -48,7 +48,7 @@ public:
     // Drawing state (applies to whatever target is current).
     void setBlend(BlendMode m);
     BlendMode blend() const;
-    void setColorWrite(bool rgb, bool alpha);  // alpha-only writes: setColorWrite(false, true)
+    void setColorWrite(bool rgb, bool alpha);       // alpha-only writes: setColorWrite(false, true)
     void setAlphaTest(bool on, int reference = 0);  // skip source pixels with alpha <= reference (0..255)
 
     // Primitives. colour is a game Color (BGR packed), alpha 0..1.
@@ -75,7 +75,7 @@ public:
     int createSurface(int w, int h);
     bool surfaceExists(int id) const;
     void freeSurface(int id);
-    void loseSurfaces();  // what a lost graphics context does: every surface is gone
+    void loseSurfaces();            // what a lost graphics context does: every surface is gone
     void setTarget(int surfaceId);  // draws go to the surface, in surface coordinates (no view)
     void resetTarget();             // back to the frame, through the view
     // Draw a surface with its top-left at (x, y) of the current target (through the view if the frame).

@@ -62,17 +62,16 @@ TEST_P(BadScripts, NameTheLineAndTheFault) {
     EXPECT_NE(error.find(GetParam().mentions), std::string::npos) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BadScripts,
-                         testing::Values(BadLine{"1 z down\n2 zz down\n", "line 2: unknown key 'zz'"},
-                                         BadLine{"x z down\n", "line 1"}, BadLine{"-1 z down\n", "line 1"},
-                                         BadLine{"4 z\n", "'z down'"}, BadLine{"4 z sideways\n", "line 1"},
-                                         BadLine{"4\n", "line 1"}, BadLine{"4 mouse 3\n", "mouse needs"},
-                                         BadLine{"4 mouse 3 y\n", "mouse needs"},
-                                         BadLine{"4 mouse_left press\n", "line 1"},
-                                         BadLine{"60 check 12ab\n", "16 hex"},
-                                         BadLine{"60 check 00ff00ff00ff00fg\n", "16 hex"},
-                                         BadLine{"0 z down\n", "frame 0"}, BadLine{"0 seed many\n", "frame 0"},
-                                         BadLine{"# quorvane replay 2\n", "version '2'"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadScripts,
+    testing::Values(BadLine{"1 z down\n2 zz down\n", "line 2: unknown key 'zz'"},
+                    BadLine{"x z down\n", "line 1"}, BadLine{"-1 z down\n", "line 1"},
+                    BadLine{"4 z\n", "'z down'"}, BadLine{"4 z sideways\n", "line 1"},
+                    BadLine{"4\n", "line 1"}, BadLine{"4 mouse 3\n", "mouse needs"},
+                    BadLine{"4 mouse 3 y\n", "mouse needs"}, BadLine{"4 mouse_left press\n", "line 1"},
+                    BadLine{"60 check 12ab\n", "16 hex"}, BadLine{"60 check 00ff00ff00ff00fg\n", "16 hex"},
+                    BadLine{"0 z down\n", "frame 0"}, BadLine{"0 seed many\n", "frame 0"},
+                    BadLine{"# quorvane replay 2\n", "version '2'"}));
 
 TEST(InputScript, PlayerHandsOutEachFrameOnce) {
     InputScript s = parse("2 z down\n2 x down\n4 z up\n");

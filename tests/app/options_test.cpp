@@ -19,10 +19,32 @@ Options parsed(const Args& args) {
 }
 
 TEST(Options, ReadsEveryOptionOfTheTable) {
-    Options o = parsed({"--headless", "--frames", "120", "--seed", "18446744073709551615", "--input", "in.txt",
-                        "--record", "rec.txt", "--shot", "5:a.png", "--shot", "7:dir/b:c.png", "--dump=9:d.json",
-                        "--wave", "0", "--practice", "p2", "--room", "Room_Battle", "--mute", "--scale", "3",
-                        "--fullscreen", "--save-dir", "/tmp/s"});
+    Options o = parsed({"--headless",
+                        "--frames",
+                        "120",
+                        "--seed",
+                        "18446744073709551615",
+                        "--input",
+                        "in.txt",
+                        "--record",
+                        "rec.txt",
+                        "--shot",
+                        "5:a.png",
+                        "--shot",
+                        "7:dir/b:c.png",
+                        "--dump=9:d.json",
+                        "--wave",
+                        "0",
+                        "--practice",
+                        "p2",
+                        "--room",
+                        "Room_Battle",
+                        "--mute",
+                        "--scale",
+                        "3",
+                        "--fullscreen",
+                        "--save-dir",
+                        "/tmp/s"});
     EXPECT_TRUE(o.headless && o.mute && o.fullscreen);
     EXPECT_FALSE(o.help);
     EXPECT_EQ(o.frames, 120);
@@ -75,11 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadCase{{"--bogus"}, "--bogus"}, BadCase{{"--headless", "extra"}, "extra"},
                     BadCase{{"--frames"}, "--frames"}, BadCase{{"--frames", "0"}, "'0'"},
                     BadCase{{"--frames", "12x"}, "12x"}, BadCase{{"--frames", "-3"}, "-3"},
-                    BadCase{{"--seed", "-1"}, "--seed"}, BadCase{{"--seed", "18446744073709551616"}, "--seed"},
-                    BadCase{{"--shot", "5"}, "--shot"}, BadCase{{"--shot", "0:a.png"}, "0:a.png"},
-                    BadCase{{"--shot", "5:"}, "--shot"}, BadCase{{"--dump", "x:a.json"}, "--dump"},
-                    BadCase{{"--scale", "0"}, "--scale"}, BadCase{{"--scale", "9"}, "--scale"},
-                    BadCase{{"--wave", "-2"}, "--wave"}, BadCase{{"--room", ""}, "--room"},
+                    BadCase{{"--seed", "-1"}, "--seed"},
+                    BadCase{{"--seed", "18446744073709551616"}, "--seed"}, BadCase{{"--shot", "5"}, "--shot"},
+                    BadCase{{"--shot", "0:a.png"}, "0:a.png"}, BadCase{{"--shot", "5:"}, "--shot"},
+                    BadCase{{"--dump", "x:a.json"}, "--dump"}, BadCase{{"--scale", "0"}, "--scale"},
+                    BadCase{{"--scale", "9"}, "--scale"}, BadCase{{"--wave", "-2"}, "--wave"},
+                    BadCase{{"--room", ""}, "--room"},
                     BadCase{{"--frames", "10", "--dump", "11:a.json"}, "a.json"},
                     BadCase{{"--mute=yes"}, "--mute"}));
 
@@ -87,8 +110,9 @@ TEST(Options, HelpExitsZeroWithoutRunning) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(run({"--help", "--frames", "3"}), kExitOk);
     std::string out = testing::internal::GetCapturedStdout();
-    for (const char* opt : {"--headless", "--frames", "--seed", "--input", "--record", "--shot", "--dump", "--wave",
-                            "--practice", "--room", "--mute", "--scale", "--fullscreen", "--save-dir"})
+    for (const char* opt :
+         {"--headless", "--frames", "--seed", "--input", "--record", "--shot", "--dump", "--wave",
+          "--practice", "--room", "--mute", "--scale", "--fullscreen", "--save-dir"})
         EXPECT_NE(out.find(opt), std::string::npos) << opt;
 }
 

@@ -146,7 +146,8 @@ TEST_P(YellowArrow, SwingsHalfWayRoundTheSoulAndComesFromTheOtherSide) {
     EXPECT_NEAR(arrow->temp2, 200, 5);
     EXPECT_NEAR(arrow->rotation, s.finalRotation, 1e-9);
     for (double r : s.passes)
-        EXPECT_NE(std::find_if(rotations.begin(), rotations.end(), [&](double v) { return std::abs(v - r) < 1e-9; }),
+        EXPECT_NE(std::find_if(rotations.begin(), rotations.end(),
+                               [&](double v) { return std::abs(v - r) < 1e-9; }),
                   rotations.end())
             << r;
     // On the far side now, and its first step of 5 pixels straight at the soul.

@@ -11,14 +11,17 @@ constexpr int F = 20;  // the fire frame of the blasters below
 struct Blasters : ProjectileTest {
     // A blaster above the soul, at its pose already, whose beam runs down through the soul.
     Obj_OrvathBlaster_Main* AboveSoul(Color colour) {
-        return game->find<Obj_OrvathBlaster_Main>(MakeOB(320, 120, 0, colour, 320, 120, 0, 1, F, false, false));
+        return game->find<Obj_OrvathBlaster_Main>(
+            MakeOB(320, 120, 0, colour, 320, 120, 0, 1, F, false, false));
     }
     std::string SpriteName(const qv::Instance& in) const { return game->assets().sprite(in.sprite)->name; }
 };
 
 TEST_F(Blasters, ApproachEasesByOneOverSpeed) {
-    auto* quick = game->find<Obj_OrvathBlaster_Main>(MakeOB(0, 0, 0, Colors::White, 100, 50, 90, 1, 60, false, false));
-    auto* slow = game->find<Obj_OrvathBlaster_Main>(MakeOB(0, 0, 0, Colors::White, 100, 0, 0, 8, 60, false, false));
+    auto* quick =
+        game->find<Obj_OrvathBlaster_Main>(MakeOB(0, 0, 0, Colors::White, 100, 50, 90, 1, 60, false, false));
+    auto* slow =
+        game->find<Obj_OrvathBlaster_Main>(MakeOB(0, 0, 0, Colors::White, 100, 0, 0, 8, 60, false, false));
     Steps(1);
     EXPECT_EQ(quick->x, 100);
     EXPECT_EQ(quick->y, 50);
@@ -45,8 +48,10 @@ TEST_F(Blasters, BeamDepthsByColour) {
         Color colour;
         double depth;
     };
-    for (Case c : {Case{Colors::White, 99}, Case{Colors::Orange, 98}, Case{Colors::Cyan, 97}, Case{Colors::Yellow, 100}}) {
-        auto* b = game->find<Obj_OrvathBlaster_Main>(MakeOB(100, 100, 0, c.colour, 100, 100, 0, 1, 1, false, false));
+    for (Case c : {Case{Colors::White, 99}, Case{Colors::Orange, 98}, Case{Colors::Cyan, 97},
+                   Case{Colors::Yellow, 100}}) {
+        auto* b = game->find<Obj_OrvathBlaster_Main>(
+            MakeOB(100, 100, 0, c.colour, 100, 100, 0, 1, 1, false, false));
         Steps(1);
         EXPECT_EQ(b->depth, 98);
         EXPECT_EQ(game->find(b->beem1)->depth, c.depth);
@@ -70,13 +75,28 @@ TEST_F(Blasters, FramesShakeSoundAndTheEnd) {
         if (SpriteName(*b) != last) seen.emplace_back(f, last = SpriteName(*b));
     }
     const std::string n = "Spr_OrvathBlaster_Main";
-    EXPECT_EQ(seen, (std::vector<std::pair<int, std::string>>{
-                        {1, n}, {F - 6, n + "_2"}, {F - 4, n + "_3"}, {F - 2, n + "_4"}, {F, n + "_5"},
-                        {F + 3, n + "_6"}, {F + 6, n + "_7"}, {F + 9, n + "_8"}, {F + 12, n + "_9"},
-                        {F + 15, n + "_10"}, {F + 18, n + "_7"}, {F + 21, n + "_8"}, {F + 24, n + "_9"},
-                        {F + 27, n + "_10"}, {F + 30, n + "_7"}, {F + 33, n + "_8"}, {F + 36, n + "_9"},
-                        {F + 39, n + "_10"}, {F + 42, n + "_7"}, {F + 45, n + "_8"}, {F + 48, n + "_9"},
-                        {F + 49, "gone"}}));
+    EXPECT_EQ(seen, (std::vector<std::pair<int, std::string>>{{1, n},
+                                                              {F - 6, n + "_2"},
+                                                              {F - 4, n + "_3"},
+                                                              {F - 2, n + "_4"},
+                                                              {F, n + "_5"},
+                                                              {F + 3, n + "_6"},
+                                                              {F + 6, n + "_7"},
+                                                              {F + 9, n + "_8"},
+                                                              {F + 12, n + "_9"},
+                                                              {F + 15, n + "_10"},
+                                                              {F + 18, n + "_7"},
+                                                              {F + 21, n + "_8"},
+                                                              {F + 24, n + "_9"},
+                                                              {F + 27, n + "_10"},
+                                                              {F + 30, n + "_7"},
+                                                              {F + 33, n + "_8"},
+                                                              {F + 36, n + "_9"},
+                                                              {F + 39, n + "_10"},
+                                                              {F + 42, n + "_7"},
+                                                              {F + 45, n + "_8"},
+                                                              {F + 48, n + "_9"},
+                                                              {F + 49, "gone"}}));
     EXPECT_EQ(Sounds("Snd_BlasterFire"), 1);
     EXPECT_EQ(Count<Obj_Bullet>(), 0);
 }

@@ -14,7 +14,7 @@ struct Bones : ProjectileTest {
 struct Placement {
     const char* tag;
     double angle;
-    double bx, by;              // the bone's position after its end step
+    double bx, by;  // the bone's position after its end step
     double farX, farY, nearX, nearY;
 };
 

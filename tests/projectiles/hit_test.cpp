@@ -20,14 +20,13 @@ TEST_P(ColourRule, HurtsByColourAndMovement) {
     EXPECT_EQ(Player.Hp < Player.MaxHp, c.hurts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Colours, ColourRule,
-                         ::testing::Values(ColourCase{Colors::White, false, true}, ColourCase{Colors::White, true, true},
-                                           ColourCase{Colors::Yellow, false, true},
-                                           ColourCase{Colors::Cyan, false, false}, ColourCase{Colors::Cyan, true, true},
-                                           ColourCase{Colors::Orange, false, true},
-                                           ColourCase{Colors::Orange, true, false},
-                                           ColourCase{Colors::Blue, false, false},
-                                           ColourCase{Colors::Green, true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Colours, ColourRule,
+    ::testing::Values(ColourCase{Colors::White, false, true}, ColourCase{Colors::White, true, true},
+                      ColourCase{Colors::Yellow, false, true}, ColourCase{Colors::Cyan, false, false},
+                      ColourCase{Colors::Cyan, true, true}, ColourCase{Colors::Orange, false, true},
+                      ColourCase{Colors::Orange, true, false}, ColourCase{Colors::Blue, false, false},
+                      ColourCase{Colors::Green, true, false}));
 
 TEST_F(ProjectileTest, ABulletBelowHalfAlphaPassesThroughHarmlessly) {
     Obj_Bullet* b = BulletOnSoul(Colors::White);

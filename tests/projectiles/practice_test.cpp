@@ -1,11 +1,11 @@
 // The practice room plays every kind of piece in one round and starts the next.
+#include "projectiles/practice.hpp"
 #include "../core/fixture.hpp"
 #include "projectiles/blades.hpp"
 #include "projectiles/blaster.hpp"
 #include "projectiles/bone.hpp"
-#include "projectiles/practice.hpp"
-#include "projectiles/rain.hpp"
 #include "projectiles/plateform.hpp"
+#include "projectiles/rain.hpp"
 #include "projectiles/rectangles.hpp"
 #include "runtime/collision.hpp"
 #include "soul/soul.hpp"

@@ -43,8 +43,10 @@ TEST_F(Rectangles, AnOpenRectangleMovingAwayTakesTheSoulAlong) {
 
 TEST_F(Rectangles, RemoveTakesEveryPiece) {
     int before = game->count<qv::Instance>();
-    auto* open = game->find<Obj_Arena_Copy_Rectangle_CanIn>(MakeArena_Rectangle_CanIn(100, 100, 0, 0, 0, 0, 0, 0, 50, 50));
-    auto* solid = game->find<Obj_Arena_Copy_Rectangle_CantIn>(MakeArena_Rectangle_CantIn(100, 100, 0, 0, 0, 0, 0, 0, 50, 50));
+    auto* open = game->find<Obj_Arena_Copy_Rectangle_CanIn>(
+        MakeArena_Rectangle_CanIn(100, 100, 0, 0, 0, 0, 0, 0, 50, 50));
+    auto* solid = game->find<Obj_Arena_Copy_Rectangle_CantIn>(
+        MakeArena_Rectangle_CantIn(100, 100, 0, 0, 0, 0, 0, 0, 50, 50));
     EXPECT_EQ(game->count<qv::Instance>(), before + 1 + 6 + 1 + 4);
     Steps(1);
     open->Remove();
@@ -91,7 +93,7 @@ TEST_F(Rectangles, ASolidRectangleIsDrawnOverTheSoulAndAnOpenOneShowsMaskedBulle
     SummonBullet("Spr_Pixel", 470, 320, 0, Colors::Red, 0, 0, 0, true);
     Steps(2);
     const qv::Image& f = game->renderer().frame();
-    EXPECT_EQ(f.at(int(soul->x), int(soul->y) - 40), (qv::Rgba{0, 0, 0, 255}));    // the block's black inside
+    EXPECT_EQ(f.at(int(soul->x), int(soul->y) - 40), (qv::Rgba{0, 0, 0, 255}));  // the block's black inside
     EXPECT_EQ(f.at(int(soul->x), int(soul->y) - 40 - 17), (qv::Rgba{255, 255, 255, 255}));  // its border
     EXPECT_EQ(f.at(470, 320), (qv::Rgba{255, 0, 0, 255}));
 }

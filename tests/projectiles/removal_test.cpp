@@ -15,7 +15,8 @@ TEST_F(ProjectileTest, ABulletAtTheAreaEdgeGoesInItsFirstStepOneInsideLives) {
 }
 
 TEST_F(ProjectileTest, RemoveTimeCountsStepsAndZeroIsNeverReached) {
-    auto* timed = game->find<Obj_Bullet>(SummonBullet("Spr_Pixel", 100, 100, 0, Colors::White, 0, 0, 0, true));
+    auto* timed =
+        game->find<Obj_Bullet>(SummonBullet("Spr_Pixel", 100, 100, 0, Colors::White, 0, 0, 0, true));
     auto* zero = game->find<Obj_Bullet>(SummonBullet("Spr_Pixel", 100, 100, 0, Colors::White, 0, 0, 0, true));
     timed->RemoveTime = 120;
     zero->RemoveTime = 0;

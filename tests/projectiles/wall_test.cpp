@@ -43,7 +43,7 @@ TEST_F(Walls, WarnRiseHoldSinkAndGo) {
     Steps(7);  // frame 47
     EXPECT_NE(game->find(wall), nullptr);
     EXPECT_NEAR(row.front()->yscale / held, std::pow(2.0 / 3, 8), 1e-9);  // about 4 percent left
-    Steps(1);  // frame 48: wall and bones gone
+    Steps(1);                                                             // frame 48: wall and bones gone
     EXPECT_EQ(game->find(wall), nullptr);
     EXPECT_EQ(Count<Obj_Bone>(), 0);
 }
@@ -78,7 +78,8 @@ TEST_F(Walls, TheWarningBoxFlickersInsideTheArenaOnly) {
         Steps(1);
         qv::Rgba p = sideColour();
         seen.emplace_back(p.r, p.g);
-        for (int x = 187; x <= 191; ++x) EXPECT_EQ(game->renderer().frame().at(x, 350).r, 0) << "frame " << i + 1;
+        for (int x = 187; x <= 191; ++x)
+            EXPECT_EQ(game->renderer().frame().at(x, 350).r, 0) << "frame " << i + 1;
     }
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{255, 0}, {255, 255}, {255, 0}, {255, 255}, {0, 0}}));
 }

@@ -84,7 +84,7 @@ TEST_F(Collision, KindQueriesFindOthersButNeverThemselves) {
     EXPECT_EQ(qv::placeMeeting<Box>(*game, *a, 0, 0), b);
     EXPECT_EQ(qv::placeMeeting<Other>(*game, *a, 0, 0), nullptr);
     EXPECT_EQ(qv::placeMeeting<Box>(*game, *a, 30, 0), nullptr);  // tested at another position
-    a->sprite = -1;  // no sprite, no shape
+    a->sprite = -1;                                               // no sprite, no shape
     EXPECT_EQ(qv::placeMeeting<Box>(*game, *a, 0, 0), nullptr);
 }
 

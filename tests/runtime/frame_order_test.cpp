@@ -48,8 +48,8 @@ TEST_F(World, EventsRunInFrameOrderAndCreationOrder) {
     g_log.clear();
     game.stepFrame();
     // Motion lands between step and end step; draw goes from the greatest depth down.
-    std::vector<std::string> want = {"back:begin",  "further:begin", "back:step@0",  "further:step@0",
-                                     "back:end@0",  "further:end@3", "further:draw", "back:draw"};
+    std::vector<std::string> want = {"back:begin", "further:begin", "back:step@0",  "further:step@0",
+                                     "back:end@0", "further:end@3", "further:draw", "back:draw"};
     EXPECT_EQ(g_log, want);
 }
 
@@ -61,8 +61,8 @@ TEST_F(World, CreatedDuringAnEventJoinsItAndDestroyedLeavesAtOnce) {
     game.startRoom(0);
     g_log.clear();
     game.stepFrame();
-    std::vector<std::string> want = {"victim:begin", "spawner:step",  "child:create", "child:step@0",
-                                     "child:end@0",  "child:draw"};
+    std::vector<std::string> want = {"victim:begin", "spawner:step", "child:create",
+                                     "child:step@0", "child:end@0",  "child:draw"};
     EXPECT_EQ(g_log, want);
     EXPECT_EQ(game.count<Probe>(), 1);
 }

@@ -134,13 +134,14 @@ struct SpriteFace {
 
     SpriteFace(const std::string& fontDir, const std::string& written, const std::string& table, int line) {
         size_t hash = written.find('#');
-        const std::string file = (fs::path(fontDir) / written.substr(0, hash)).string(), name = written.substr(hash + 1);
+        const std::string file = (fs::path(fontDir) / written.substr(0, hash)).string(),
+                          name = written.substr(hash + 1);
         for (SpriteDef& def : parseSpriteFile(file))
             if (def.name == name) width = def.width, height = def.height, frames = std::move(def.frames);
         if (frames.size() < kSpriteFaceCharacters.size())
             throw BuildError(table, line,
-                             written + ": needs a sprite with " + std::to_string(kSpriteFaceCharacters.size()) +
-                                 " frames (A to Z, 0 to 9)");
+                             written + ": needs a sprite with " +
+                                 std::to_string(kSpriteFaceCharacters.size()) + " frames (A to Z, 0 to 9)");
     }
 
     // The glyph for c, or nothing when the face does not draw it.
@@ -206,8 +207,9 @@ void buildFonts(const std::string& fontDir, const std::string& outDir, const std
                 } else if (int g2 = fallback.glyphIndex(code)) {
                     glyphs.push_back(fallback.bake(code, g2, fallback.ascent()));
                 } else {
-                    throw BuildError(table, font.line, font.name + ": no glyph for " + describeCodePoint(code) +
-                                                           " (used at " + seenAt + ") in " + font.fallback.path);
+                    throw BuildError(table, font.line,
+                                     font.name + ": no glyph for " + describeCodePoint(code) + " (used at " +
+                                         seenAt + ") in " + font.fallback.path);
                 }
             }
             writeFont(font, drawn.height, glyphs, dir);

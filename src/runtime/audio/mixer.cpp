@@ -8,7 +8,9 @@ namespace qv {
 
 namespace {
 
-int64_t samplesOf(double seconds, int rate) { return int64_t(std::llround(seconds * rate)); }
+int64_t samplesOf(double seconds, int rate) {
+    return int64_t(std::llround(seconds * rate));
+}
 
 // Music and effects together can pass full scale: above the knee the sum bends smoothly toward
 // 1 instead of being cut flat, which would crackle.
@@ -30,7 +32,9 @@ Mixer::Voice* Mixer::find(int handle) {
     return nullptr;
 }
 
-const Mixer::Voice* Mixer::find(int handle) const { return const_cast<Mixer*>(this)->find(handle); }
+const Mixer::Voice* Mixer::find(int handle) const {
+    return const_cast<Mixer*>(this)->find(handle);
+}
 
 int64_t Mixer::samplesLeft(const Voice& v) const {
     if (v.loop) return INT64_MAX;
@@ -227,7 +231,8 @@ std::vector<VoiceInfo> Mixer::voices() const {
         list.push_back({v.handle, s->name, double(v.clock) / s->sampleRate, v.gain, v.paused});
     }
     // Table slots are reused, so order by handle to list voices in the order they started.
-    std::sort(list.begin(), list.end(), [](const VoiceInfo& a, const VoiceInfo& b) { return a.handle < b.handle; });
+    std::sort(list.begin(), list.end(),
+              [](const VoiceInfo& a, const VoiceInfo& b) { return a.handle < b.handle; });
     return list;
 }
 
