@@ -77,11 +77,11 @@ struct BakedGlyph {
 
 struct Rasteriser {
     const FaceFile& file;
-    FaceSpec spec;
+    FaceSpec setting;
     float scale = 0;
 
     Rasteriser(const FaceFile& f, const FaceSpec& s)
-        : file(f), spec(s), scale(stbtt_ScaleForMappingEmToPixels(&f.info, float(s.size))) {}
+        : file(f), setting(s), scale(stbtt_ScaleForMappingEmToPixels(&f.info, float(s.size))) {}
 
     int glyphIndex(char32_t c) const { return stbtt_FindGlyphIndex(&file.info, int(c)); }
 
@@ -114,7 +114,7 @@ struct Rasteriser {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 unsigned char a = coverage[size_t(y) * size_t(w) + size_t(x)];
-                if (spec.pixel) a = a >= 128 ? 255 : 0;
+                if (setting.pixel) a = a >= 128 ? 255 : 0;
                 g.bitmap.at(x, y) = {255, 255, 255, a};
             }
         return g;

@@ -1,5 +1,5 @@
 #pragma once
-// Shared reading of the sound sources: lines of words, layer and effect specifications.
+// Shared reading of the sound sources: lines of words, layer and effect settings.
 #include <string>
 #include <vector>
 
