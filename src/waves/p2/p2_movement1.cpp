@@ -2,11 +2,11 @@
 // with a volley of their own, then once more with blasters; the movement ends in a white-out.
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 #include "core/camera.hpp"
 #include "core/catalogue.hpp"
 #include "core/helpers.hpp"
+#include "p2_shapes.hpp"
 #include "projectiles/blades.hpp"
 #include "projectiles/blaster.hpp"
 #include "projectiles/bone.hpp"
@@ -19,27 +19,7 @@ namespace quorvane {
 
 namespace {
 
-constexpr double kNever = 114514;  // a fire time no sword reaches before it is removed
-
-qv::Color Grey(double g) {
-    int v = int(std::clamp(g, 0.0, 255.0));
-    return qv::makeColor(v, v, v);
-}
-
-int Bone(double x, double y, double angle, qv::Color colour, double vx, double vy, double length,
-         double spin = 0, bool masked = true) {
-    return MakeBone(x, y, angle, colour, vx, vy, spin, length, masked);
-}
-
-// A bone rooted at (x, y) that grows out of the arena's edge.
-void GrowingBone(double x, double y, double angle, double vx, double length, double by) {
-    int id = MakeBone(x, y, angle, Colors::Cyan, vx, 0, 0, 0, true);
-    if (auto* bone = qv::game().find<Obj_Bone>(id)) {
-        bone->PositionTag = "Bottom";
-        bone->yscale_mode = 2;
-        bone->SetToYscale(length, by, 0);
-    }
-}
+using namespace p2;
 
 // Two bones from the arena's sides, sliding toward each other through the middle.
 void SidePair(qv::Color colour, double speed) {
@@ -56,39 +36,6 @@ void RisingRow(double vx) {
 void CornerBlasters(double fromY, double toY, double ease, double fireAfter) {
     MakeOB(-20, fromY, 45, Colors::White, 170, toY, 45, ease, fireAfter, true, true);
     MakeOB(660, fromY, -45, Colors::White, 470, toY, -45, ease, fireAfter, true, true);
-}
-
-void Wall(double x, double y, double angle, double warn, double hold, double width, double length) {
-    MakeBoneWall(x, y, angle, width, length, warn, hold, true, true);
-}
-
-int SilentSword(double angle) {
-    return LoadSword(320, 320, angle, kNever, false, false);
-}
-
-// Both sounds of this movement play at priority 1, their catalogue level.
-void Play(const char* name) {
-    PlaySound(name, 1);
-}
-
-void Shake() {
-    Camera_Shake(5, 5, 5);
-}
-
-// One row of a pose table: at `frame`, the frames of head, body and legs; kKeep leaves a part.
-constexpr int kKeep = -1;
-struct PoseRow {
-    double frame;
-    int head = kKeep, body = kKeep, legs = kKeep;
-};
-
-void Pose(const Timeline& tl, Puppet& member, std::initializer_list<PoseRow> rows) {
-    for (const PoseRow& row : rows) {
-        if (!tl.at(row.frame)) continue;
-        if (row.head != kKeep) member.HeadNum = row.head;
-        if (row.body != kKeep) member.BodyNum = row.body;
-        if (row.legs != kKeep) member.LegNum = row.legs;
-    }
 }
 
 }  // namespace
@@ -118,8 +65,8 @@ void Wave_P2::Movement1Irel(const Timeline& tl) {
         }
     }
     if (tl.at(1930) || tl.at(1950)) {
-        GrowingBone(220, 262, 180, 4, 57, 25);
-        GrowingBone(420, 377, 0, -4, 57, 25);
+        GrowingBone(220, 262, 180, Colors::Cyan, 4, 57, 25);
+        GrowingBone(420, 377, 0, Colors::Cyan, -4, 57, 25);
     }
     if (tl.at(1930)) {
         if (auto* sword = qv::game().find<Obj_Sword>(LoadSword(320, 320, 90, 100, true, true)))

@@ -90,6 +90,12 @@ void Wave_P2::RunTimeline(const Timeline& tl) {
     Opening(tl);
     Sway(tl);
     Movement1(tl);
+    Movement2a(tl);
+    Movement2b(tl);
+    Movement3(tl);
+    Movement4(tl);
+    Movement5(tl);
+    Finale(tl);
 }
 
 void Wave_P2::Assist() {

@@ -31,6 +31,10 @@ public:
     void onCreate() override;
     void dumpFields(nlohmann::json& out) const override;
 
+    // The current enemy as the opening's or the fight's puppet set, or nullptr.
+    Obj_Enemy_4* IntroSet() const;
+    Obj_Enemy_5* FightSet() const;
+
 protected:
     bool KeepsMusicInStep() const override { return true; }
     void Keys() override;
@@ -49,14 +53,20 @@ private:
     void Opening(const Timeline& tl);
     void OpeningBlow(const Timeline& tl);
     void Movement1(const Timeline& tl);
+    // The later movements, one file each: p2_movement2a.cpp (2830-4199), p2_movement2b.cpp
+    // (4200-5559), p2_movement3.cpp (5560-7399), p2_movement4.cpp (7400-8599), p2_movement5.cpp
+    // (8600-11299), p2_finale.cpp (11300 on).
+    void Movement2a(const Timeline& tl);
+    void Movement2b(const Timeline& tl);
+    void Movement3(const Timeline& tl);
+    void Movement4(const Timeline& tl);
+    void Movement5(const Timeline& tl);
+    void Finale(const Timeline& tl);
     void Movement1Irel(const Timeline& tl);
     void Movement1Hesk(const Timeline& tl);
     void Movement1Zenk(const Timeline& tl);
     void Movement1Return(const Timeline& tl);
     void ClearMovement1();
-
-    Obj_Enemy_4* IntroSet() const;
-    Obj_Enemy_5* FightSet() const;
 };
 
 }  // namespace quorvane
