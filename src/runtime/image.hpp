@@ -1,5 +1,6 @@
 #pragma once
 // Plain pixel containers shared by the asset loader, the renderer and the tools.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

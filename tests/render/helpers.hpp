@@ -30,11 +30,14 @@ inline Sprite makeSprite(int w, int h, const std::function<Rgba(int, int)>& texe
 }
 
 inline Sprite solidSprite(int w, int h, Rgba c, int originX = 0, int originY = 0) {
-    return makeSprite(w, h, [c](int, int) { return c; }, originX, originY);
+    return makeSprite(
+        w, h, [c](int, int) { return c; }, originX, originY);
 }
 
 // Every texel its own colour, so a misplaced texel is caught.
-inline Rgba distinctTexel(int u, int v) { return Rgba{uint8_t(10 + u * 60), uint8_t(10 + v * 70), 200, 255}; }
+inline Rgba distinctTexel(int u, int v) {
+    return Rgba{uint8_t(10 + u * 60), uint8_t(10 + v * 70), 200, 255};
+}
 
 // Pixels that differ from the colour the image was cleared to.
 inline PixelSet paintedPixels(const Image& img, Rgba background) {

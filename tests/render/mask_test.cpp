@@ -34,8 +34,8 @@ protected:
             r.resetTarget();
         }
         r.setTarget(mask);
-        r.drawRect(280, 298, 359, 301, 0xFFFFFF, 0.5);               // faint bone across the box edge
-        r.drawRect(280, 302, 359, 302, makeColor(0, 255, 0), 1);      // solid one
+        r.drawRect(280, 298, 359, 301, 0xFFFFFF, 0.5);            // faint bone across the box edge
+        r.drawRect(280, 302, 359, 302, makeColor(0, 255, 0), 1);  // solid one
         r.resetTarget();
     }
 

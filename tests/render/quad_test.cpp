@@ -32,15 +32,17 @@ TEST(SpriteQuad, TrianglesShareTheDiagonalWithoutGapOrOverlap) {
         double x1, y1, x2, y2, x3, y3, x4, y4;
     };
     for (const Corners& q : {Corners{10.3, 10.1, 80.7, 20.2, 70.5, 90.9, 5.5, 60.4},
-                             Corners{100, 100, 140, 100, 300, 300, 260, 300},   // slanted leg
-                             Corners{40, 40, 40.5, 200, 30, 220, 10, 50}}) {  // mirrored winding
+                             Corners{100, 100, 140, 100, 300, 300, 260, 300},  // slanted leg
+                             Corners{40, 40, 40.5, 200, 30, 220, 10, 50}}) {   // mirrored winding
         Renderer r(store);
         r.beginFrame();
         r.drawSpriteQuad(s, 0, q.x1, q.y1, q.x2, q.y2, q.x3, q.y3, q.x4, q.y4, 0xFFFFFF, 0.5);
         int once = 0, other = 0;
         for (const Rgba& p : r.frame().px) {
-            if (p == Rgba{128, 128, 128, 255}) ++once;
-            else if (!(p == kBlack)) ++other;
+            if (p == Rgba{128, 128, 128, 255})
+                ++once;
+            else if (!(p == kBlack))
+                ++other;
         }
         EXPECT_EQ(other, 0) << "a pixel was blended twice";
         // Pixel centres inside a convex quad number about its area.
@@ -63,7 +65,8 @@ TEST(SpriteQuad, DegenerateQuadDrawsNothing) {
 TEST(SpriteQuad, StretchedLegGolden) {
     AssetStore store;
     Sprite s = test::makeSprite(6, 8, [](int u, int v) {
-        return Rgba{uint8_t(40 * u + 30), uint8_t(v % 2 ? 255 : 60), uint8_t(u == 0 || u == 5 ? 255 : 0), 255};
+        return Rgba{uint8_t(40 * u + 30), uint8_t(v % 2 ? 255 : 60), uint8_t(u == 0 || u == 5 ? 255 : 0),
+                    255};
     });
     Renderer r(store);
     r.beginFrame();

@@ -22,15 +22,16 @@ void expectSpanMatchesPixelRule(const Paint& p, std::mt19937& rng, bool uniform)
         // the corners of the range, where rounding and clamping go wrong first
         for (size_t i = 0; i < n && i < 4; ++i) src[i].a = uint8_t(i == 0 ? 0 : i == 1 ? 255 : src[i].a);
         for (size_t i = 4; i < n && i < 8; ++i) dst[i].a = uint8_t(i == 4 ? 0 : 255);
+        // a whole group of clear texels, which the runs may skip
+        for (size_t i = 8; i < n && i < 16; ++i) src[i].a = 0;
         if (uniform) std::fill(src.begin(), src.end(), src[n / 2]);
         std::vector<Rgba> want = dst;
         const Blender<M> pixelRule{p};
         for (size_t i = 0; i < n; ++i) pixelRule(want[i], src[i]);
-        std::vector<Rgba> spanned = dst, fetched = dst, same = dst;
+        std::vector<Rgba> spanned = dst, walked = dst, same = dst;
         const Runs<M> runs(p);
         runs.span(spanned.data(), src.data(), n);
-        size_t next = 0;
-        runs.fetched(fetched.data(), n, [&] { return src[next++]; });
+        runs.walked(walked.data(), n, TexelWalk{src.data(), int64_t(n), 0, 0, int64_t(1) << 32, 0});
         if (uniform) runs.uniform(same.data(), src[0], n);
         SCOPED_TRACE(::testing::Message()
                      << "mode " << int(M) << ", " << n << " pixels, alpha " << p.alpha << ", tint " << p.tintR
@@ -38,7 +39,7 @@ void expectSpanMatchesPixelRule(const Paint& p, std::mt19937& rng, bool uniform)
                      << p.writeRgb << p.writeAlpha << ", opaque " << p.opaqueSource);
         for (size_t i = 0; i < n; ++i) {
             ASSERT_EQ(spanned[i], want[i]) << "run from memory, pixel " << i;
-            ASSERT_EQ(fetched[i], want[i]) << "fetched run, pixel " << i;
+            ASSERT_EQ(walked[i], want[i]) << "walked run, pixel " << i;
             if (uniform) {
                 ASSERT_EQ(same[i], want[i]) << "uniform run, pixel " << i;
             }

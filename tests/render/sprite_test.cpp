@@ -21,7 +21,9 @@ struct PlacementCase {
     std::function<test::PixelSet(int u, int v)> cover;
 };
 
-test::PixelSet at(int x, int y) { return {{x, y}}; }
+test::PixelSet at(int x, int y) {
+    return {{x, y}};
+}
 
 class SpritePlacement : public ::testing::TestWithParam<PlacementCase> {};
 
@@ -44,10 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
     Renderer, SpritePlacement,
     ::testing::Values(
         PlacementCase{"Plain", 1, 1, 0, [](int u, int v) { return at(99 + u, 98 + v); }},
-        PlacementCase{"Scaled2x3", 2, 3, 0,
-                      [](int u, int v) {
-                          return test::rectPixels(98 + 2 * u, 94 + 3 * v, 99 + 2 * u, 96 + 3 * v);
-                      }},
+        PlacementCase{
+            "Scaled2x3", 2, 3, 0,
+            [](int u, int v) { return test::rectPixels(98 + 2 * u, 94 + 3 * v, 99 + 2 * u, 96 + 3 * v); }},
         PlacementCase{"MirroredX", -1, 1, 0, [](int u, int v) { return at(100 - u, 98 + v); }},
         PlacementCase{"MirroredY", 1, -1, 0, [](int u, int v) { return at(99 + u, 101 - v); }},
         // Counter-clockwise on screen: the sprite's right side ends up pointing up.
@@ -56,17 +57,17 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"Turn270", 1, 1, 270, [](int u, int v) { return at(101 - v, 99 + u); }},
         PlacementCase{"TurnMinus90", 1, 1, -90, [](int u, int v) { return at(101 - v, 99 + u); }},
         PlacementCase{"Turn450", 1, 1, 450, [](int u, int v) { return at(98 + v, 100 - u); }},
-        PlacementCase{"Turn90Scaled2", 2, 2, 90,
-                      [](int u, int v) {
-                          return test::rectPixels(96 + 2 * v, 100 - 2 * u, 97 + 2 * v, 101 - 2 * u);
-                      }}),
+        PlacementCase{
+            "Turn90Scaled2", 2, 2, 90,
+            [](int u, int v) { return test::rectPixels(96 + 2 * v, 100 - 2 * u, 97 + 2 * v, 101 - 2 * u); }}),
     [](const ::testing::TestParamInfo<PlacementCase>& i) { return std::string(i.param.name); });
 
 TEST(SpriteDraw, TintAndAlphaMultiplyEveryTexel) {
     AssetStore store;
     Renderer r(store);
     r.beginFrame();
-    r.drawSprite(test::solidSprite(2, 2, {200, 100, 255, 255}), 0, 10, 10, 1, 1, 0, makeColor(255, 128, 0), 0.5);
+    r.drawSprite(test::solidSprite(2, 2, {200, 100, 255, 255}), 0, 10, 10, 1, 1, 0, makeColor(255, 128, 0),
+                 0.5);
     // (200, 100 * 128 / 255, 0) at alpha 128 over black.
     EXPECT_EQ(r.frame().at(10, 10), (Rgba{100, 25, 0, 255}));
     EXPECT_EQ(r.frame().at(11, 11), (Rgba{100, 25, 0, 255}));
@@ -79,8 +80,8 @@ TEST(SpriteDraw, FramesWrapAndSpriteIndexLooksUpTheStore) {
     int index = store.addSprite(s);
     Renderer r(store);
     r.beginFrame();
-    r.drawSprite(index, 3, 5, 5);   // 3 mod 2 = frame 1
-    r.drawSprite(index, -2, 6, 5);  // -2 mod 2 = frame 0
+    r.drawSprite(index, 3, 5, 5);      // 3 mod 2 = frame 1
+    r.drawSprite(index, -2, 6, 5);     // -2 mod 2 = frame 0
     r.drawSprite(index + 7, 0, 7, 5);  // unknown sprite draws nothing
     EXPECT_EQ(r.frame().at(5, 5), (Rgba{0, 255, 0, 255}));
     EXPECT_EQ(r.frame().at(6, 5), (Rgba{255, 0, 0, 255}));
@@ -110,7 +111,8 @@ TEST(SpriteDraw, ShiftedFastPathMatchesGeneralPath) {
 TEST(SpriteClipping, HugeSpriteFillsTheVisibleQuadrants) {
     const Rgba quad[2][2] = {{{255, 0, 0, 255}, {0, 255, 0, 255}}, {{0, 0, 255, 255}, {255, 255, 0, 255}}};
     AssetStore store;
-    Sprite s = test::makeSprite(2, 2, [&](int u, int v) { return quad[v][u]; }, 1, 1);
+    Sprite s = test::makeSprite(
+        2, 2, [&](int u, int v) { return quad[v][u]; }, 1, 1);
     for (double rotation : {0.0, 90.0}) {
         Renderer r(store);
         r.beginFrame();
@@ -131,7 +133,8 @@ TEST(SpriteClipping, HugeSpriteFillsTheVisibleQuadrants) {
 TEST(SpriteClipping, FarAwayOrBrokenNumbersDrawNothing) {
     AssetStore store;
     Sprite s = test::solidSprite(8, 8, {255, 255, 255, 255});
-    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
     Renderer r(store);
     r.beginFrame();
     r.drawSprite(s, 0, 1e12, 1e12);
@@ -146,9 +149,12 @@ TEST(SpriteClipping, FarAwayOrBrokenNumbersDrawNothing) {
 
 TEST(SpriteGolden, TurnedBy30ScaledAndTinted) {
     AssetStore store;
-    Sprite s = test::makeSprite(8, 6, [](int u, int v) {
-        return Rgba{uint8_t(u * 32), uint8_t(v * 40), uint8_t(u == 0 || v == 0 ? 255 : 80), 255};
-    }, 4, 3);
+    Sprite s = test::makeSprite(
+        8, 6,
+        [](int u, int v) {
+            return Rgba{uint8_t(u * 32), uint8_t(v * 40), uint8_t(u == 0 || v == 0 ? 255 : 80), 255};
+        },
+        4, 3);
     Renderer r(store);
     r.beginFrame();
     r.drawSprite(s, 0, 24, 24, 2.5, -1.5, 30, makeColor(255, 200, 255), 0.8);

@@ -55,8 +55,8 @@ TEST(TextDraw, GlyphsSitAtPenPlusOffsetOnTheirLine) {
     r.beginFrame();
     r.drawText(f, 50, 60, std::u32string(U"AB\nZ中"), makeColor(255, 0, 0));
     test::PixelSet want = test::rectPixels(51, 62, 53, 66);  // A: offset (1, 2)
-    want.merge(test::rectPixels(55, 61, 56, 64));             // B: pen 5, offset (0, 1)
-    want.merge(test::rectPixels(50, 71, 57, 78));             // 中 on line two; Z is missing, takes no room
+    want.merge(test::rectPixels(55, 61, 56, 64));            // B: pen 5, offset (0, 1)
+    want.merge(test::rectPixels(50, 71, 57, 78));            // 中 on line two; Z is missing, takes no room
     EXPECT_EQ(test::paintedPixels(r.frame(), kBlack), want);
     EXPECT_EQ(r.frame().at(51, 62), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(r.frame().at(50, 71), (Rgba{128, 0, 0, 255})) << "coverage is the glyph's alpha";
@@ -71,7 +71,8 @@ TEST(TextDraw, Utf8MatchesCodePoints) {
     a.drawText(f, 10, 10, std::u32string(U"A中\nB"));
     b.drawText(f, 10, 10, std::string("A\xE4\xB8\xAD\nB"));
     EXPECT_TRUE(a.frame().px == b.frame().px);
-    b.drawText(f, 10, 100, std::string("\xE4\xB8 \xFF\xC3"));  // cut and stray bytes: no crash, space still advances
+    b.drawText(f, 10, 100,
+               std::string("\xE4\xB8 \xFF\xC3"));  // cut and stray bytes: no crash, space still advances
     EXPECT_EQ(test::paintedPixels(b.frame(), kBlack), test::paintedPixels(a.frame(), kBlack));
 }
 

@@ -44,15 +44,15 @@ TEST_P(PortToRoom, KnownPoints) {
     EXPECT_NEAR(ry, c.ry, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Renderer, PortToRoom,
-    ::testing::Values(PortPoint{{}, 17, 33, 17, 33}, PortPoint{{-40, 25, 640, 480, 0}, 0, 0, -40, 25},
-                      PortPoint{{0, 0, 320, 240, 0}, 640, 480, 320, 240},
-                      // A view turned counter-clockwise: its right edge looks at the room above the
-                      // centre, its top edge at the room left of it.
-                      PortPoint{{0, 0, 640, 480, 90}, 640, 240, 320, -80},
-                      PortPoint{{0, 0, 640, 480, 90}, 320, 0, 80, 240},
-                      PortPoint{{0, 0, 640, 480, 180}, 0, 0, 640, 480}));
+INSTANTIATE_TEST_SUITE_P(Renderer, PortToRoom,
+                         ::testing::Values(PortPoint{{}, 17, 33, 17, 33},
+                                           PortPoint{{-40, 25, 640, 480, 0}, 0, 0, -40, 25},
+                                           PortPoint{{0, 0, 320, 240, 0}, 640, 480, 320, 240},
+                                           // A view turned counter-clockwise: its right edge looks at the
+                                           // room above the centre, its top edge at the room left of it.
+                                           PortPoint{{0, 0, 640, 480, 90}, 640, 240, 320, -80},
+                                           PortPoint{{0, 0, 640, 480, 90}, 320, 0, 80, 240},
+                                           PortPoint{{0, 0, 640, 480, 180}, 0, 0, 640, 480}));
 
 // Whatever the view, the room point under a port pixel's centre is drawn on that pixel.
 TEST(View, DrawingAtPortToRoomHitsThePixel) {
@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
     Renderer, Shapes,
     ::testing::Values(
         // Rectangle corners are inclusive, in either order.
-        ShapeCase{"Rect", [](Renderer& r) { r.drawRect(2, 3, 5, 4, 0xFFFFFF); }, test::rectPixels(2, 3, 5, 4)},
+        ShapeCase{"Rect", [](Renderer& r) { r.drawRect(2, 3, 5, 4, 0xFFFFFF); },
+                  test::rectPixels(2, 3, 5, 4)},
         ShapeCase{"RectSwapped", [](Renderer& r) { r.drawRect(5, 4, 2, 3, 0xFFFFFF); },
                   test::rectPixels(2, 3, 5, 4)},
         ShapeCase{"RectOnePixel", [](Renderer& r) { r.drawRect(7, 7, 7, 7, 0xFFFFFF); }, {{7, 7}}},
@@ -130,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                   test::rectPixels(10, 20, 15, 20)},
         ShapeCase{"LineVerticalWidth3", [](Renderer& r) { r.drawLine(30, 5, 30, 8, 3, 0xFFFFFF); },
                   test::rectPixels(29, 5, 31, 8)},
-        ShapeCase{"LineThinnerThanAPixelStillShows", [](Renderer& r) { r.drawLine(3, 3, 6, 3, 0.1, 0xFFFFFF); },
-                  test::rectPixels(3, 3, 6, 3)},
+        ShapeCase{"LineThinnerThanAPixelStillShows",
+                  [](Renderer& r) { r.drawLine(3, 3, 6, 3, 0.1, 0xFFFFFF); }, test::rectPixels(3, 3, 6, 3)},
         ShapeCase{"LinePoint", [](Renderer& r) { r.drawLine(9, 9, 9, 9, 1, 0xFFFFFF); }, {{9, 9}}},
         ShapeCase{"LineDiagonalWidth1", [](Renderer& r) { r.drawLine(10, 10, 20, 20, 1, 0xFFFFFF); },
                   diagonal(10)}),

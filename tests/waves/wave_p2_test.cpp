@@ -183,7 +183,7 @@ TEST_F(PhaseTwo, FirstMovementRows) {
     EXPECT_FALSE(game->find(Wave()->bone1));
     EXPECT_FALSE(game->find(Wave()->bone3));
     EXPECT_TRUE(Wave()->bone1s.empty());
-    EXPECT_NEAR(Cover()->alpha, 1, 1e-9);
+    EXPECT_NEAR(Cover()->alpha, 1 - 0.05, 1e-9);  // opaque white, and 2830 starts its fade
     EXPECT_EQ(Cover()->blend, Colors::White);
 }
 

@@ -8,10 +8,26 @@ namespace qv::render {
 void cosSinDegrees(double degrees, double& c, double& s) {
     double r = std::fmod(degrees, 360.0);
     if (r < 0) r += 360.0;
-    if (r == 0) { c = 1; s = 0; return; }
-    if (r == 90) { c = 0; s = 1; return; }
-    if (r == 180) { c = -1; s = 0; return; }
-    if (r == 270) { c = 0; s = -1; return; }
+    if (r == 0) {
+        c = 1;
+        s = 0;
+        return;
+    }
+    if (r == 90) {
+        c = 0;
+        s = 1;
+        return;
+    }
+    if (r == 180) {
+        c = -1;
+        s = 0;
+        return;
+    }
+    if (r == 270) {
+        c = 0;
+        s = -1;
+        return;
+    }
     double rad = r * std::numbers::pi / 180.0;
     c = std::cos(rad);
     s = std::sin(rad);
@@ -25,8 +41,8 @@ Affine Affine::rotate(double degrees) {
 }
 
 Affine Affine::operator*(const Affine& in) const {
-    return {a * in.a + b * in.c, a * in.b + b * in.d, c * in.a + d * in.c, c * in.b + d * in.d,
-            a * in.tx + b * in.ty + tx, c * in.tx + d * in.ty + ty};
+    return {a * in.a + b * in.c, a * in.b + b * in.d,        c * in.a + d * in.c,
+            c * in.b + d * in.d, a * in.tx + b * in.ty + tx, c * in.tx + d * in.ty + ty};
 }
 
 bool Affine::inverse(Affine& out) const {

@@ -19,8 +19,8 @@ struct Paint {
     bool writeRgb = true, writeAlpha = true;
     int alphaRef = -1;  // source pixels with alpha <= alphaRef are skipped; -1 keeps all
     int tintR = 255, tintG = 255, tintB = 255;
-    int alpha = 255;             // the draw's own alpha
-    bool opaqueSource = false;   // ignore the source's alpha channel (the frame drawn onto itself)
+    int alpha = 255;            // the draw's own alpha
+    bool opaqueSource = false;  // ignore the source's alpha channel (the frame drawn onto itself)
 };
 
 // The pixel arithmetic below is the contract; the shortcuts give exactly the same results: a white

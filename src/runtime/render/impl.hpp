@@ -14,7 +14,7 @@ struct Renderer::Impl {
     static constexpr int kNoTarget = -2;  // a target surface that does not exist
 
     Image frame{kPortWidth, kPortHeight, Rgba{0, 0, 0, 255}};
-    Image snapshot;  // reused by redrawFrame
+    Image snapshot;                               // reused by redrawFrame
     Image white{1, 1, Rgba{255, 255, 255, 255}};  // the source of rectangles and lines
 
     View view;

@@ -10,11 +10,13 @@ namespace qv::render {
 
 namespace {
 
-constexpr double kFix = 4294967296.0;      // 32.32 fixed point for the per-pixel source position
-constexpr double kMaxStep = 1048576.0;     // beyond this many texels per pixel nothing can be drawn sanely
-constexpr double kFar = 1e9;               // coordinates beyond this never touch a pixel
+constexpr double kFix = 4294967296.0;   // 32.32 fixed point for the per-pixel source position
+constexpr double kMaxStep = 1048576.0;  // beyond this many texels per pixel nothing can be drawn sanely
+constexpr double kFar = 1e9;            // coordinates beyond this never touch a pixel
 
-int toInt(double v) { return int(std::clamp(v, -kFar, kFar)); }
+int toInt(double v) {
+    return int(std::clamp(v, -kFar, kFar));
+}
 
 // std::floor is a library call on plain x86-64, and rows call it several times. Exact for
 // |x| < 2^62, which the clipped row values stay far below.
@@ -22,7 +24,9 @@ inline double floorRow(double x) {
     double t = double(int64_t(x));
     return t > x ? t - 1 : t;
 }
-inline double ceilRow(double x) { return -floorRow(-x); }
+inline double ceilRow(double x) {
+    return -floorRow(-x);
+}
 
 // Narrows the pixel range [lo, hi] of one row to the pixels whose centre X = x + 0.5 may give
 // 0 <= k * X + c < n (invK = 1 / k). One pixel of slack: the exact test is done per pixel.
@@ -47,12 +51,16 @@ void narrowSide(const HalfPlane& h, double Y, int& lo, int& hi) {
     double cross = -rest / h.ex - 0.5;  // pixel x at which the centre lies on the line
     if (h.ex > 0) {
         int first = toInt(std::ceil(cross));  // first pixel with e >= 0
-        if (h.positive) lo = std::max(lo, first);
-        else hi = std::min(hi, first - 1);
+        if (h.positive)
+            lo = std::max(lo, first);
+        else
+            hi = std::min(hi, first - 1);
     } else {
         int last = toInt(std::floor(cross));  // last pixel with e >= 0
-        if (h.positive) hi = std::min(hi, last);
-        else lo = std::max(lo, last + 1);
+        if (h.positive)
+            hi = std::min(hi, last);
+        else
+            lo = std::max(lo, last + 1);
     }
 }
 
@@ -82,16 +90,20 @@ namespace scalar {
 }  // namespace scalar
 #endif
 
-void drawImage(Image& dst, const Image& src, const Affine& toTarget, const Paint& paint, const HalfPlane* side) {
+void drawImage(Image& dst, const Image& src, const Affine& toTarget, const Paint& paint,
+               const HalfPlane* side) {
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    if (src.px.size() >= (size_t(1) << 31)) return;  // texels are fetched by 32-bit index
     Affine inv;
     if (!toTarget.inverse(inv)) return;
     if (std::abs(inv.a) > kMaxStep || std::abs(inv.b) > kMaxStep || std::abs(inv.c) > kMaxStep ||
         std::abs(inv.d) > kMaxStep)
         return;  // smaller than a millionth of a pixel: covers no pixel centre worth the risk
 #if QV_HAS_LANES
-    if (hasAvx2()) avx2::drawAll(dst, src, toTarget, inv, paint, side);
-    else sse2::drawAll(dst, src, toTarget, inv, paint, side);
+    if (hasAvx2())
+        avx2::drawAll(dst, src, toTarget, inv, paint, side);
+    else
+        sse2::drawAll(dst, src, toTarget, inv, paint, side);
 #else
     scalar::drawAll(dst, src, toTarget, inv, paint, side);
 #endif

@@ -1,6 +1,7 @@
 // Frame, drawing state, surfaces and the frame drawn onto itself.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "impl.hpp"
 
@@ -10,7 +11,16 @@ using render::Affine;
 
 namespace {
 constexpr int kMaxSurfaceSide = 8192;
+
+// std::fill stores an Rgba byte by byte; copying a filled row goes a vector at a time.
+void fillImage(Image& img, Rgba colour) {
+    if (img.px.empty()) return;
+    size_t row = size_t(img.w);
+    std::fill_n(img.px.begin(), row, colour);
+    for (size_t at = row; at < img.px.size(); at += row)
+        std::memcpy(&img.px[at], img.px.data(), row * sizeof(Rgba));
 }
+}  // namespace
 
 Renderer::Renderer(const AssetStore& assets) : impl_(std::make_unique<Impl>()), assets_(assets) {
     setView(View{});
@@ -56,28 +66,38 @@ void Renderer::Impl::drawOnTarget(const Image& src, const Affine& toPixels, cons
 
 void Renderer::beginFrame() {
     impl_->resetState();
-    if (impl_->raster) std::fill(impl_->frame.px.begin(), impl_->frame.px.end(), Rgba{0, 0, 0, 255});
+    if (impl_->raster) fillImage(impl_->frame, Rgba{0, 0, 0, 255});
 }
 
-const Image& Renderer::frame() const { return impl_->frame; }
-Image& Renderer::frame() { return impl_->frame; }
+const Image& Renderer::frame() const {
+    return impl_->frame;
+}
+Image& Renderer::frame() {
+    return impl_->frame;
+}
 
-void Renderer::setBlend(BlendMode m) { impl_->mode = m; }
-BlendMode Renderer::blend() const { return impl_->mode; }
+void Renderer::setBlend(BlendMode m) {
+    impl_->mode = m;
+}
+BlendMode Renderer::blend() const {
+    return impl_->mode;
+}
 
 void Renderer::setColorWrite(bool rgb, bool alpha) {
     impl_->writeRgb = rgb;
     impl_->writeAlpha = alpha;
 }
 
-void Renderer::setAlphaTest(bool on, int reference) { impl_->alphaRef = on ? std::clamp(reference, 0, 255) : -1; }
+void Renderer::setAlphaTest(bool on, int reference) {
+    impl_->alphaRef = on ? std::clamp(reference, 0, 255) : -1;
+}
 
 void Renderer::clear(Color color, double alpha) {
     Image* dst = impl_->targetImage();
     if (!impl_->raster || !dst) return;
     int a = std::isnan(alpha) ? 0 : int(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
     Rgba fill{uint8_t(colorRed(color)), uint8_t(colorGreen(color)), uint8_t(colorBlue(color)), uint8_t(a)};
-    std::fill(dst->px.begin(), dst->px.end(), fill);
+    fillImage(*dst, fill);
 }
 
 int Renderer::createSurface(int w, int h) {
@@ -87,18 +107,26 @@ int Renderer::createSurface(int w, int h) {
     return id;
 }
 
-bool Renderer::surfaceExists(int id) const { return impl_->surfaces.count(id) != 0; }
+bool Renderer::surfaceExists(int id) const {
+    return impl_->surfaces.count(id) != 0;
+}
 
-void Renderer::freeSurface(int id) { impl_->surfaces.erase(id); }
+void Renderer::freeSurface(int id) {
+    impl_->surfaces.erase(id);
+}
 
-void Renderer::loseSurfaces() { impl_->surfaces.clear(); }
+void Renderer::loseSurfaces() {
+    impl_->surfaces.clear();
+}
 
 void Renderer::setTarget(int surfaceId) {
     // An unknown id still becomes the target: its draws are dropped rather than landing on the frame.
     impl_->target = surfaceId < 0 ? Impl::kNoTarget : surfaceId;
 }
 
-void Renderer::resetTarget() { impl_->target = Impl::kFrameTarget; }
+void Renderer::resetTarget() {
+    impl_->target = Impl::kFrameTarget;
+}
 
 const Image* Renderer::surfaceImage(int id) const {
     auto it = impl_->surfaces.find(id);
@@ -116,17 +144,24 @@ void Renderer::drawSurface(int id, double x, double y, double alpha) {
     impl_->draw(*src, Affine::translate(x, y), impl_->paint(0xFFFFFF, alpha));
 }
 
-void Renderer::redrawFrame(double dx, double dy, double alpha) { redrawFrameCopies({{dx, dy}}, alpha); }
+void Renderer::redrawFrame(double dx, double dy, double alpha) {
+    redrawFrameCopies({{dx, dy}}, alpha);
+}
 
 void Renderer::redrawFrameCopies(std::initializer_list<std::pair<double, double>> offsets, double alpha) {
     if (!impl_->raster) return;
     impl_->snapshot = impl_->frame;
     render::Paint p = impl_->paint(0xFFFFFF, alpha);
     p.opaqueSource = true;  // the frame's alpha holds mask scraps, not the picture
-    for (auto [dx, dy] : offsets) render::drawImage(impl_->frame, impl_->snapshot, Affine::translate(dx, dy), p);
+    for (auto [dx, dy] : offsets)
+        render::drawImage(impl_->frame, impl_->snapshot, Affine::translate(dx, dy), p);
 }
 
-void Renderer::setRasterEnabled(bool on) { impl_->raster = on; }
-bool Renderer::rasterEnabled() const { return impl_->raster; }
+void Renderer::setRasterEnabled(bool on) {
+    impl_->raster = on;
+}
+bool Renderer::rasterEnabled() const {
+    return impl_->raster;
+}
 
 }  // namespace qv

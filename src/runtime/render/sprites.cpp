@@ -29,13 +29,14 @@ void Renderer::drawSprite(const Sprite& s, int frame, double x, double y, double
 
 void Renderer::drawSprite(int spriteIndex, int frame, double x, double y, double xscale, double yscale,
                           double rotation, Color color, double alpha) {
-    if (const Sprite* s = assets_.sprite(spriteIndex)) drawSprite(*s, frame, x, y, xscale, yscale, rotation, color, alpha);
+    if (const Sprite* s = assets_.sprite(spriteIndex))
+        drawSprite(*s, frame, x, y, xscale, yscale, rotation, color, alpha);
 }
 
 // Two triangles split along the top-left to bottom-right diagonal, each mapped affinely; the
 // diagonal's half-planes decide which triangle owns a pixel, so none is painted twice.
-void Renderer::drawSpriteQuad(const Sprite& s, int frame, double x1, double y1, double x2, double y2, double x3,
-                              double y3, double x4, double y4, Color color, double alpha) {
+void Renderer::drawSpriteQuad(const Sprite& s, int frame, double x1, double y1, double x2, double y2,
+                              double x3, double y3, double x4, double y4, Color color, double alpha) {
     const Image* img = frameImage(s, frame);
     if (!img) return;
     Affine view = impl_->toTarget();
@@ -48,15 +49,17 @@ void Renderer::drawSpriteQuad(const Sprite& s, int frame, double x1, double y1, 
     render::HalfPlane side{-dy, dx, dy * px[0] - dx * py[0], true};
     auto sideOf = [&](int i) { return side.ex * px[i] + side.ey * py[i] + side.e0; };
     double flip = sideOf(1) != 0 ? sideOf(1) : -sideOf(3);
-    if (flip == 0) return;  // all four corners on one line
+    if (flip == 0) return;                                      // all four corners on one line
     if (flip < 0) side = {-side.ex, -side.ey, -side.e0, true};  // the top-right corner's side is positive
 
     double w = img->w, h = img->h;
     render::Paint p = impl_->paint(color, alpha);
-    Affine upper{(px[1] - px[0]) / w, (px[2] - px[1]) / h, (py[1] - py[0]) / w, (py[2] - py[1]) / h, px[0], py[0]};
+    Affine upper{
+        (px[1] - px[0]) / w, (px[2] - px[1]) / h, (py[1] - py[0]) / w, (py[2] - py[1]) / h, px[0], py[0]};
     impl_->drawOnTarget(*img, upper, p, &side);
     side.positive = false;
-    Affine lower{(px[2] - px[3]) / w, (px[3] - px[0]) / h, (py[2] - py[3]) / w, (py[3] - py[0]) / h, px[0], py[0]};
+    Affine lower{
+        (px[2] - px[3]) / w, (px[3] - px[0]) / h, (py[2] - py[3]) / w, (py[3] - py[0]) / h, px[0], py[0]};
     impl_->drawOnTarget(*img, lower, p, &side);
 }
 

@@ -41,8 +41,8 @@ int advanceOf(const Font& f, char32_t c) {
 
 }  // namespace
 
-void Renderer::drawText(const Font& f, double x, double y, const std::u32string& text, Color color, double alpha,
-                        double xscale, double yscale, double rotation) {
+void Renderer::drawText(const Font& f, double x, double y, const std::u32string& text, Color color,
+                        double alpha, double xscale, double yscale, double rotation) {
     Affine base = Affine::translate(x, y) * Affine::rotate(rotation) * Affine::scale(xscale, yscale);
     render::Paint p = impl_->paint(color, alpha);
     int penX = 0, lineTop = 0;

@@ -21,12 +21,16 @@ void Renderer::setView(const View& v) {
     toRoom.inverse(impl_->roomToPort);
 }
 
-const View& Renderer::view() const { return impl_->view; }
+const View& Renderer::view() const {
+    return impl_->view;
+}
 
 void Renderer::portToRoom(double px, double py, double& rx, double& ry) const {
     impl_->portToRoom.apply(px, py, rx, ry);
 }
 
-Affine Renderer::Impl::toTarget() const { return target == kFrameTarget ? roomToPort : Affine{}; }
+Affine Renderer::Impl::toTarget() const {
+    return target == kFrameTarget ? roomToPort : Affine{};
+}
 
 }  // namespace qv

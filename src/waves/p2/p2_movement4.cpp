@@ -1,10 +1,201 @@
-// Phase 2, fourth movement: being written.
+// Phase 2, frames 7400 to 8599 (and the fade's last step at 8600): a circle of blasters around
+// the arena, a run over floor bones and sliding platforms while three rings of bones burst open,
+// Irel's fire and a ladder of swords, swaying bones, Zenk's orange bars, a second circle, black.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/catalogue.hpp"
+#include "core/globals.hpp"
+#include "p2_movement2_shapes.hpp"
+#include "p2_shapes.hpp"
+#include "projectiles/bone.hpp"
+#include "projectiles/factory.hpp"
+#include "projectiles/plateform.hpp"
+#include "puppets/enemies.hpp"
+#include "runtime/game.hpp"
+#include "soul/arena.hpp"
 #include "wave_p2.hpp"
 
 namespace quorvane {
 
+namespace {
+
+using namespace p2;
+
+constexpr double kRadians = 3.14159265358979323846 / 180;
+constexpr double kRingsStop = 7900;
+
+// A blaster on the circle of radius 170 around the arena's centre, at 2·t degrees, firing inward.
+void CircleBlaster(double t) {
+    double theta = 2 * t * kRadians;
+    Blaster(-20, -20, 0, 320 + 170 * std::cos(theta), 320 - 170 * std::sin(theta), std::fmod(2 * t - 90, 360),
+            8, 60);
+}
+
+void Platform(double x, double y, double angle, double speed) {
+    if (auto* p = qv::game().find<Obj_Plateform>(CreatePlateform(x, y, angle))) p->xspeed = speed;
+}
+
+// A base bone that eases to `length` by 1/10 from the length it is created with.
+int GrowingBase(double x, double y, double angle, double vx, double from, double length) {
+    int id = BaseBone(x, y, angle, Colors::White, vx, 0, from);
+    if (auto* bone = qv::game().find<Obj_Bone>(id)) {
+        bone->yscale_mode = 2;
+        bone->SetToYscale(length, 10, 0);
+    }
+    return id;
+}
+
+// n unmasked bones at one point, turned step, 2·step, ... n·step: the ring before it opens.
+void Ring(std::vector<int>& ring, double& radius, double cx, double cy, int n, double step, double length) {
+    ring.clear();
+    radius = 0;
+    for (int i = 1; i <= n; ++i)
+        ring.push_back(Bone(cx, cy, step * i, Colors::White, 0, 0, length, 0, false));
+    Shake();
+}
+
+// One frame of a ring opening: it widens by 3, and each bone turns and stands on it, pointing out.
+void OpenRing(const std::vector<int>& ring, double& radius, double cx, double cy, double turn) {
+    radius += 3;
+    for (int id : ring) {
+        auto* bone = qv::game().find<Obj_Bone>(id);
+        if (!bone) continue;
+        bone->_angle = bone->rotation = bone->rotation + turn;
+        double out = (bone->rotation + 90) * kRadians;
+        bone->_x = bone->x = cx + radius * std::cos(out);
+        bone->_y = bone->y = cy - radius * std::sin(out);
+    }
+}
+
+// Bones that sway sideways and go after 120 frames wherever they are.
+void SwayingBone(double x, double y, qv::Color colour, double vy, double sway, double length) {
+    if (auto* bone = qv::game().find<Obj_Bone>(Bone(x, y, 90, colour, 0, vy, length))) {
+        bone->SetMovement(1, sway, 140);
+        bone->RemoveTime = 120;
+    }
+}
+
+// Irel's fire flickers between two frames, her head with it.
+void Flicker(const Timeline& tl, Puppet& irel) {
+    if (tl.every(4, 7900, 8100, 0)) irel.HeadNum = 9, irel.FireNum2 = 1;
+    if (tl.every(4, 7900, 8100, 2)) irel.HeadNum = 10, irel.FireNum2 = 2;
+}
+
+}  // namespace
+
 void Wave_P2::Movement4(const Timeline& tl) {
-    if (!tl.during(7400, 8599)) return;
+    if (!tl.during(7400, 8600)) return;
+    Obj_Enemy_5* f = FightSet();
+    Obj_Arena_Arena* arena = CurrentArena();
+    qv::Instance* cover = qv::game().find(Top);
+
+    // 7400-7540: HESK alone, and the first circle of blasters.
+    if (tl.at(7400)) {
+        if (f) f->Zenk.alpha = 0, f->Irel.alpha = 0, f->HESK.alpha = 1;
+        bone1s.clear();
+    }
+    if (tl.during(7400, 8350)) {
+        if (cover) cover->alpha -= 0.18;
+        if (f && tl.every(6, 7400, 8350, 0)) f->HESK.HeadNum = 13;
+        if (f && tl.every(6, 7400, 8350, 3)) f->HESK.HeadNum = 14;
+    }
+    if (tl.every(5, 7400, 7500) || tl.at(7510) || tl.at(7520) || tl.at(7530) || tl.at(7540))
+        CircleBlaster(tl.t());
+
+    // 7600-7900: the soul hops over floor bones and along platforms while the rings burst.
+    if (tl.at(7600)) {
+        Player.SetState(Colors::Blue, true);
+        Player.Slam(0, true);
+        if (arena) arena->Resize(300, 125);
+    }
+    if (tl.every(2, 7610, 7860)) {
+        BaseBone(500, 377, 0, Colors::White, -5, 0, 5);
+        BaseBone(175, 400, -90, Colors::White, 0, -5, 5);
+    }
+    if (tl.at(7620)) Platform(500, 340, 0, -5);
+    if (tl.at(7625)) BaseBone(500, 377, 0, Colors::White, -8, 0, 20);
+    if (tl.at(7632)) Platform(500, 320, 0, -5);
+    if (tl.at(7635)) bone1 = GrowingBase(500, 262, 180, -5, 57, 57);
+    if (tl.at(7650)) {
+        Bone(500, 320, 90, Colors::Cyan, -3, 0, 2, 3);
+        Platform(500, 330, 0, -5);
+    }
+    if (tl.at(7660)) {
+        if (auto* bone = qv::game().find<Obj_Bone>(bone1)) bone->SetToYscale(5, 4, 0);
+        Ring(bone1s, bone1temp, 220, 220, 10, 36, 5);
+        Platform(500, 310, 0, -4);
+    }
+    if (tl.at(7680)) Platform(500, 330, 10, -4);
+    if (tl.at(7690)) Ring(bone2s, bone2temp, 420, 200, 10, 36, 5);
+    if (tl.at(7720)) {
+        Platform(500, 310, 0, -4);
+        BaseBone(500, 377, 0, Colors::White, -8, 0, 30);
+    }
+    if (tl.at(7730)) {
+        BaseBone(500, 377, 0, Colors::White, -8, 0, 30);
+        bone2 = GrowingBase(500, 262, 180, -5, 20, 57);
+    }
+    if (tl.at(7740)) Ring(bone3s, bone3temp, 120, 520, 20, 18, 10);
+    if (tl.at(7750)) {
+        PlaySound("Snd_SoulTurn", 1);
+        if (auto* bone = qv::game().find<Obj_Bone>(bone2)) bone->color = Colors::Cyan;
+    }
+    if (tl.at(7780)) {
+        Platform(500, 340, 0, -4);
+        Bone(500, 320, 0, Colors::White, -3, 0, 30, -3);
+    }
+    if (tl.at(7820)) Platform(500, 320, 0, -3);
+
+    // 7900-8100: Irel's fire and the ladder of crossed swords, swaying bones, Zenk's bars.
+    if (tl.at(7900)) Player.SetState(Colors::Red, true);
+    if (tl.during(7900, 8000)) {
+        if (arena) arena->Resize(155, 125);
+        if (f) {
+            Puppet& irel = f->Irel;
+            irel.alpha += 0.05, irel.Firealpha += 0.05, irel.Hand1Num = 0, irel.Hand2Num = 1;
+            if (tl.every(4, 7900, 8000)) irel.FireNum1 += 1;
+            Flicker(tl, irel);
+        }
+    }
+    if (tl.every(5, 7900, 7920)) {
+        double y = 260 + 8 * tl.since(7900);
+        Sword(320, y, 45, 30, true);
+        Sword(320, y, -45, 30, true);
+    }
+    if (tl.at(8000)) {
+        for (double y : {200.0, 420.0})
+            for (double x : {220.0, 210.0}) SwayingBone(x, y, Colors::White, 0.2, 0.03, 95);
+        for (double y : {220.0, 440.0})
+            for (double x : {420.0, 430.0}) SwayingBone(x, y, Colors::White, -0.2, -0.03, 95);
+        SwayingBone(195, 320, Colors::Cyan, 0, 0.03, 57);
+        SwayingBone(445, 320, Colors::Cyan, 0, -0.03, 57);
+    }
+    if (f && tl.during(8000, 8100)) {
+        f->Irel.alpha -= 0.05;
+        Flicker(tl, f->Irel);
+        Puppet& zenk = f->Zenk;
+        zenk.alpha += 0.05, zenk.BodyNum = 2, zenk.Hand1Num = 1, zenk.Hand2Num = 2,
+                            zenk.Actalpha = zenk.alpha;
+        Pose(tl, zenk, {{8000, 14}, {8010, 15}, {8020, 16}});
+    }
+    if (tl.at(8020)) {
+        Bone(320, 220, 90, Colors::Orange, 0, 5, 72.5);
+        Bone(320, 420, 90, Colors::Orange, 0, -5, 72.5);
+    }
+
+    // 8100-8600: Zenk leaves, the second circle, and the fade to black.
+    if (f && tl.during(8100, 8350)) f->Zenk.alpha -= 0.05, f->Zenk.Actalpha = f->Zenk.alpha;
+    if (tl.every(5, 8100, 8300)) CircleBlaster(tl.t());
+    if (cover && tl.during(8350, 8600)) cover->blend = Colors::Black, cover->alpha += 0.05;
+    // The fades of one frame add up first, so that on 8350 the fade-in is outweighed.
+    if (cover) cover->alpha = std::clamp(cover->alpha, 0.0, 1.0);
+
+    // The rings open after everything else of the frame, until they stop for good.
+    if (tl.during(7660, kRingsStop)) OpenRing(bone1s, bone1temp, 220, 220, 3);
+    if (tl.during(7690, kRingsStop)) OpenRing(bone2s, bone2temp, 420, 200, -3);
+    if (tl.during(7740, kRingsStop)) OpenRing(bone3s, bone3temp, 120, 520, 3);
 }
 
 }  // namespace quorvane
