@@ -7,9 +7,9 @@
 #include <tuple>
 #include <vector>
 
-#include "../core/fixture.hpp"
 #include "core/globals.hpp"
 #include "core/soul_base.hpp"
+#include "phase_two_fixture.hpp"
 #include "projectiles/blades.hpp"
 #include "projectiles/blaster.hpp"
 #include "projectiles/bone.hpp"
@@ -24,23 +24,11 @@
 namespace quorvane {
 namespace {
 
-struct SecondMovement : testing::GameFixture {
+struct SecondMovement : testing::PhaseTwoBattle {
     void SetUp() override {
-        GameFixture::SetUp();
-        game->setRasterEnabled(false);
-        Debug = true;  // the soul stands still through every volley: keep it alive
-        game->startRoom(game->roomIndex("Room_Battle"));
-        game->stepFrame();
-        Press(qv::Key::C);  // straight to 1929
+        PhaseTwoBattle::SetUp();
+        SkipOpening();
     }
-    Wave_P2* Wave() { return game->first<Wave_P2>(); }
-    // Steps until the controller's counter reads `frame` after its step.
-    void RunTo(double frame) {
-        while (Wave() && Wave()->timer < frame) game->stepFrame();
-        ASSERT_TRUE(Wave());
-        ASSERT_EQ(Wave()->timer, frame);
-    }
-    Obj_Enemy_5* Fight() { return game->find<Obj_Enemy_5>(Enemy); }
     // The instances of T that did not exist before `step` ran.
     template <class T, class F>
     std::vector<T*> CreatedBy(F step) {

@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "../core/fixture.hpp"
 #include "core/globals.hpp"
+#include "phase_two_fixture.hpp"
 #include "projectiles/blaster.hpp"
 #include "projectiles/bone.hpp"
 #include "puppets/enemies.hpp"
@@ -21,23 +21,11 @@ namespace {
 
 constexpr double kRadians = 3.14159265358979323846 / 180;
 
-struct LaterMovements : testing::GameFixture {
+struct LaterMovements : testing::PhaseTwoBattle {
     void SetUp() override {
-        GameFixture::SetUp();
-        game->setRasterEnabled(false);
-        Debug = true;  // keep the soul alive through every volley
-        game->startRoom(game->roomIndex("Room_Battle"));
-        game->stepFrame();
-        Press(qv::Key::C);  // straight to 1929
+        PhaseTwoBattle::SetUp();
+        SkipOpening();
     }
-    Wave_P2* Wave() { return game->first<Wave_P2>(); }
-    void RunTo(double frame) {
-        while (Wave() && Wave()->timer < frame) game->stepFrame();
-        ASSERT_TRUE(Wave());
-        ASSERT_EQ(Wave()->timer, frame);
-    }
-    Obj_Enemy_5* Fight() { return game->find<Obj_Enemy_5>(Enemy); }
-    qv::Instance* Cover() { return game->find(Wave()->Top); }
     std::set<int> Ids(auto keep) {
         std::set<int> ids;
         game->each<Obj_OrvathBlaster_Main>([&](Obj_OrvathBlaster_Main& b) {

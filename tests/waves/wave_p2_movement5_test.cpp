@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "../core/fixture.hpp"
 #include "core/camera.hpp"
 #include "core/globals.hpp"
+#include "phase_two_fixture.hpp"
 #include "projectiles/blaster.hpp"
 #include "projectiles/bone.hpp"
 #include "projectiles/factory.hpp"
@@ -21,16 +21,11 @@
 namespace quorvane {
 namespace {
 
-struct LateMovements : testing::GameFixture {
+struct LateMovements : testing::PhaseTwoBattle {
     void SetUp() override {
-        GameFixture::SetUp();
-        game->setRasterEnabled(false);
-        Debug = true;  // the soul stands still through every volley: keep it alive
-        game->startRoom(game->roomIndex("Room_Battle"));
-        game->stepFrame();
-        Press(qv::Key::C);  // the fight's puppets, at 1929
+        PhaseTwoBattle::SetUp();
+        SkipOpening();
     }
-    Wave_P2* Wave() { return game->first<Wave_P2>(); }
     // Puts the counter just before `frame` and runs that frame: the earlier movements stay out.
     void JumpTo(double frame) {
         ASSERT_TRUE(Wave());
@@ -38,13 +33,6 @@ struct LateMovements : testing::GameFixture {
         game->stepFrame();
         ASSERT_EQ(Wave()->timer, frame);
     }
-    void RunTo(double frame) {
-        while (Wave() && Wave()->timer < frame) game->stepFrame();
-        ASSERT_TRUE(Wave());
-        ASSERT_EQ(Wave()->timer, frame);
-    }
-    Obj_Enemy_5* Fight() { return game->find<Obj_Enemy_5>(Enemy); }
-    qv::Instance* Cover() { return game->find(Wave()->Top); }
     std::vector<Obj_OrvathAttack*> Glyphs() {
         std::vector<Obj_OrvathAttack*> out;
         game->each<Obj_OrvathAttack>([&](Obj_OrvathAttack& g) { out.push_back(&g); });

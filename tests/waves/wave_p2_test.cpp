@@ -1,8 +1,8 @@
 // Phase 2's opening and first movement, checked against their frame tables.
 #include <gtest/gtest.h>
 
-#include "../core/fixture.hpp"
 #include "core/globals.hpp"
+#include "phase_two_fixture.hpp"
 #include "projectiles/blades.hpp"
 #include "projectiles/blaster.hpp"
 #include "projectiles/bone.hpp"
@@ -15,24 +15,7 @@
 namespace quorvane {
 namespace {
 
-struct PhaseTwo : testing::GameFixture {
-    void SetUp() override {
-        GameFixture::SetUp();
-        game->setRasterEnabled(false);
-        Debug = true;  // the soul stands still through every volley: keep it alive
-        game->startRoom(game->roomIndex("Room_Battle"));
-        game->stepFrame();
-    }
-    Wave_P2* Wave() { return game->first<Wave_P2>(); }
-    // Steps until the controller's counter reads `frame` after its step.
-    void RunTo(double frame) {
-        while (Wave() && Wave()->timer < frame) game->stepFrame();
-        ASSERT_TRUE(Wave());
-        ASSERT_EQ(Wave()->timer, frame);
-    }
-    Obj_Enemy_5* Fight() { return game->find<Obj_Enemy_5>(Enemy); }
-    qv::Instance* Cover() { return game->find(Wave()->Top); }
-};
+struct PhaseTwo : testing::PhaseTwoBattle {};
 
 TEST_F(PhaseTwo, ANewBattleOpensWithPhaseTwoAndItsMusic) {
     ASSERT_TRUE(Wave());
