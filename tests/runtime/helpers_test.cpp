@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "runtime/curve.hpp"
 #include "runtime/format.hpp"
@@ -51,8 +54,12 @@ TEST(Input, KeyNamesRoundTrip) {
     EXPECT_FALSE(qv::keyFromName("f13", k));
 }
 
+// Each test its own folder: CTest runs them side by side, and one's clean-up must not take the other's.
 struct Ini : testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "qv_ini_test";
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("qv_ini_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+         std::to_string(::getpid()));
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
 };
