@@ -22,10 +22,7 @@ namespace quorvane {
 namespace {
 
 constexpr int kFontDialogue = 8;
-constexpr int kVoice = 16;
 constexpr double kTypeSpeed = 5;
-constexpr int kSndVictory = 10;
-constexpr int kSndDamage = 19;
 constexpr double kChoicePriority = 0.5;
 
 // The aim line runs 10 pixels a frame; Z is taken until it leaves the board (frame 64), and a
@@ -54,7 +51,7 @@ bool BackTo(const char* state) {
 }
 // Every battle text stands in the same place and types the same way.
 int DialogueText(const Pages& pages) {
-    return CreateText(61, 273, Layer.Dialogue, pages, kFontDialogue, kVoice, kTypeSpeed)->id();
+    return CreateText(61, 273, Layer.Dialogue, pages, kFontDialogue, Snd::Voice, kTypeSpeed)->id();
 }
 
 // One step of a list cursor, clamped to the entries (the sound plays also at the ends).
@@ -186,7 +183,7 @@ void BattleSystem::StepFighting(EnemyBase* enemy) {
 
 void BattleSystem::StepAttack(EnemyBase* enemy) {
     if (FightTimer == kHitFrame && !enemy->CanMiss) {
-        LoadMusic(kSndDamage, 1, false);
+        LoadMusic(Snd::Damage, 1, false);
         enemy->Hp = std::max(0.0, enemy->Hp - HitNum());
     }
     if (FightTimer != kOutcomeFrame) return;
@@ -195,7 +192,7 @@ void BattleSystem::StepAttack(EnemyBase* enemy) {
         Player.Money += enemy->Money;
         Player.Exp += enemy->Exp;
         MusicStop(Music);
-        LoadMusic(kSndVictory, 1, false);
+        LoadMusic(Snd::Victory, 1, false);
         Say(KillText(enemy->Money, enemy->Exp));
         State = States.Win;
         return;
@@ -260,7 +257,7 @@ void BattleSystem::StepMercyMenu(EnemyBase* enemy) {
     if (entry == 1) {
         if (enemy && enemy->CanMercy) {
             enemy->alpha = 0.7;
-            LoadMusic(kSndVictory, 1, false);
+            LoadMusic(Snd::Victory, 1, false);
             MusicStop(Music);
             Player.Money += enemy->Money;
             Say(SpareText(enemy->Money));

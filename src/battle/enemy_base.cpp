@@ -5,13 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/catalogue.hpp"
 #include "core/helpers.hpp"
 #include "runtime/game.hpp"
 
 namespace quorvane {
 
 namespace {
-constexpr int kSndDust = 18;
 constexpr double kExpPerLevel = 100;
 }  // namespace
 
@@ -20,7 +20,7 @@ void EnemyBase::Dust() {
     if (Player.Exp >= kExpPerLevel) {
         Player.Exp = std::fmod(Player.Exp, kExpPerLevel);
         Player.Lv += 1;
-        LoadMusic(kSndDust, 1, false);
+        LoadMusic(Snd::Dust, 1, false);
     }
 }
 

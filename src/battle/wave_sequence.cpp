@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/catalogue.hpp"
 #include "core/helpers.hpp"
 #include "enemy_basics.hpp"
 #include "puppets/puppets.hpp"
@@ -16,8 +17,6 @@ namespace quorvane {
 bool PracticeBasics = false;
 
 namespace {
-
-constexpr int kSndBattleMusic = 31;
 
 template <class T>
 qv::Instance* Start() {
@@ -44,7 +43,7 @@ int SummonEnemy(int code) {
     int id = kNone;
     if (code == 1) {
         id = qv::game().create<Obj_Enemy_Basics>(0, 0, Layer.Monster)->id();
-        Music = LoadMusic(kSndBattleMusic, 1, true);
+        Music = LoadMusic(Snd::BattleMusic, 1, true);
     } else if (code > 1) {
         id = CreatePuppetEnemy(code - 1, 0, 0);  // codes 2 .. 6 are the stages 1 .. 5
     }

@@ -6,6 +6,16 @@
 
 namespace quorvane {
 
+// The numbers of the sounds, as the game starts them through LoadMusic; named after the entries.
+namespace Snd {
+constexpr int GameOverMusic = 1, KnifeAppear = 3, SoulShot = 4, SoulTurn = 6, Save = 7, MenuMusic = 8,
+              KnifeFire = 9, Victory = 10, VoiceMonster = 11, MusicP05 = 12, MusicP1 = 13, Impact = 14,
+              BoneWallWarn = 15, Voice = 16, Assist = 17, Dust = 18, Damage = 19, MusicP15 = 20, Logo = 21,
+              BlasterCharge = 22, TitleHit = 24, Blip = 25, VoiceDefault = 27, Select = 28, Call = 29,
+              Encounter = 30, BattleMusic = 31, BlasterFire = 32, SwordIntro = 34, SwordFire = 36,
+              IntroMusic = 37, BoneRise = 38, MusicP2 = 39;
+}  // namespace Snd
+
 struct SoundEntry {
     int number;  // -1: started only by name
     const char* name;

@@ -12,9 +12,7 @@
 namespace quorvane {
 
 namespace {
-constexpr int kSndGameOverMusic = 1;
 constexpr int kFontDialogue = 8;
-constexpr int kVoice = 16;
 constexpr double kTypingSpeed = 8;
 constexpr double kTitleFadeLength = 30;
 constexpr double kGravity = 0.3, kFallenY = 500;
@@ -31,11 +29,12 @@ void GameOverSystem::onStep() {
     timer += 1;
     if (timer == kCrackAt) PlaySound("Snd_Die", 0.6);
     if (timer == kBurstAt) Burst();
-    if (timer == kTitleAt) LoadMusic(kSndGameOverMusic, 1, true);
+    if (timer == kTitleAt) LoadMusic(Snd::GameOverMusic, 1, true);
     if (timer == kLineAt) {
         long pick = g.random().range(1, long(std::size(kClosingLines)));
         Dialogue =
-            CreateText(100, 348, depth, {kClosingLines[pick - 1]}, kFontDialogue, kVoice, kTypingSpeed)->id();
+            CreateText(100, 348, depth, {kClosingLines[pick - 1]}, kFontDialogue, Snd::Voice, kTypingSpeed)
+                ->id();
     }
     if (timer >= kTitleAt && g.input().released(qv::Key::Z)) GameReload();
     if (g.input().pressed(qv::Key::F2)) GameReload();

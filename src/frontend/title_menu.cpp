@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/camera.hpp"
+#include "core/catalogue.hpp"
 #include "core/helpers.hpp"
 #include "credits.hpp"
 #include "glitch_caption.hpp"
@@ -14,11 +15,6 @@
 namespace quorvane {
 
 namespace {
-constexpr int kSndMenuMusic = 8;
-constexpr int kSndLogo = 21;
-constexpr int kSndTitleHit = 24;
-constexpr int kSndSelect = 28;
-constexpr int kSndIntroMusic = 37;
 
 constexpr double kEase = 10;
 constexpr int kShadows = 10;
@@ -49,7 +45,7 @@ int MakeTitleSprite(const char* sprite, double x, double y) {
 }
 
 void PlaySelect() {
-    LoadMusic(kSndSelect, 1, false);
+    LoadMusic(Snd::Select, 1, false);
 }
 }  // namespace
 
@@ -58,7 +54,7 @@ void Obj_Menu::onCreate() {
     // A restart can come from a screen whose music loops forever (game over, the menu itself):
     // the title starts in silence.
     game().mixer().stopAll();
-    LoadMusic(kSndLogo, 1, false);
+    LoadMusic(Snd::Logo, 1, false);
     depth += 1;
 }
 
@@ -68,7 +64,7 @@ Obj_CreditsDrawer* Obj_Menu::Drawer() const {
 
 void Obj_Menu::onStep() {
     timer += 1;
-    if (timer == kIntroMusicAt) Music = LoadMusic(kSndIntroMusic, 1, false);
+    if (timer == kIntroMusicAt) Music = LoadMusic(Snd::IntroMusic, 1, false);
     if (timer >= kIntroMusicAt && timer <= kTitleHitAt) StepGlitch();
     if (timer <= kTitleHitAt - 1 && game().input().pressed(qv::Key::C)) timer = kTitleHitAt - 1;
     if (timer == kTitleHitAt) TitleHit();
@@ -89,10 +85,10 @@ void Obj_Menu::StepGlitch() {
 
 void Obj_Menu::TitleHit() {
     MusicStop(Music);
-    LoadMusic(kSndTitleHit, 1, false);
+    LoadMusic(Snd::TitleHit, 1, false);
     Camera_Shake(10, 10, 30);
     game().platform().setCaption("Quorvane");
-    Music = LoadMusic(kSndMenuMusic, 1, true);
+    Music = LoadMusic(Snd::MenuMusic, 1, true);
     Title = MakeTitleSprite("Spr_TitleName", 320, 240);
     for (int k = 0; k < kShadows; ++k) {
         int shadow = MakeTitleSprite("Spr_TitleName", 320, 240);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/catalogue.hpp"
 #include "core/globals.hpp"
 #include "p2_late_shapes.hpp"
 #include "p2_shapes.hpp"
@@ -22,7 +23,7 @@ namespace {
 
 using namespace p2;
 
-constexpr int kFontPlain = 0, kSndVoice = 16;
+constexpr int kFontPlain = 0;
 constexpr double kTypeSpeed = 5;
 
 // The figure's three pages, typed in silence and never skipped; the first two wait 300 frames.
@@ -152,7 +153,7 @@ void Wave_P2::Movement5(const Timeline& tl) {
         FigureStage(FightSet());
         ResizeArena(555, 125);
         GlyphRow(300, 3);
-        Dialogue = CreateText(80, 90, Layer.Dialogue, kFigureLines, kFontPlain, kSndVoice, kTypeSpeed)->id();
+        Dialogue = CreateText(80, 90, Layer.Dialogue, kFigureLines, kFontPlain, Snd::Voice, kTypeSpeed)->id();
     }
     GlyphVolleys(*this, tl);
     MembersInTurn(*this, tl);

@@ -17,7 +17,6 @@ namespace quorvane {
 namespace {
 
 constexpr int kIntroPuppets = 5, kFightPuppets = 6;
-constexpr int kSndMusicP2 = 39, kSndAssist = 17;
 constexpr double kFightMaxHp = 32;
 constexpr double kSwayFrom = 1010, kSwayTo = 12200;
 
@@ -51,7 +50,7 @@ Obj_Enemy_5* Wave_P2::FightSet() const {
 
 void Wave_P2::onCreate() {
     timer = 0;
-    StartMusic(kSndMusicP2);
+    StartMusic(Snd::MusicP2);
     if (qv::game().find(Enemy)) ReplaceEnemy(kIntroPuppets);
 
     Top = CreateSheet(Colors::Black, 1, Layer.Top);
@@ -101,7 +100,7 @@ void Wave_P2::RunTimeline(const Timeline& tl) {
 void Wave_P2::Assist() {
     if (!qv::game().input().pressed(qv::Key::H) || NoobHeal <= 0) return;
     NoobHeal -= 1;
-    LoadMusic(kSndAssist, 1, false);
+    LoadMusic(Snd::Assist, 1, false);
     Player.Kr = 0;
     Player.Hp = std::max(Player.Hp, kFightMaxHp);
 }
