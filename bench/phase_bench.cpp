@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "baked_assets.hpp"
 #include "core/content.hpp"
 #include "core/globals.hpp"
 #include "runtime/game.hpp"
@@ -41,14 +42,10 @@ private:
 
 // Frames from..to of the timeline, over and over.
 void BM_PhaseTwoWindow(benchmark::State& state) {
-    qv::AssetStore assets;
-    std::string error;
-    if (!assets.load(QV_ASSET_DIR, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    const qv::AssetStore* assets = BakedAssets(state);
+    if (!assets) return;
     const double from = double(state.range(0)), to = double(state.range(1));
-    auto run = std::make_unique<PhaseTwoRun>(assets, from);
+    auto run = std::make_unique<PhaseTwoRun>(*assets, from);
     if (!run->ok()) {
         state.SkipWithError("phase 2 did not start");
         return;
@@ -59,7 +56,7 @@ void BM_PhaseTwoWindow(benchmark::State& state) {
             state.PauseTiming();
             run.reset();
             ResetGlobals();
-            run = std::make_unique<PhaseTwoRun>(assets, from);
+            run = std::make_unique<PhaseTwoRun>(*assets, from);
             state.ResumeTiming();
         }
     }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "baked_assets.hpp"
 #include "core/content.hpp"
 #include "runtime/game.hpp"
 
@@ -29,14 +30,11 @@ void BM_EmptyRoomHeadless(benchmark::State& state) {
 BENCHMARK(BM_EmptyRoomHeadless)->MinTime(1.0);
 
 void BM_TitleRoomHeadless(benchmark::State& state) {
-    qv::AssetStore assets;
+    const qv::AssetStore* assets = BakedAssets(state);
+    if (!assets) return;
     std::string error;
-    if (!assets.load(QV_ASSET_DIR, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
     qv::HeadlessPlatform platform;
-    qv::Game game(assets, platform, 1);
+    qv::Game game(*assets, platform, 1);
     if (!quorvane::installContent(game, {}, error)) {
         state.SkipWithError(error.c_str());
         return;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "baked_assets.hpp"
 #include "core/content.hpp"
 #include "core/driver.hpp"
 #include "projectiles/blaster.hpp"
@@ -25,14 +26,11 @@ void FourBlasters() {
 }
 
 void BM_DenseVolley(benchmark::State& state) {
-    qv::AssetStore assets;
+    const qv::AssetStore* assets = BakedAssets(state);
+    if (!assets) return;
     std::string error;
-    if (!assets.load(QV_ASSET_DIR, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
     qv::HeadlessPlatform platform;
-    qv::Game game(assets, platform, 1);
+    qv::Game game(*assets, platform, 1);
     if (!installContent(game, {}, error)) {
         state.SkipWithError(error.c_str());
         return;

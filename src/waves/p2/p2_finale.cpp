@@ -4,7 +4,6 @@
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
-#include <numbers>
 #include <utility>
 
 #include "core/camera.hpp"
@@ -26,10 +25,6 @@ namespace quorvane {
 namespace {
 
 using namespace p2;
-
-double RandomWhole(long a, long b) {
-    return double(qv::game().random().range(a, b));
-}
 
 // A random slam: the soul thrown to a side, a wall rising there, two doubled bars from the
 // opposite side with a gap around the arena's middle line. Vertical bars travel up or down in
@@ -80,12 +75,6 @@ void BobbingBar(double y, qv::Color colour, double sway) {
 // Still bars of two bones each, sliding sideways.
 void Bars(double vx, std::initializer_list<std::pair<double, double>> at) {
     for (auto [x, y] : at) Bone(x, y, 0, Colors::White, vx, 0, 95);
-}
-
-// Aimed at the soul from (tx, ty): a blaster at angle 0 fires straight down, angles turn
-// counter-clockwise and screen y grows downward.
-double AimAtSoul(double tx, double ty) {
-    return std::atan2(-(Player.y - ty), Player.x - tx) * 180 / std::numbers::pi + 90;
 }
 
 // A two-frame head loop over a window: `first` on the multiples of the period, `second` half a

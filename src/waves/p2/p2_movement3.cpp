@@ -8,7 +8,6 @@
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "core/soul_base.hpp"
-#include "p2_movement2_shapes.hpp"
 #include "p2_shapes.hpp"
 #include "projectiles/blaster.hpp"
 #include "projectiles/bone.hpp"

@@ -7,7 +7,6 @@
 
 #include "core/catalogue.hpp"
 #include "core/globals.hpp"
-#include "p2_movement2_shapes.hpp"
 #include "p2_shapes.hpp"
 #include "projectiles/bone.hpp"
 #include "projectiles/factory.hpp"

@@ -1,6 +1,7 @@
 #pragma once
-// The shorthand of phase 2's timeline tables, shared by its movements: a bone, a wall, a silent
-// sword, a grey veil, a pose row, the common shake. Each mirrors one notation of the tables.
+// The shorthand of phase 2's timeline tables, shared by its movements: bones, walls, swords,
+// blasters plain and aimed, a grey veil, a pose row, the common shake. Each mirrors one notation
+// of the tables.
 #include <initializer_list>
 
 #include "puppets/puppet.hpp"
@@ -35,5 +36,26 @@ struct PoseRow {
     int head = kKeep, body = kKeep, legs = kKeep;
 };
 void Pose(const Timeline& tl, Puppet& member, std::initializer_list<PoseRow> rows);
+
+// A base bone: rooted at (x, y), it grows along angle + 90 degrees.
+int BaseBone(double x, double y, double angle, qv::Color colour, double vx, double vy, double length);
+// Two bones, angle 0 and 90, rolling together: a spinning cross.
+void Cross(double x, double y, double vx, double spin, double length);
+// A wall without its warning and rising sounds.
+int SilentWall(double x, double y, double angle, double warn, double hold, double width, double length);
+// sword (x, y) a, fires after F, with both sounds; `drives` swings Irel along with it.
+int Sword(double x, double y, double angle, double fireAfter, bool drives = false);
+// The same at the soul's position of this frame.
+int SwordAtSoul(double angle, double fireAfter, bool drives = false);
+// A random whole number from a to b.
+double RandomWhole(long a, long b);
+// blaster (x, y) a -> (tx, ty) ta, white, ease 1/ease, fires after F; `sounds` false is silent.
+int Blaster(double x, double y, double angle, double tx, double ty, double ta, double ease, double fireAfter,
+            bool sounds = true);
+// The angle that makes a blaster at (tx, ty) fire at where the soul is now.
+double AimAtSoul(double tx, double ty);
+// A blaster whose firing pose at (tx, ty) points at where the soul is now.
+int AimedBlaster(double x, double y, double angle, double tx, double ty, double ease, double fireAfter,
+                 bool small = false);
 
 }  // namespace quorvane::p2
