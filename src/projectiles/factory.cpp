@@ -4,10 +4,9 @@
 #include "blaster.hpp"
 #include "bone.hpp"
 #include "bullet.hpp"
-#include "plateform.hpp"
 #include "rectangles.hpp"
 #include "runtime/game.hpp"
-#include "sprite.hpp"
+#include "soul/plateform.hpp"
 
 namespace quorvane {
 
@@ -37,17 +36,6 @@ int MakeRectangle(double x, double y, double angle, double xspeed, double yspeed
     return r->id();
 }
 }  // namespace
-
-int CreateSprite(int sprite, double x, double y, double depth) {
-    auto* s = Make<Obj_Sprite>(x, y, depth);
-    s->sprite = sprite;
-    s->frameSpeed = 0;
-    return s->id();
-}
-
-int CreateSprite(const std::string& sprite, double x, double y, double depth) {
-    return CreateSprite(SpriteIndex(sprite), x, y, depth);
-}
 
 int SummonBullet(int sprite, double x, double y, double angle, Color color, double xspeed, double yspeed,
                  double anglespeed, bool usemask) {

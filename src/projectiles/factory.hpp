@@ -5,14 +5,12 @@
 // Angles are degrees counter-clockwise, speeds pixels per frame, colours packed as qv::Color.
 #include <string>
 
+#include "core/sprite.hpp"
 #include "runtime/image.hpp"
 
 namespace quorvane {
 
-// Sprites by index; the name overloads look the sprite up (an unknown name gives no sprite).
-int CreateSprite(int sprite, double x, double y, double depth);
-int CreateSprite(const std::string& sprite, double x, double y, double depth);
-
+// Sprites by index; the name overload looks the sprite up (an unknown name gives no sprite).
 int SummonBullet(int sprite, double x, double y, double angle, qv::Color color, double xspeed, double yspeed,
                  double anglespeed, bool usemask);
 int SummonBullet(const std::string& sprite, double x, double y, double angle, qv::Color color, double xspeed,

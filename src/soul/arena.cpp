@@ -7,9 +7,8 @@
 
 #include "core/angles.hpp"
 #include "core/helpers.hpp"
+#include "core/sprite.hpp"
 #include "extra_soul.hpp"
-#include "projectiles/factory.hpp"
-#include "projectiles/projectile.hpp"
 #include "runtime/collision.hpp"
 #include "runtime/game.hpp"
 #include "soul.hpp"

@@ -8,11 +8,11 @@
 #include "arena.hpp"
 #include "core/angles.hpp"
 #include "core/helpers.hpp"
-#include "projectiles/factory.hpp"
-#include "projectiles/plateform.hpp"
+#include "core/sprite.hpp"
 #include "runtime/collision.hpp"
 #include "runtime/game.hpp"
 #include "soul.hpp"
+#include "soul/plateform.hpp"
 
 namespace quorvane {
 

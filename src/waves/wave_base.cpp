@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/wave_sequence.hpp"
 #include "core/helpers.hpp"
 #include "projectiles/factory.hpp"
 #include "projectiles/projectile.hpp"
 #include "runtime/game.hpp"
 #include "soul/arena.hpp"
+#include "waves/wave_host.hpp"
 
 namespace quorvane {
 

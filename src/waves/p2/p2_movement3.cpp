@@ -12,10 +12,10 @@
 #include "projectiles/blaster.hpp"
 #include "projectiles/bone.hpp"
 #include "projectiles/factory.hpp"
-#include "projectiles/plateform.hpp"
 #include "puppets/enemies.hpp"
 #include "runtime/game.hpp"
 #include "soul/arena.hpp"
+#include "soul/plateform.hpp"
 #include "wave_p2.hpp"
 #include "waves/backdrop.hpp"
 

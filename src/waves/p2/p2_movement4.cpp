@@ -10,10 +10,10 @@
 #include "p2_shapes.hpp"
 #include "projectiles/bone.hpp"
 #include "projectiles/factory.hpp"
-#include "projectiles/plateform.hpp"
 #include "puppets/enemies.hpp"
 #include "runtime/game.hpp"
 #include "soul/arena.hpp"
+#include "soul/plateform.hpp"
 #include "wave_p2.hpp"
 
 namespace quorvane {

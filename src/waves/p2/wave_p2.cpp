@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "battle/wave_sequence.hpp"
 #include "core/camera.hpp"
 #include "core/catalogue.hpp"
 #include "core/helpers.hpp"
@@ -11,6 +10,7 @@
 #include "puppets/enemies.hpp"
 #include "runtime/game.hpp"
 #include "waves/backdrop.hpp"
+#include "waves/wave_host.hpp"
 
 namespace quorvane {
 
