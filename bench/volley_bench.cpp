@@ -41,7 +41,7 @@ void BM_DenseVolley(benchmark::State& state) {
     CreateArena();
     if (Obj_Arena_Arena* arena = CurrentArena()) arena->ResizeImmediate(560, 300);
     CreateSoul();
-    State = States.Attacking;
+    State = PlayState::Attacking;
     Debug = true;  // the volley would otherwise end the run at 0 HP
     int bones = int(state.range(0));
     for (int i = 0; i < bones; ++i)

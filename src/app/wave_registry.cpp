@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "battle/enemy_basics.hpp"
 #include "core/catalogue.hpp"
 #include "core/helpers.hpp"
-#include "battle/enemy_basics.hpp"
 #include "puppets/puppets.hpp"
 #include "runtime/game.hpp"
 #include "soul/arena.hpp"
@@ -52,7 +52,7 @@ public:
     }
 
     void WaveIntro() override {
-        State = States.Attacking;
+        State = PlayState::Attacking;
         Wave += 1;
         if (SoulBase* soul = CurrentSoul()) {
             soul->x = 320;
@@ -68,7 +68,7 @@ public:
 
     void WaveEnd(qv::Instance& controller) override {
         controller.destroy();
-        State = States.Decision;
+        State = PlayState::Decision;
         if (Obj_Arena_Arena* a = CurrentArena()) {
             a->MoveTo(320, 320);
             a->Resize(560, 125);

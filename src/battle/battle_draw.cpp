@@ -18,7 +18,7 @@ constexpr Color kGrey = qv::makeColor(128, 128, 128);
 constexpr Color kBarGreen = qv::makeColor(0, 255, 0);
 constexpr double kRowHeight = 40;
 
-bool In(const char* state) {
+bool In(PlayState state) {
     return State == state;
 }
 
@@ -63,13 +63,13 @@ void MaskedOrDirect(const std::function<void(qv::Renderer&)>& draw) {
 
 void BattleSystem::onDraw() {
     const EnemyBase* enemy = BattleEnemy();
-    if (In(States.ItemMenu)) DrawItemMenu();
+    if (In(PlayState::ItemMenu)) DrawItemMenu();
     if (!enemy) return;
-    if (In(States.FightChooseEnemy)) DrawTarget(*enemy, true);
-    if (In(States.ActChooseEnemy)) DrawTarget(*enemy, false);
-    if (In(States.Fighting)) DrawFighting(*enemy);
-    if (In(States.ActMenu)) DrawActMenu(*enemy);
-    if (In(States.MercyMenu)) DrawMercyMenu(*enemy);
+    if (In(PlayState::FightChooseEnemy)) DrawTarget(*enemy, true);
+    if (In(PlayState::ActChooseEnemy)) DrawTarget(*enemy, false);
+    if (In(PlayState::Fighting)) DrawFighting(*enemy);
+    if (In(PlayState::ActMenu)) DrawActMenu(*enemy);
+    if (In(PlayState::MercyMenu)) DrawMercyMenu(*enemy);
 }
 
 void BattleSystem::DrawTarget(const EnemyBase& enemy, bool withHpBar) const {

@@ -57,7 +57,7 @@ void Obj_UI::TakeButtons() {
 
 void Obj_UI::onStep() {
     if (Buttons.Changed) TakeButtons();
-    if (State != States.Decision) return;
+    if (State != PlayState::Decision) return;
     if (changed) {
         changed = false;
         for (int n = 1; n <= 4; ++n) Buttons_Get(n)->on = n == choice;
@@ -78,8 +78,8 @@ void Obj_UI::onStep() {
     BattleSystem* battle = CurrentBattle();
     if (battle && battle->TakeConfirm()) {
         PlaySound("Snd_Choice", 1);
-        const char* menus[] = {States.FightChooseEnemy, States.ActChooseEnemy, States.ItemMenu,
-                               States.MercyMenu};
+        const PlayState menus[] = {PlayState::FightChooseEnemy, PlayState::ActChooseEnemy,
+                                   PlayState::ItemMenu, PlayState::MercyMenu};
         State = menus[choice - 1];
     }
 }
@@ -87,7 +87,7 @@ void Obj_UI::onStep() {
 void Obj_UI::onDraw() {
     qv::Renderer& r = game().renderer();
     const ButtonRecord* buttons[] = {nullptr, Fight, Act, Items, Mercy};
-    bool attacking = State == States.Attacking;
+    bool attacking = State == PlayState::Attacking;
     for (int n = 1; n <= 4; ++n) {
         int sprite = game().assets().spriteIndex(kButtonSprite[n]);
         if (!buttons[n] || sprite < 0) continue;

@@ -36,14 +36,14 @@ constexpr double kOutcomeFrame = 120;
 bool Pressed(qv::Key k) {
     return qv::game().input().pressed(k);
 }
-bool In(const char* state) {
+bool In(PlayState state) {
     return State == state;
 }
 void Choice() {
     PlaySound("Snd_Choice", kChoicePriority);
 }
 // X leaves a menu for the state it came from.
-bool BackTo(const char* state) {
+bool BackTo(PlayState state) {
     if (!Pressed(qv::Key::X)) return false;
     State = state;
     Choice();
@@ -131,20 +131,20 @@ void BattleSystem::onStep() {
     if (enemy && enemy->MaxHp != 0)
         ShownHpLoss = Lerp(ShownHpLoss, (enemy->MaxHp - enemy->Hp) * 100 / enemy->MaxHp, 10);
     StepMenuLine();
-    if (In(States.FightChooseEnemy)) StepFightChooseEnemy();
-    if (In(States.Fighting)) StepFighting(enemy);
-    if (In(States.ActChooseEnemy)) StepActChooseEnemy();
-    if (In(States.ActMenu)) StepActMenu(enemy);
-    if (In(States.ItemMenu)) StepItemMenu();
-    if (In(States.MercyMenu)) StepMercyMenu(enemy);
-    if (In(States.Dialogue)) StepDialogue();
-    if (In(States.Win)) StepWin();
+    if (In(PlayState::FightChooseEnemy)) StepFightChooseEnemy();
+    if (In(PlayState::Fighting)) StepFighting(enemy);
+    if (In(PlayState::ActChooseEnemy)) StepActChooseEnemy();
+    if (In(PlayState::ActMenu)) StepActMenu(enemy);
+    if (In(PlayState::ItemMenu)) StepItemMenu();
+    if (In(PlayState::MercyMenu)) StepMercyMenu(enemy);
+    if (In(PlayState::Dialogue)) StepDialogue();
+    if (In(PlayState::Win)) StepWin();
     EaseLists(BattleEnemy());  // a turn that began this step may have brought another enemy
     timer += 1;
 }
 
 void BattleSystem::StepMenuLine() {
-    if (In(States.Decision)) {
+    if (In(PlayState::Decision)) {
         if (BattleDialogue == kNone) BattleDialogue = DialogueText({"[s]" + quorvane::BattleDialogue});
         return;
     }
@@ -156,12 +156,12 @@ void BattleSystem::StepMenuLine() {
 // the handler's: a Z and an X in the same frame must not open a text and leave its menu at once.
 void BattleSystem::StepFightChooseEnemy() {
     if (TakeConfirm()) {
-        State = States.Fighting;
+        State = PlayState::Fighting;
         FightMode = 1;
         Choice();
         return;
     }
-    BackTo(States.Decision);
+    BackTo(PlayState::Decision);
 }
 
 void BattleSystem::StepFighting(EnemyBase* enemy) {
@@ -175,7 +175,7 @@ void BattleSystem::StepFighting(EnemyBase* enemy) {
         }
         if (FightTimer >= kMissEnd) {
             Aim = FightTimer = FightMode = 0;
-            State = States.Decision;
+            State = PlayState::Decision;
         }
     }
     if (FightMode == 2 && enemy) StepAttack(enemy);
@@ -194,7 +194,7 @@ void BattleSystem::StepAttack(EnemyBase* enemy) {
         MusicStop(Music);
         LoadMusic(Snd::Victory, 1, false);
         Say(KillText(enemy->Money, enemy->Exp));
-        State = States.Win;
+        State = PlayState::Win;
         return;
     }
     WaveIntro();
@@ -203,11 +203,11 @@ void BattleSystem::StepAttack(EnemyBase* enemy) {
 
 void BattleSystem::StepActChooseEnemy() {
     if (TakeConfirm()) {
-        State = States.ActMenu;
+        State = PlayState::ActMenu;
         Choice();
         return;
     }
-    BackTo(States.Decision);
+    BackTo(PlayState::Decision);
 }
 
 void BattleSystem::StepActMenu(EnemyBase* enemy) {
@@ -215,21 +215,21 @@ void BattleSystem::StepActMenu(EnemyBase* enemy) {
     MoveCursor(ActShower, entries);
     if (enemy && ActShower >= 0 && ActShower < entries && TakeConfirm()) {
         Dialogue = DialogueText(enemy->Comment[size_t(ActShower)].Text);
-        State = States.Dialogue;
+        State = PlayState::Dialogue;
         Choice();
         return;
     }
-    BackTo(States.ActChooseEnemy);
+    BackTo(PlayState::ActChooseEnemy);
 }
 
 void BattleSystem::StepItemMenu() {
     ItemList& items = Player.Items;
     MoveCursor(ItemShower, double(items.size()));
-    if (BackTo(States.Decision)) return;
+    if (BackTo(PlayState::Decision)) return;
     if (!TakeConfirm()) return;
     if (items.size() > 0) {
         size_t i = size_t(std::clamp(ItemShower, 0.0, double(items.size() - 1)));
-        State = States.Dialogue;
+        State = PlayState::Dialogue;
         Dialogue = DialogueText(items.Info[i]);
         Player.Heal(items.Heal[i], true);
         items.Use[i] -= 1;
@@ -252,7 +252,7 @@ void BattleSystem::StepMercyMenu(EnemyBase* enemy) {
         }
         if (soul) soul->choosen = entry;
     }
-    if (BackTo(States.Decision)) return;
+    if (BackTo(PlayState::Decision)) return;
     if (!ConfirmOpen()) return;  // tested, not consumed: every way on leaves this menu
     if (entry == 1) {
         if (enemy && enemy->CanMercy) {
@@ -261,14 +261,14 @@ void BattleSystem::StepMercyMenu(EnemyBase* enemy) {
             MusicStop(Music);
             Player.Money += enemy->Money;
             Say(SpareText(enemy->Money));
-            State = States.Win;
+            State = PlayState::Win;
         } else {
             WaveIntro();
         }
     } else if (game().random().range(1, 2) == 1) {
         if (soul) soul->Run();
         Say(kFleeText);
-        State = States.Win;
+        State = PlayState::Win;
     } else {
         WaveIntro();
     }

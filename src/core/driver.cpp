@@ -84,7 +84,7 @@ std::vector<DebugLine> Obj_Main::DebugLines() const {
         }
         break;
     case 4:
-        add(60, "State:", State);
+        add(60, "State:", ToString(State));
         break;
     case 5:
         if (Obj_Camera* c = CurrentCamera()) {
@@ -128,7 +128,7 @@ void GameReload() {
     BattleDialogue = kBattleDialogueInitial;
     Player.Hp = Player.MaxHp;
     Player.Kr = 0;
-    State = States.Decision;
+    State = PlayState::Decision;
     Player.Items.clear();
     Player.Phone = PhoneBook{};
     RoomTemp = MapFlags{};

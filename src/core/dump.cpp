@@ -51,11 +51,10 @@ json ToJson(const PlayerRecord& p) {
 // Each state name is a field holding its own name.
 json StateNamesJson() {
     json out = json::object();
-    for (const char* name :
-         {States.Decision, States.FightChooseEnemy, States.ActChooseEnemy, States.Fighting, States.ActMenu,
-          States.ItemMenu, States.MercyMenu, States.Dialogue, States.Win, States.Attacking, States.OverWorld,
-          States.Text, States.NextRoom, States.SaveText, States.Saving})
+    for (int i = 0; i < kPlayStateCount; ++i) {
+        const char* name = ToString(PlayState(i));
         out[name] = name;
+    }
     return out;
 }
 }  // namespace
@@ -65,7 +64,7 @@ nlohmann::json dumpGlobals() {
         {"Player", ToJson(Player)},
         {"Hurt", {{"Mode", Hurt.Mode}, {"Num", Hurt.Num}}},
         {"States", StateNamesJson()},
-        {"State", State},
+        {"State", ToString(State)},
         {"Layer",
          {{"Bottom", Layer.Bottom},
           {"UI", Layer.UI},

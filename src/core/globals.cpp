@@ -6,8 +6,7 @@ const char* const kBattleDialogueInitial = "请马上修改我!";
 
 PlayerRecord Player;
 HurtDefaults Hurt;
-const StateNames States;
-std::string State = "Decision";
+PlayState State = PlayState::Decision;
 const LayerDepths Layer;
 const OverworldDepths Depth;
 bool Debug = false;
@@ -35,7 +34,7 @@ bool PracticeBasics = false;
 void ResetGlobals() {
     Player = PlayerRecord{};
     Hurt = HurtDefaults{};
-    State = States.Decision;
+    State = PlayState::Decision;
     Debug = CanFlee = false;
     Camera = BackGround = Arena = Enemy = kNone;
     Timer = 0;
@@ -116,7 +115,7 @@ void FakeRoomGoto(double room) {
 }
 
 bool InAttackTurn() {
-    return State == States.Attacking;
+    return State == PlayState::Attacking;
 }
 
 }  // namespace quorvane

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "play_state.hpp"
 #include "runtime/image.hpp"
 #include "runtime/instance.hpp"
 
@@ -101,25 +102,6 @@ struct HurtDefaults {
     double Num = 1;
 };
 
-// The fifteen state names; each field holds its own name.
-struct StateNames {
-    const char* Decision = "Decision";
-    const char* FightChooseEnemy = "FightChooseEnemy";
-    const char* ActChooseEnemy = "ActChooseEnemy";
-    const char* Fighting = "Fighting";
-    const char* ActMenu = "ActMenu";
-    const char* ItemMenu = "ItemMenu";
-    const char* MercyMenu = "MercyMenu";
-    const char* Dialogue = "Dialogue";
-    const char* Win = "Win";
-    const char* Attacking = "Attacking";
-    const char* OverWorld = "OverWorld";
-    const char* Text = "Text";
-    const char* NextRoom = "NextRoom";
-    const char* SaveText = "SaveText";
-    const char* Saving = "Saving";
-};
-
 // Battle drawing depths.
 struct LayerDepths {
     double Bottom = 400, UI = 350, Monster = 300, Arena = 250, Dialogue = 200, Player = 150, Bullet = 100,
@@ -161,8 +143,7 @@ struct MapFlags {
 
 extern PlayerRecord Player;
 extern HurtDefaults Hurt;
-extern const StateNames States;
-extern std::string State;
+extern PlayState State;
 extern const LayerDepths Layer;
 extern const OverworldDepths Depth;
 extern bool Debug;

@@ -70,8 +70,8 @@ void Obj_Menu::onStep() {
     if (timer == kTitleHitAt) TitleHit();
     if (timer >= kTitleHitAt && timer <= kMenuAt) StepRise();
     if (timer >= kMenuAt) {
-        if (State == "Menu") StepMenu();
-        if (State == "Credits") StepCredits();
+        if (State == TitlePage::Menu) StepMenu();
+        if (State == TitlePage::Credits) StepCredits();
     }
 }
 
@@ -150,7 +150,7 @@ void Obj_Menu::StepMenu() {
             game().gotoRoom("Room_Battle");
             MusicStop(Music);
         } else if (Choice == 3) {
-            State = "Credits";
+            State = TitlePage::Credits;
         }
     }
 }
@@ -166,7 +166,7 @@ void Obj_Menu::StepCredits() {
     qv::Input& keys = game().input();
     if (keys.pressed(qv::Key::X) || keys.pressed(qv::Key::Backspace)) {
         PlaySelect();
-        State = "Menu";
+        State = TitlePage::Menu;
     }
 }
 
@@ -201,7 +201,7 @@ void Obj_Menu::dumpFields(nlohmann::json& out) const {
     out["Credits"] = Credits;
     out["CreditsDrawer"] = CreditsDrawer;
     out["Choice"] = Choice;
-    out["State"] = State;
+    out["State"] = ToString(State);
 }
 
 }  // namespace quorvane

@@ -2,7 +2,6 @@
 // The title room's controller: the logo, the glitch stretch (a coin-spinning logo, a growing zoom
 // and shake, a garbled window caption), the title hit at frame 360, then the main menu with Start,
 // New Game and Credits. C skips to the title hit.
-#include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -13,6 +12,12 @@
 namespace quorvane {
 
 class Obj_CreditsDrawer;
+
+// The menu's own page (its field State, not the global state of play).
+enum class TitlePage { Menu, Credits };
+constexpr const char* ToString(TitlePage p) {
+    return p == TitlePage::Credits ? "Credits" : "Menu";
+}
 
 class Obj_Menu : public qv::Object<Obj_Menu> {
 public:
@@ -29,7 +34,7 @@ public:
     int Start = kNone, NewGame = kNone, Credits = kNone;
     int CreditsDrawer = kNone;
     int Choice = 1;  // 1 Start, 2 New Game, 3 Credits
-    std::string State = "Menu";
+    TitlePage State = TitlePage::Menu;
 
     void onCreate() override;
     void onStep() override;

@@ -24,7 +24,7 @@ public:
     void onCreate() override {
         CreateArena();
         CreateSoul();
-        State = States.Attacking;
+        State = PlayState::Attacking;
         if (Obj_Arena_Arena* a = CurrentArena()) a->Resize(155, 125);
     }
 

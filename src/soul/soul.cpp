@@ -16,7 +16,7 @@ namespace quorvane {
 namespace {
 constexpr int kSoundImpact = 14;  // Snd_Impact
 
-bool InState(const char* name) {
+bool InState(PlayState name) {
     return State == name;
 }
 }  // namespace
@@ -54,7 +54,7 @@ void Obj_Player_Soul::onBeginStep() {
 
 void Obj_Player_Soul::onStep() {
     Blink();
-    if (InState(States.Attacking))
+    if (InState(PlayState::Attacking))
         SteerByMode(kArrowKeys);
     else
         PlaceOutsideAttack();
@@ -80,24 +80,25 @@ void Obj_Player_Soul::PlaceOutsideAttack() {
     speed = 0;
     rotation = 0;
     double tx = x, ty = y;
-    if (InState(States.Decision)) {
+    if (InState(PlayState::Decision)) {
         for (const ButtonRecord* b : {&Buttons.Fight, &Buttons.Act, &Buttons.Items, &Buttons.Mercy})
             if (b->on) {
                 tx = b->x - 39 * std::cos(b->rotation * kDegToRad);
                 ty = b->y - 39 * std::sin(b->rotation * kDegToRad);
             }
     }
-    if (InState(States.FightChooseEnemy) || InState(States.ActChooseEnemy) || InState(States.ActMenu) ||
-        InState(States.ItemMenu)) {
+    if (InState(PlayState::FightChooseEnemy) || InState(PlayState::ActChooseEnemy) ||
+        InState(PlayState::ActMenu) || InState(PlayState::ItemMenu)) {
         tx = 72;
         ty = 286;
     }
-    if (InState(States.MercyMenu)) {
+    if (InState(PlayState::MercyMenu)) {
         tx = 72;
         ty = choosen == 2 ? 360 : 286;
     }
     bool running = Color(State) == SoulMode::Run;
-    bool hidden = InState(States.Fighting) || InState(States.Dialogue) || (InState(States.Win) && !running);
+    bool hidden =
+        InState(PlayState::Fighting) || InState(PlayState::Dialogue) || (InState(PlayState::Win) && !running);
     alpha = hidden ? 0 : 1;
     if (running) {
         tx = x - 3;

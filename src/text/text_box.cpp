@@ -195,7 +195,7 @@ void TextCreater::ApplyTags(int i) {
             Font = int(m.number);
             break;
         case Markup::Room:
-            State = States.NextRoom;
+            State = PlayState::NextRoom;
             NextRoom = m.text;
             // Outside the overworld there is no walker to hold still.
             if (auto* walker = dynamic_cast<WalkerControl*>(game().find(Player.Homo)))
@@ -203,7 +203,7 @@ void TextCreater::ApplyTags(int i) {
             break;
         case Markup::BattleIndex:
             game().gotoRoom("Room_BattleIndex");
-            State = States.Decision;
+            State = PlayState::Decision;
             break;
         case Markup::None:
             break;

@@ -26,7 +26,7 @@ TEST_F(BattleStart, BuildsTheSceneInItsOrderAndStartsTheFirstTurn) {
     EXPECT_LT(at("Obj_Enemy_Basics"), at("Wave_Basics"));
     EXPECT_EQ(game->first<Obj_Arena_Arena>()->id(), Arena);
     EXPECT_EQ(game->first<Obj_Player_Soul>()->id(), Player.Soul);
-    EXPECT_EQ(State, "Attacking");
+    EXPECT_EQ(State, PlayState::Attacking);
     EXPECT_EQ(Wave, 4);
     EXPECT_EQ(battle().depth, 249);
     EXPECT_EQ(game->first<Obj_Arena_Arena>()->toxscale, 155);
@@ -47,7 +47,7 @@ TEST_F(BattleStart, ANewGamesBattleFacesTheStageOfItsWaveCounter) {
     for (auto& in : game->instances())
         if (in->alive() && std::string(in->objectName()) == "Wave_P2") ++controllers;
     EXPECT_EQ(controllers, 1);
-    EXPECT_EQ(State, "Attacking");
+    EXPECT_EQ(State, PlayState::Attacking);
 }
 
 TEST_F(BattleStart, SummonEnemyCreatesTheObjectOfItsCodeAndNothingForOthers) {
@@ -81,10 +81,10 @@ TEST_F(BattleStart, PlaceholderWaitsForItsTypedLineThenHoldsTheTurnFor180Frames)
     EXPECT_EQ(box(line), nullptr);
     EXPECT_EQ(wave->timer, 0);  // the count starts on the next frame
     Steps(179);
-    EXPECT_EQ(State, "Attacking");
+    EXPECT_EQ(State, PlayState::Attacking);
     EXPECT_EQ(game->find<qv::Instance>(wave->Dialogue_Back)->alpha, 0);
     Steps(1);
-    EXPECT_EQ(State, "Decision");
+    EXPECT_EQ(State, PlayState::Decision);
     EXPECT_EQ(game->first<Wave_Basics>(), nullptr);
     // What it made goes with it: a hidden bubble and sheet left per turn would pile up.
     EXPECT_EQ(game->find(bubble), nullptr);
@@ -99,10 +99,10 @@ TEST_F(BattleStart, EveryActionThatEndsInAnEnemyTurnStartsTheNextPlaceholder) {
     EXPECT_EQ(game->count<Wave_Basics>(), 0);
     Tap(qv::Key::Left);  // MERCY
     Tap(qv::Key::Z);
-    EXPECT_EQ(State, "MercyMenu");
+    EXPECT_EQ(State, PlayState::MercyMenu);
     MainSoul()->alpha = 0.3;
     Press(qv::Key::Z);  // spare without CanMercy: the enemy attacks
-    EXPECT_EQ(State, "Attacking");
+    EXPECT_EQ(State, PlayState::Attacking);
     EXPECT_EQ(Wave, 5);
     EXPECT_EQ(game->count<Wave_Basics>(), 1);
     EXPECT_EQ(MainSoul()->alpha, 1);
@@ -115,7 +115,7 @@ TEST_F(BattleStart, WaveIntroPastTheLastPhaseStartsNothing) {
     PracticeBasics = false;
     Wave = 4;
     WaveIntro();
-    EXPECT_EQ(State, "Attacking");
+    EXPECT_EQ(State, PlayState::Attacking);
     EXPECT_EQ(Wave, 5);
     EXPECT_FALSE(HasWaveController(5));
     EXPECT_FALSE(HasWaveController(3.5));

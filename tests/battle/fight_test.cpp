@@ -46,9 +46,9 @@ TEST_F(Fight, AHitInTheCentreTakes30AtFrame60AndTheEnemyAttacksAt120) {
     Steps(1);
     EXPECT_NEAR(battle().ShownHpLoss, shown + (30 - shown) / 10, 1e-9);  // the green part eases
     Steps(58);
-    EXPECT_EQ(State, "Fighting");
+    EXPECT_EQ(State, PlayState::Fighting);
     Steps(1);
-    EXPECT_EQ(State, "Attacking");
+    EXPECT_EQ(State, PlayState::Attacking);
     EXPECT_EQ(Wave, wave + 1);
     EXPECT_EQ(battle().Aim, 0);
     EXPECT_EQ(battle().FightTimer, 0);
@@ -62,9 +62,9 @@ TEST_F(Fight, WithoutZTheLineLeavesAndTheMenuReturnsAtFrame124WithoutAnEnemyTurn
     Press(qv::Key::Z);  // too late: frame 66
     EXPECT_EQ(battle().FightMode, 1);
     Steps(57);
-    EXPECT_EQ(State, "Fighting");
+    EXPECT_EQ(State, PlayState::Fighting);
     Steps(1);
-    EXPECT_EQ(State, "Decision");
+    EXPECT_EQ(State, PlayState::Decision);
     EXPECT_EQ(Wave, wave);
     EXPECT_EQ(battle().Aim, 0);
     EXPECT_EQ(enemy().Hp, 100);
@@ -89,7 +89,7 @@ TEST_F(Fight, AKillDustsTheEnemyPaysAndWinsAfterTheTextIsRead) {
     Steps(60);
     EXPECT_EQ(enemy().Hp, 0);  // never below 0
     Steps(60);
-    EXPECT_EQ(State, "Win");
+    EXPECT_EQ(State, PlayState::Win);
     EXPECT_EQ(enemy().alpha, 0);
     EXPECT_EQ(Player.Lv, 12);
     EXPECT_EQ(Player.Exp, 100);

@@ -92,7 +92,7 @@ TEST_F(HudPixels, DuringAttackTurnsTheBarDoesNotAnswerKeys) {
     Tap(qv::Key::Left);
     Tap(qv::Key::Z);
     EXPECT_EQ(hud().choice, 1);
-    EXPECT_EQ(State, "Attacking");
+    EXPECT_EQ(State, PlayState::Attacking);
     EXPECT_EQ(Sounds("Snd_Choice"), before);
 }
 

@@ -44,22 +44,24 @@ TEST_F(Menus, HighlightWrapsBothWaysWithASoundPerPress) {
 }
 
 TEST_F(Menus, EachButtonOpensItsMenuAndXComesBack) {
-    const std::pair<int, const char*> table[] = {
-        {1, "FightChooseEnemy"}, {2, "ActChooseEnemy"}, {3, "ItemMenu"}, {4, "MercyMenu"}};
+    const std::pair<int, PlayState> table[] = {{1, PlayState::FightChooseEnemy},
+                                               {2, PlayState::ActChooseEnemy},
+                                               {3, PlayState::ItemMenu},
+                                               {4, PlayState::MercyMenu}};
     for (auto [button, menu] : table) {
         while (hud().choice != button) Tap(qv::Key::Right);
         Tap(qv::Key::Z);
         EXPECT_EQ(State, menu);
         Tap(qv::Key::X);
-        EXPECT_EQ(State, "Decision") << menu;
+        EXPECT_EQ(State, PlayState::Decision) << ToString(menu);
     }
 }
 
 TEST_F(Menus, OnePressOpensOneLevelAndOnlyAnOpenGuardActs) {
     Tap(qv::Key::Z);
-    EXPECT_EQ(State, "FightChooseEnemy");
+    EXPECT_EQ(State, PlayState::FightChooseEnemy);
     Tap(qv::Key::Z);
-    EXPECT_EQ(State, "Fighting");
+    EXPECT_EQ(State, PlayState::Fighting);
     EXPECT_EQ(battle().FightMode, 1);
     Tap(qv::Key::Z);
     EXPECT_EQ(battle().FightMode, 2);  // the third press stops the line
@@ -69,7 +71,7 @@ TEST_F(Menus, OnePressOpensOneLevelAndOnlyAnOpenGuardActs) {
     ToMenu();
     Press(qv::Key::Z);
     Press(qv::Key::Z);
-    EXPECT_EQ(State, "FightChooseEnemy");
+    EXPECT_EQ(State, PlayState::FightChooseEnemy);
 }
 
 TEST_F(Menus, TheMenuLineIsTypedAfreshEachTimeTheMenuReturns) {
@@ -87,17 +89,17 @@ TEST_F(Menus, TheMenuLineIsTypedAfreshEachTimeTheMenuReturns) {
 // Z and X in one frame: the text opens and the menu does not also step back, leaving it behind.
 TEST_F(Menus, ConfirmAndCancelInOneFrameOpenTheTextOnly) {
     OpenActMenu();
-    ASSERT_EQ(State, "ActMenu");
+    ASSERT_EQ(State, PlayState::ActMenu);
     game->input().setKey(qv::Key::X, true);
     Press(qv::Key::Z);
     game->input().setKey(qv::Key::X, false);
-    EXPECT_EQ(State, "Dialogue");
+    EXPECT_EQ(State, PlayState::Dialogue);
     EXPECT_NE(box(battle().Dialogue), nullptr);
 }
 
 TEST_F(Menus, ActListStaysWithinItsEntriesAndSoundsAtTheEnds) {
     OpenActMenu();
-    ASSERT_EQ(State, "ActMenu");
+    ASSERT_EQ(State, PlayState::ActMenu);
     int before = Sounds("Snd_Choice");
     Tap(qv::Key::Up);
     EXPECT_EQ(battle().ActShower, 0);
@@ -110,20 +112,20 @@ TEST_F(Menus, ActListStaysWithinItsEntriesAndSoundsAtTheEnds) {
     EXPECT_NEAR(enemy().Comment[0].Alpha, 0.7, 0.01);
     EXPECT_NEAR(battle().RealActShower, 1, 0.01);
     Tap(qv::Key::X);
-    EXPECT_EQ(State, "ActChooseEnemy");
+    EXPECT_EQ(State, PlayState::ActChooseEnemy);
 }
 
 TEST_F(Menus, TheSecondActMakesTheEnemySpareableAndMercyWins) {
     OpenActMenu();
     Tap(qv::Key::Down);
     Tap(qv::Key::Z);
-    ASSERT_EQ(State, "Dialogue");
+    ASSERT_EQ(State, PlayState::Dialogue);
     EXPECT_TRUE(enemy().CanMercy);  // the tag acts as soon as the typing reaches it
     Tap(qv::Key::Z);                // not fully typed yet: nothing
-    EXPECT_EQ(State, "Dialogue");
+    EXPECT_EQ(State, PlayState::Dialogue);
     Finish();
     Tap(qv::Key::Z);
-    EXPECT_EQ(State, "Attacking");
+    EXPECT_EQ(State, PlayState::Attacking);
     EXPECT_EQ(battle().Dialogue, kNone);
 
     ToMenu();
@@ -133,7 +135,7 @@ TEST_F(Menus, TheSecondActMakesTheEnemySpareableAndMercyWins) {
     double money = Player.Money;
     int victories = Sounds("Snd_Victory");
     Tap(qv::Key::Z);
-    EXPECT_EQ(State, "Win");
+    EXPECT_EQ(State, PlayState::Win);
     EXPECT_EQ(enemy().alpha, 0.7);
     EXPECT_EQ(Player.Money, money + 1);
     EXPECT_EQ(Sounds("Snd_Victory") - victories, 1);
@@ -149,11 +151,11 @@ TEST_F(Menus, TheSecondActMakesTheEnemySpareableAndMercyWins) {
 
 TEST_F(Menus, EmptyItemListOnlySounds) {
     OpenItemMenu();
-    ASSERT_EQ(State, "ItemMenu");
+    ASSERT_EQ(State, PlayState::ItemMenu);
     EXPECT_EQ(battle().ItemShower, -1);
     int before = Sounds("Snd_Choice");
     Tap(qv::Key::Z);
-    EXPECT_EQ(State, "ItemMenu");
+    EXPECT_EQ(State, PlayState::ItemMenu);
     EXPECT_EQ(Sounds("Snd_Choice") - before, 1);
     EXPECT_EQ(battle().Dialogue, kNone);
 }
@@ -167,7 +169,7 @@ TEST_F(Menus, UsingAnItemHealsCountsDownAndDropsItAtZero) {
     ASSERT_EQ(battle().ItemShower, 1);
     int heals = Sounds("Snd_Heal");
     Tap(qv::Key::Z);
-    EXPECT_EQ(State, "Dialogue");
+    EXPECT_EQ(State, PlayState::Dialogue);
     EXPECT_EQ(Player.Hp, 64);  // healing stops at MaxHp
     EXPECT_EQ(Sounds("Snd_Heal") - heals, 1);
     ASSERT_EQ(Player.Items.size(), 1u);  // the tea had one use left
@@ -211,14 +213,14 @@ TEST_F(Menus, FleeingEitherRunsOffOrLetsTheEnemyAttack) {
         OpenMercyMenu();
         Tap(qv::Key::Down);
         Tap(qv::Key::Z);
-        if (State == "Win") {
+        if (State == PlayState::Win) {
             ++ran;
             EXPECT_EQ(MainSoul()->State, SoulMode::Run);
             EXPECT_THAT(box(battle().Dialogue)->Text[0], ::testing::HasSubstr("溜了溜了溜了."));
             EXPECT_TRUE(game->mixer().isPlaying(Music));  // the music keeps playing
         } else {
             ++attacked;
-            EXPECT_EQ(State, "Attacking");
+            EXPECT_EQ(State, PlayState::Attacking);
         }
     }
     EXPECT_GT(ran, 0);

@@ -50,7 +50,7 @@ TEST_F(WaveContract, AHandOverStartsTheNextControllerInTheSameStep) {
     Steps(1);
     EXPECT_EQ(game->find(id), nullptr);
     EXPECT_EQ(game->find(top), nullptr);
-    EXPECT_EQ(State, "Attacking");
+    EXPECT_EQ(State, PlayState::Attacking);
     EXPECT_EQ(Wave, counter + 1);
     EXPECT_EQ(game->count<Wave_Basics>(), 1);
     EXPECT_EQ(MainSoul()->alpha, 1);

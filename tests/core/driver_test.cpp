@@ -23,7 +23,7 @@ TEST_F(Driver, StartsInTheTitleRoomWithTheInitialRecordsAndCountsFrames) {
     EXPECT_EQ(Player.Lv, 12);
     EXPECT_EQ(Player.Name, "Lumo");
     EXPECT_EQ(Wave, 3);
-    EXPECT_EQ(State, "Decision");
+    EXPECT_EQ(State, PlayState::Decision);
     EXPECT_EQ(BattleDialogue, "请马上修改我!");
     Steps(3);
     EXPECT_EQ(Timer, 3);
@@ -138,7 +138,7 @@ TEST_F(Driver, F2RestartsWithTheListedFieldsResetAndOthersKept) {
         Player._x = 44;
         Player._y = 55;
         Wave = 1;
-        State = "Attacking";
+        State = PlayState::Attacking;
         BattleDialogue = "*";
         Buttons_Set(1, 5, 5, 0);
         CreateItem("Pie", {"*"}, 5, 1);
@@ -154,7 +154,7 @@ TEST_F(Driver, F2RestartsWithTheListedFieldsResetAndOthersKept) {
         EXPECT_EQ(Player.Hp, 80);
         EXPECT_EQ(Player.Kr, 0);
         EXPECT_EQ(Wave, 3);
-        EXPECT_EQ(State, "Decision");
+        EXPECT_EQ(State, PlayState::Decision);
         EXPECT_EQ(BattleDialogue, "请马上修改我!");
         EXPECT_EQ(Player.Items.size(), 0u);
         EXPECT_EQ(Player.Items.ToAlpha.size(), 0u);

@@ -13,6 +13,13 @@
 #include "core/soul_base.hpp"
 #include "runtime/game.hpp"
 
+namespace quorvane {
+// Failures name the state.
+inline void PrintTo(PlayState s, std::ostream* os) {
+    *os << ToString(s);
+}
+}  // namespace quorvane
+
 namespace quorvane::testing {
 
 inline const qv::AssetStore& BakedAssets() {

@@ -106,7 +106,7 @@ TEST_F(Credits, TheMouseMovesNothingWhileTheCreditsAreClosedAndTheKnobStaysPut) 
     EXPECT_NEAR(drawer()->_x, 400, 0.01);
     Mouse(200, 440, false);
     Press(qv::Key::Z);  // the choice is still Credits
-    EXPECT_EQ(menu()->State, "Credits");
+    EXPECT_EQ(menu()->State, TitlePage::Credits);
     EXPECT_NEAR(drawer()->_x, 400, 0.01);
 }
 

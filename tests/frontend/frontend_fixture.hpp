@@ -7,6 +7,12 @@
 #include "frontend/game_over.hpp"
 #include "frontend/title_menu.hpp"
 
+namespace quorvane {
+inline void PrintTo(TitlePage p, std::ostream* os) {
+    *os << ToString(p);
+}
+}  // namespace quorvane
+
 namespace quorvane::testing {
 
 struct FrontendFixture : ContentFixture {

@@ -61,7 +61,7 @@ TEST_F(Menu, NewGameOnlyClicks) {
     long since = game->frameNumber() + 1;
     Press(qv::Key::Z);
     EXPECT_EQ(Started("Snd_Select", since), 1);
-    EXPECT_EQ(menu()->State, "Menu");
+    EXPECT_EQ(menu()->State, TitlePage::Menu);
     Steps(1);
     EXPECT_EQ(game->currentRoomName(), "Room_Title");
 }
@@ -79,15 +79,15 @@ TEST_F(Menu, ZOnCreditsOpensThemAtOnceAndOnlyXOrBackspaceCloseThem) {
     for (qv::Key close : {qv::Key::X, qv::Key::Backspace}) {
         SetUp();
         OpenCredits();
-        EXPECT_EQ(menu()->State, "Credits");
+        EXPECT_EQ(menu()->State, TitlePage::Credits);
         EXPECT_EQ(drawer()->timer, 1);  // Update ran in the same frame
         for (qv::Key k : {qv::Key::Up, qv::Key::Down, qv::Key::Z}) Press(k);
         EXPECT_EQ(menu()->Choice, 3);
-        EXPECT_EQ(menu()->State, "Credits");
+        EXPECT_EQ(menu()->State, TitlePage::Credits);
         EXPECT_EQ(game->currentRoomName(), "Room_Title");
         long since = game->frameNumber() + 1;
         Press(close);
-        EXPECT_EQ(menu()->State, "Menu");
+        EXPECT_EQ(menu()->State, TitlePage::Menu);
         EXPECT_EQ(Started("Snd_Select", since), 1);
     }
 }

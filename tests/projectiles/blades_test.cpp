@@ -87,7 +87,7 @@ TEST_F(Swords, ASwordThatNeverStrikesOnlyTicks) {
     Steps(50);
     EXPECT_EQ(Sounds("Snd_SwordIntro"), 10);
     EXPECT_EQ(Count<Obj_Bullet>(), 0);
-    State = States.Decision;
+    State = PlayState::Decision;
     Steps(1);
     EXPECT_EQ(Count<Obj_Sword>(), 0);
 }

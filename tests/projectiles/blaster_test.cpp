@@ -105,7 +105,7 @@ TEST_F(Blasters, ABlasterWhoseBeamEndedWithTheTurnGoesToo) {
     Obj_OrvathBlaster_Main* b = AboveSoul(Colors::White);
     int id = b->id();
     Steps(F + 5);
-    State = States.Decision;
+    State = PlayState::Decision;
     Steps(2);
     EXPECT_EQ(Count<Obj_Bullet>(), 0);
     EXPECT_EQ(game->find(id), nullptr);
@@ -158,7 +158,7 @@ TEST_F(Glyphs, FirstFramesShowOneOfFiveThenAnyOfThirtySix) {
 
 TEST_F(Glyphs, AGlyphStaysAfterTheTurnAndIsHarmless) {
     int id = OrvathAttack(soul->x - 40, soul->y, 1, 0);
-    State = States.Decision;
+    State = PlayState::Decision;
     Steps(60);
     EXPECT_NE(game->find(id), nullptr);
     EXPECT_EQ(Player.Hp, Player.MaxHp);

@@ -55,7 +55,7 @@ TEST_F(ProjectileTest, OnlyOneHitLandsPerFrame) {
 }
 
 TEST_F(ProjectileTest, OutsideAttackTurnsOnlyMenuHurtBulletsHurt) {
-    State = States.Decision;
+    State = PlayState::Decision;
     for (bool menuHurt : {false, true}) {
         Obj_Bullet* b = BulletOnSoul(Colors::White);
         b->MenuRemove = false;

@@ -82,7 +82,7 @@ TEST_F(Containment, ABoxShrinkingAroundAMovingSoulKeepsItIn) {
 }
 
 TEST_F(Containment, OutsideAttackTurnsNothingIsPushed) {
-    State = States.Dialogue;  // the soul keeps its place there (hidden)
+    State = PlayState::Dialogue;  // the soul keeps its place there (hidden)
     Player.MoveTo(Right() + 20, 320);
     Steps(3);
     EXPECT_EQ(soul->x, Right() + 20);
@@ -114,7 +114,7 @@ TEST_F(Containment, BetweenTurnsTheBoxDriftsBackToTheCentreAndUpright) {
     arena->Move(-20, 0);
     arena->rotation = 30;
     EXPECT_EQ(arena->x, 380);
-    State = States.Decision;
+    State = PlayState::Decision;
     Steps(1);
     EXPECT_NEAR(arena->x, 380 - 6, 1e-9);
     EXPECT_NEAR(arena->rotation, 27, 1e-9);

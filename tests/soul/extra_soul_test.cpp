@@ -49,7 +49,7 @@ TEST_F(ExtraSoul, ItIsContainedInAttackTurnsOnly) {
     extra->x = Right() - 8 + 5;
     Steps(1);
     EXPECT_NEAR(extra->x + 8, Right(), 0.1);
-    State = States.Dialogue;
+    State = PlayState::Dialogue;
     extra->x = Right() + 30;
     Hold(Key::D);
     Steps(1);
@@ -57,10 +57,10 @@ TEST_F(ExtraSoul, ItIsContainedInAttackTurnsOnly) {
 }
 
 TEST_F(ExtraSoul, ItTakesTheMainSoulsAlpha) {
-    State = States.Dialogue;  // the main soul is hidden
+    State = PlayState::Dialogue;  // the main soul is hidden
     Steps(1);
     EXPECT_EQ(extra->alpha, 0);
-    State = States.Attacking;
+    State = PlayState::Attacking;
     soul->alpha = 0.7;
     Steps(1);
     EXPECT_EQ(extra->alpha, 0.7);

@@ -129,7 +129,7 @@ TEST_F(SoulModes, KrIsCappedBelowHpAndDrainsOneHpEveryThirtyFrames) {
 }
 
 TEST_F(SoulModes, KrDrainsInTheMenusToo) {
-    State = States.Decision;
+    State = PlayState::Decision;
     Player.Hp = 30;
     Player.Kr = 4;
     Steps(60);
@@ -152,7 +152,7 @@ TEST_F(SoulModes, ProtectionBlinkEndsAfterItsLength) {
 }
 
 TEST_F(SoulModes, BetweenTurnsTheSoulMarksTheLitButtonOrTheMenuLine) {
-    State = States.Decision;
+    State = PlayState::Decision;
     struct Case {
         ButtonRecord* button;
         double x;
@@ -166,18 +166,18 @@ TEST_F(SoulModes, BetweenTurnsTheSoulMarksTheLitButtonOrTheMenuLine) {
         EXPECT_NEAR(soul->y, 453, 1e-9);
         EXPECT_EQ(soul->alpha, 1);
     }
-    State = States.MercyMenu;
+    State = PlayState::MercyMenu;
     soul->choosen = 2;
     Steps(1);
     EXPECT_EQ(soul->x, 72);
     EXPECT_EQ(soul->y, 360);
-    State = States.Dialogue;
+    State = PlayState::Dialogue;
     Steps(1);
     EXPECT_EQ(soul->alpha, 0);
 }
 
 TEST_F(SoulModes, TheFleeingSoulRunsLeftAlongTheMenuLineAndStaysVisible) {
-    State = States.Win;
+    State = PlayState::Win;
     soul->Run();
     Steps(10);
     EXPECT_NEAR(soul->x, 320 - 30, 1e-9);

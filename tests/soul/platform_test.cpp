@@ -96,7 +96,7 @@ TEST_F(Platforms, RemoveTimeAndTheEndOfTheTurn) {
     Obj_Plateform* p = MakePlatform(320, 320, 0);
     int id = p->id();
     p->RemoveTime = 5;
-    State = States.Decision;  // platforms outlive the attack turn
+    State = PlayState::Decision;  // platforms outlive the attack turn
     Steps(4);
     ASSERT_NE(game->find(id), nullptr);
     Steps(1);

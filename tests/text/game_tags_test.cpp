@@ -40,7 +40,7 @@ TEST_F(GameTags, WithoutAnEnemyOrWalkerTheTagsDoNothingToThem) {
     TextCreater* box = Box({"[HeadNum:2][CanMercy][Room:Map_Hall]a"});
     Enemy = box->id();  // a handle to something that is no enemy
     Steps(2);
-    EXPECT_EQ(State, "NextRoom");
+    EXPECT_EQ(State, PlayState::NextRoom);
     EXPECT_EQ(NextRoom, "Map_Hall");
 }
 
@@ -50,21 +50,21 @@ TEST_F(GameTags, RoomTagHoldsTheWalkerAndNamesTheNextMap) {
     Box({"a[Room:Map_Cave]b"});
     Steps(4);
     EXPECT_TRUE(walker->CanMove);
-    EXPECT_EQ(State, "Decision");
+    EXPECT_EQ(State, PlayState::Decision);
     Steps(1);
     EXPECT_FALSE(walker->CanMove);
-    EXPECT_EQ(State, "NextRoom");
+    EXPECT_EQ(State, PlayState::NextRoom);
     EXPECT_EQ(NextRoom, "Map_Cave");
 }
 
 TEST_F(GameTags, BattleIndexStartsTheEncounterAtTheEndOfTheFrame) {
-    State = States.Text;
+    State = PlayState::Text;
     Box({"a[BattleIndex]b"});
     Steps(4);
     EXPECT_EQ(game->currentRoomName(), "Room_TextTest");
     Steps(1);
     EXPECT_EQ(game->currentRoomName(), "Room_BattleIndex");
-    EXPECT_EQ(State, "Decision");
+    EXPECT_EQ(State, PlayState::Decision);
 }
 
 }  // namespace

@@ -294,7 +294,7 @@ TEST_F(LateMovements, BlackFromThirteenThousandOneHundredFortyForGood) {
     RunTo(15000);
     EXPECT_EQ(Cover()->blend, Colors::Black);
     EXPECT_EQ(Cover()->alpha, 1);
-    EXPECT_EQ(State, States.Attacking);
+    EXPECT_EQ(State, PlayState::Attacking);
 }
 
 }  // namespace
