@@ -86,8 +86,9 @@ void BattleSystem::DrawFighting(const EnemyBase& enemy) const {
     qv::Renderer& r = game().renderer();
     Sprite(r, "Spr_Traget", 0, 320, 320);
     Sprite(r, "Spr_TragetChoice", std::fmod(std::floor(FightTimer / 10), 2), Aim, 320);
-    if (FightMode == 1 && FightTimer > 64) Sprite(r, "Spr_Miss", 0, 320, Hop(FightTimer - 64, 0.2), kGrey);
-    if (FightMode != 2) return;
+    if (FightMode == FightPhase::Aiming && FightTimer > 64)
+        Sprite(r, "Spr_Miss", 0, 320, Hop(FightTimer - 64, 0.2), kGrey);
+    if (FightMode != FightPhase::Striking) return;
     if (FightTimer < 60) {
         Sprite(r, "Spr_Slice", std::floor(FightTimer / 10), 320, 160);
         return;

@@ -121,7 +121,8 @@ void BattleSystem::onCreate() {
     depth = Layer.Arena - 1;
     timer = 0;
     BattleDialogue = Dialogue = kNone;
-    FightMode = FightTimer = Aim = 0;
+    FightMode = FightPhase::Idle;
+    FightTimer = Aim = 0;
     ActShower = ItemShower = RealActShower = RealItemShower = 0;
     ShownHpLoss = 0;
 }
@@ -157,7 +158,7 @@ void BattleSystem::StepMenuLine() {
 void BattleSystem::StepFightChooseEnemy() {
     if (TakeConfirm()) {
         State = PlayState::Fighting;
-        FightMode = 1;
+        FightMode = FightPhase::Aiming;
         Choice();
         return;
     }
@@ -166,19 +167,20 @@ void BattleSystem::StepFightChooseEnemy() {
 
 void BattleSystem::StepFighting(EnemyBase* enemy) {
     FightTimer += 1;
-    if (FightMode == 1) {
+    if (FightMode == FightPhase::Aiming) {
         Aim += kAimStep;
         if (FightTimer <= kLastAimFrame && TakeConfirm()) {
             PlaySound("Snd_Slice", 0.6);
             FightTimer = 0;
-            FightMode = 2;
+            FightMode = FightPhase::Striking;
         }
         if (FightTimer >= kMissEnd) {
-            Aim = FightTimer = FightMode = 0;
+            Aim = FightTimer = 0;
+            FightMode = FightPhase::Idle;
             State = PlayState::Decision;
         }
     }
-    if (FightMode == 2 && enemy) StepAttack(enemy);
+    if (FightMode == FightPhase::Striking && enemy) StepAttack(enemy);
 }
 
 void BattleSystem::StepAttack(EnemyBase* enemy) {
@@ -317,7 +319,7 @@ void BattleSystem::dumpFields(nlohmann::json& out) const {
     out["timer"] = timer;
     out["BattleDialogue"] = BattleDialogue;
     out["Dialogue"] = Dialogue;
-    out["FightMode"] = FightMode;
+    out["FightMode"] = int(FightMode);
     out["FightTimer"] = FightTimer;
     out["Aim"] = Aim;
     out["ActShower"] = ActShower;

@@ -12,6 +12,9 @@ namespace quorvane {
 
 class EnemyBase;
 
+// Where FIGHT is after the target is chosen; the values are the game's (the dump shows them).
+enum class FightPhase { Idle = 0, Aiming = 1, Striking = 2 };
+
 class BattleSystem : public qv::Object<BattleSystem> {
 public:
     static constexpr const char* kName = "BattleSystem";
@@ -22,7 +25,7 @@ public:
     double timer = 0;
     int BattleDialogue = kNone;                    // text box of the menu line, while in "Decision"
     int Dialogue = kNone;                          // text box of the current ACT, item, win or flee text
-    double FightMode = 0;                          // 0 idle, 1 aim bar running, 2 attack under way
+    FightPhase FightMode = FightPhase::Idle;       // 0 idle, 1 aim bar running, 2 attack under way
     double FightTimer = 0;                         // frames since the fight mode began
     double Aim = 0;                                // x of the aim line
     double ActShower = 0, ItemShower = 0;          // selections, from 0

@@ -6,9 +6,9 @@ namespace quorvane {
 
 class SoulBase : public qv::Instance {
 public:
-    double State = Colors::Red;  // the mode, a colour value (see the soul)
-    bool slam = false;           // gravity mode: a slam is under way
-    double temp0 = 0;            // frames since the last slam order
+    Color State = Colors::Red;  // the mode, a colour value (see the soul)
+    bool slam = false;          // gravity mode: a slam is under way
+    double temp0 = 0;           // frames since the last slam order
 
     // The blue flash of Dir and Slam, at the player record's position.
     virtual void Flash(double angle) = 0;

@@ -61,7 +61,7 @@ void Obj_Player_ExtraSoul::onEndStep() {
     if (Obj_Player_Soul* main = MainSoul()) alpha = main->alpha;
     PlaceBoxes(8);
     // Lands at once, with a one-pixel jolt instead of the main soul's shake.
-    if (Color(State) == SoulMode::Blue && GroundTest() && slam) {
+    if (State == SoulMode::Blue && GroundTest() && slam) {
         Camera_Shake(1, -1);
         slam = false;
         LoadMusic(kSoundImpact, 0.6, false);

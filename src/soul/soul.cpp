@@ -96,7 +96,7 @@ void Obj_Player_Soul::PlaceOutsideAttack() {
         tx = 72;
         ty = choosen == 2 ? 360 : 286;
     }
-    bool running = Color(State) == SoulMode::Run;
+    bool running = State == SoulMode::Run;
     bool hidden =
         InState(PlayState::Fighting) || InState(PlayState::Dialogue) || (InState(PlayState::Win) && !running);
     alpha = hidden ? 0 : 1;
@@ -127,7 +127,7 @@ void Obj_Player_Soul::onEndStep() {
     Player.y = y;
     Player.State = blend;
     PlaceBoxes(7);
-    if (Color(State) == SoulMode::Blue && GroundTest() && slam && temp0 >= 1) LandSlam();
+    if (State == SoulMode::Blue && GroundTest() && slam && temp0 >= 1) LandSlam();
     temp0 += 1;
 }
 

@@ -70,7 +70,7 @@ void SoulBody::SteerByMode(const SoulKeys& keys) {
     const qv::Input& in = game().input();
     if (use_re_force && blend == Colors::Yellow) speed = std::max(0.0, speed - fire_delter);
     bool slow = in.held(qv::Key::X);
-    switch (Color(State)) {
+    switch (State) {
     case SoulMode::Red:
         MoveByKeys(keys, slow ? 1 : 2, 1);
         break;
@@ -80,7 +80,7 @@ void SoulBody::SteerByMode(const SoulKeys& keys) {
     case SoulMode::Yellow:
     case SoulMode::AimedYellow: {
         st += 1;
-        if (Color(State) == SoulMode::Yellow) {
+        if (State == SoulMode::Yellow) {
             rotation = 180;
         } else {
             double mx = game().mouseX(), my = game().mouseY();
@@ -193,8 +193,8 @@ void SoulBody::ShieldStep(const SoulKeys& keys) {
 }
 
 void SoulBody::UpdateColour() {
-    if (Color(State) == SoulMode::Run) return;
-    blend = Color(State) == SoulMode::AimedYellow ? SoulMode::Yellow : Color(State);
+    if (State == SoulMode::Run) return;
+    blend = State == SoulMode::AimedYellow ? SoulMode::Yellow : State;
 }
 
 void SoulBody::PlaceBoxes(double sensorAcross) {

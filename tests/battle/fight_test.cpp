@@ -16,7 +16,7 @@ struct Fight : BattleFixture {
         Steps(int(x / 10) - 2);
         Press(qv::Key::Z);
         ASSERT_EQ(battle().Aim, x);
-        ASSERT_EQ(battle().FightMode, 2);
+        ASSERT_EQ(battle().FightMode, FightPhase::Striking);
     }
 };
 
@@ -60,7 +60,7 @@ TEST_F(Fight, WithoutZTheLineLeavesAndTheMenuReturnsAtFrame124WithoutAnEnemyTurn
     EXPECT_EQ(battle().Aim, 640);
     Steps(1);
     Press(qv::Key::Z);  // too late: frame 66
-    EXPECT_EQ(battle().FightMode, 1);
+    EXPECT_EQ(battle().FightMode, FightPhase::Aiming);
     Steps(57);
     EXPECT_EQ(State, PlayState::Fighting);
     Steps(1);

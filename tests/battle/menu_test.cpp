@@ -62,9 +62,9 @@ TEST_F(Menus, OnePressOpensOneLevelAndOnlyAnOpenGuardActs) {
     EXPECT_EQ(State, PlayState::FightChooseEnemy);
     Tap(qv::Key::Z);
     EXPECT_EQ(State, PlayState::Fighting);
-    EXPECT_EQ(battle().FightMode, 1);
+    EXPECT_EQ(battle().FightMode, FightPhase::Aiming);
     Tap(qv::Key::Z);
-    EXPECT_EQ(battle().FightMode, 2);  // the third press stops the line
+    EXPECT_EQ(battle().FightMode, FightPhase::Striking);  // the third press stops the line
 
     // A press on the very next frame after a consumed one finds the guard closed.
     Start(1);

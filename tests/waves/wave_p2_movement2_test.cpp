@@ -60,7 +60,7 @@ TEST_F(SecondMovement, TheWhiteOutClearsOntoTheNewStageAndTheSoulIsSlammed) {
     RunTo(2850);
     EXPECT_NEAR(game->find(Wave()->Top)->alpha, 0, 1e-9);
     ASSERT_TRUE(CurrentSoul());
-    EXPECT_EQ(Color(CurrentSoul()->State), Colors::Blue);
+    EXPECT_EQ(CurrentSoul()->State, Colors::Blue);
     EXPECT_TRUE(CurrentSoul()->slam);
 }
 
@@ -217,7 +217,7 @@ TEST_F(SecondMovement, TheMovementEndsWhiteWithTheSoulFree) {
     ASSERT_TRUE(cover);
     EXPECT_EQ(cover->blend, Colors::White);
     EXPECT_EQ(cover->alpha, 1);
-    EXPECT_EQ(Color(CurrentSoul()->State), Colors::Red);
+    EXPECT_EQ(CurrentSoul()->State, Colors::Red);
     EXPECT_EQ(CurrentArena()->toxscale, 155);
 }
 
