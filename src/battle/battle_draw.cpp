@@ -85,12 +85,12 @@ void BattleSystem::DrawTarget(const EnemyBase& enemy, bool withHpBar) const {
 void BattleSystem::DrawFighting(const EnemyBase& enemy) const {
     qv::Renderer& r = game().renderer();
     Sprite(r, "Spr_Traget", 0, 320, 320);
-    Sprite(r, "Spr_TragetChoice", std::fmod(std::floor(FightTimer / 10), 2), Aim, 320);
+    Sprite(r, "Spr_TragetChoice", FightTimer / 10 % 2, Aim, 320);
     if (FightMode == FightPhase::Aiming && FightTimer > 64)
         Sprite(r, "Spr_Miss", 0, 320, Hop(FightTimer - 64, 0.2), kGrey);
     if (FightMode != FightPhase::Striking) return;
     if (FightTimer < 60) {
-        Sprite(r, "Spr_Slice", std::floor(FightTimer / 10), 320, 160);
+        Sprite(r, "Spr_Slice", FightTimer / 10, 320, 160);
         return;
     }
     if (FightTimer > 120) return;

@@ -28,10 +28,10 @@ constexpr double kChoicePriority = 0.5;
 // The aim line runs 10 pixels a frame; Z is taken until it leaves the board (frame 64), and a
 // miss gives the menu back at frame 124.
 constexpr double kAimStep = 10;
-constexpr double kLastAimFrame = 64;
-constexpr double kMissEnd = 124;
-constexpr double kHitFrame = 60;
-constexpr double kOutcomeFrame = 120;
+constexpr int kLastAimFrame = 64;
+constexpr int kMissEnd = 124;
+constexpr int kHitFrame = 60;
+constexpr int kOutcomeFrame = 120;
 
 bool Pressed(qv::Key k) {
     return qv::game().input().pressed(k);
@@ -55,9 +55,9 @@ int DialogueText(const Pages& pages) {
 }
 
 // One step of a list cursor, clamped to the entries (the sound plays also at the ends).
-void MoveCursor(double& cursor, double entries) {
+void MoveCursor(int& cursor, int entries) {
     if (Pressed(qv::Key::Up)) {
-        cursor = std::max(0.0, cursor - 1);
+        cursor = std::max(0, cursor - 1);
         Choice();
     }
     if (Pressed(qv::Key::Down)) {
@@ -71,8 +71,8 @@ double ListAlpha(double i, double selected) {
     return distance < 0.5 ? 1 : distance < 1.5 ? 0.7 : 0.5;
 }
 
-void Clamp(double& cursor, double entries) {
-    cursor = std::min(std::max(cursor, 0.0), entries - 1);
+void Clamp(int& cursor, int entries) {
+    cursor = std::min(std::max(cursor, 0), entries - 1);
 }
 
 }  // namespace
@@ -122,8 +122,9 @@ void BattleSystem::onCreate() {
     timer = 0;
     BattleDialogue = Dialogue = kNone;
     FightMode = FightPhase::Idle;
-    FightTimer = Aim = 0;
-    ActShower = ItemShower = RealActShower = RealItemShower = 0;
+    Aim = FightTimer = 0;
+    ActShower = ItemShower = 0;
+    RealActShower = RealItemShower = 0;
     ShownHpLoss = 0;
 }
 
@@ -200,7 +201,7 @@ void BattleSystem::StepAttack(EnemyBase* enemy) {
         return;
     }
     WaveIntro();
-    FightTimer = Aim = 0;
+    Aim = FightTimer = 0;
 }
 
 void BattleSystem::StepActChooseEnemy() {
@@ -213,7 +214,7 @@ void BattleSystem::StepActChooseEnemy() {
 }
 
 void BattleSystem::StepActMenu(EnemyBase* enemy) {
-    double entries = enemy ? double(enemy->Comment.size()) : 0;
+    int entries = enemy ? int(enemy->Comment.size()) : 0;
     MoveCursor(ActShower, entries);
     if (enemy && ActShower >= 0 && ActShower < entries && TakeConfirm()) {
         Dialogue = DialogueText(enemy->Comment[size_t(ActShower)].Text);
@@ -226,11 +227,11 @@ void BattleSystem::StepActMenu(EnemyBase* enemy) {
 
 void BattleSystem::StepItemMenu() {
     ItemList& items = Player.Items;
-    MoveCursor(ItemShower, double(items.size()));
+    MoveCursor(ItemShower, int(items.size()));
     if (BackTo(PlayState::Decision)) return;
     if (!TakeConfirm()) return;
     if (items.size() > 0) {
-        size_t i = size_t(std::clamp(ItemShower, 0.0, double(items.size() - 1)));
+        size_t i = size_t(std::clamp(ItemShower, 0, int(items.size()) - 1));
         State = PlayState::Dialogue;
         Dialogue = DialogueText(items.Info[i]);
         Player.Heal(items.Heal[i], true);
@@ -242,7 +243,7 @@ void BattleSystem::StepItemMenu() {
 
 void BattleSystem::StepMercyMenu(EnemyBase* enemy) {
     Obj_Player_Soul* soul = MainSoul();
-    double entry = soul ? soul->choosen : 1;
+    int entry = soul ? soul->choosen : 1;
     if (CanFlee) {
         if (Pressed(qv::Key::Down)) {
             if (entry == 1) entry = 2;
@@ -307,8 +308,8 @@ void BattleSystem::EaseLists(EnemyBase* enemy) {
         items.ToAlpha[i] = ListAlpha(double(i), ItemShower);
         items.Alpha[i] += (items.ToAlpha[i] - items.Alpha[i]) / 20;
     }
-    Clamp(ActShower, enemy ? double(enemy->Comment.size()) : 0);
-    Clamp(ItemShower, double(items.size()));
+    Clamp(ActShower, enemy ? int(enemy->Comment.size()) : 0);
+    Clamp(ItemShower, int(items.size()));
 }
 
 void BattleSystem::Say(const std::string& page) {

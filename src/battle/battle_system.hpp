@@ -22,13 +22,13 @@ public:
     // The confirm guard: frames since a Z press was last consumed, +1 at the very end of every
     // step. A handler acts on Z only while it is at least 1 and sets it to 0, so one press opens
     // exactly one menu level, whoever (this controller or the HUD) steps first.
-    double timer = 0;
+    int timer = 0;
     int BattleDialogue = kNone;                    // text box of the menu line, while in "Decision"
     int Dialogue = kNone;                          // text box of the current ACT, item, win or flee text
     FightPhase FightMode = FightPhase::Idle;       // 0 idle, 1 aim bar running, 2 attack under way
-    double FightTimer = 0;                         // frames since the fight mode began
+    int FightTimer = 0;                            // frames since the fight mode began
     double Aim = 0;                                // x of the aim line
-    double ActShower = 0, ItemShower = 0;          // selections, from 0
+    int ActShower = 0, ItemShower = 0;             // selections, from 0
     double RealActShower = 0, RealItemShower = 0;  // scroll positions, easing toward them
     double ShownHpLoss = 0;  // the enemy's lost HP in percent, eased (the green bar parts)
 

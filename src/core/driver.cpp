@@ -39,7 +39,7 @@ void Obj_Main::onStep() {
         }
     }
     if (in.pressed(qv::Key::Q) && Debug) {
-        Mode = double((int(Mode) + 1) % 6);
+        Mode = (Mode + 1) % 6;
         PlaySelect();
     }
     if (in.pressed(qv::Key::E) && Debug) {
@@ -62,7 +62,7 @@ std::vector<DebugLine> Obj_Main::DebugLines() const {
     auto add = [&](double y, const char* label, const std::string& value) {
         lines.push_back({y, label + value});
     };
-    switch (int(Mode)) {
+    switch (Mode) {
     case 1:
         add(60, "PlayerX:", formatNumber(Player.x));
         add(80, "PlayerY:", formatNumber(Player.y));

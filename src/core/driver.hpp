@@ -28,7 +28,7 @@ struct DebugLine {
 class Obj_Main : public qv::Object<Obj_Main> {
 public:
     static constexpr const char* kName = "Obj_Main";
-    double Mode = 0;  // debug page 0 .. 5
+    int Mode = 0;  // debug page 0 .. 5
 
     void onCreate() override;
     void onStep() override;

@@ -152,7 +152,7 @@ extern int Camera;
 extern int BackGround;
 extern int Arena;
 extern int Enemy;
-extern double Timer;
+extern int Timer;
 extern std::string BattleDialogue;
 extern int OverWorldDialogue;
 extern double Wave;

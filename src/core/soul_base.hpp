@@ -8,7 +8,7 @@ class SoulBase : public qv::Instance {
 public:
     Color State = Colors::Red;  // the mode, a colour value (see the soul)
     bool slam = false;          // gravity mode: a slam is under way
-    double temp0 = 0;           // frames since the last slam order
+    int temp0 = 0;              // frames since the last slam order
 
     // The blue flash of Dir and Slam, at the player record's position.
     virtual void Flash(double angle) = 0;

@@ -27,7 +27,8 @@ constexpr const char* kLines[] = {
     "Cinderhush & Bellwick Rain & Ninth Door by Idrun Varnhel",
 };
 constexpr const char* kDogCaption = "The Greatest Dog Will Eat You !!!";
-constexpr double kShowFrom = 60, kFadeLength = 30, kMaskFadeLength = 10, kFull = 90;
+constexpr int kShowFrom = 60, kFull = 90;
+constexpr double kFadeLength = 30, kMaskFadeLength = 10;
 constexpr double kTrackY = 440;
 }  // namespace
 
@@ -39,7 +40,7 @@ void Obj_CreditsDrawer::Update() {
 
 void Obj_CreditsDrawer::onStep() {
     spin += 1;
-    timer = std::min(kFull, std::max(0.0, timer - 2));
+    timer = std::min(kFull, std::max(0, timer - 2));
     _x = std::max(kSliderLeft, std::min(kSliderRight, _x));
 }
 

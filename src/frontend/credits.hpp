@@ -16,9 +16,9 @@ public:
     static constexpr double kBandTop = 424, kBandBottom = 456;
     static constexpr double kSliderLeft = 60, kSliderRight = 580;
 
-    double timer = 0;  // visibility, 0 .. 90: Update adds 3, the step takes 2; shown from 60
-    double spin = 0;   // frames since creation: the dog's rotation in degrees
-    double _x = 0;     // the knob's x, also the page's scroll offset
+    int timer = 0;    // visibility, 0 .. 90: Update adds 3, the step takes 2; shown from 60
+    double spin = 0;  // frames since creation: the dog's rotation in degrees
+    double _x = 0;    // the knob's x, also the page's scroll offset
 
     void Update();
 

@@ -14,9 +14,9 @@ class GameOverSystem : public qv::Object<GameOverSystem> {
 public:
     static constexpr const char* kName = "GameOverSystem";
 
-    static constexpr double kCrackAt = 60, kBurstAt = 120, kTitleAt = 180, kLineAt = 240;
+    static constexpr int kCrackAt = 60, kBurstAt = 120, kTitleAt = 180, kLineAt = 240;
 
-    double timer = 0;
+    int timer = 0;
     int Dialogue = kNone;  // the closing line's text box
 
     void onStep() override;

@@ -77,8 +77,8 @@ void Obj_Menu::onStep() {
 
 // Shake and zoom grow together: the view shrinks from 640 x 480 to 320 x 240 over 300 frames.
 void Obj_Menu::StepGlitch() {
-    Camera_Shake(timer / 150, timer / 150, 5);
-    double shrink = (timer - kIntroMusicAt) / 300;
+    Camera_Shake(timer / 150.0, timer / 150.0, 5);
+    double shrink = (timer - kIntroMusicAt) / 300.0;
     Camera_Focus_Ext(320, 240, 640 - shrink * 320, 480 - shrink * 240, 1);
     game().platform().setCaption(GlitchCaption(game().random()));
 }
@@ -107,7 +107,7 @@ void Obj_Menu::StepRise() {
     if (timer >= kRiseAt) {
         fade = 0;
         EaseY(Title, kTitleY);
-        for (int k = 1; k <= kShadows && (timer - kRiseAt) / 2 >= k; ++k) {
+        for (int k = 1; k <= kShadows && (timer - kRiseAt) / 2.0 >= k; ++k) {
             int shadow = Shadow[size_t(k - 1)];
             EaseY(shadow, kTitleY);
             if (qv::Instance* in = Find(shadow)) in->alpha = 0.1;
@@ -178,7 +178,7 @@ void Obj_Menu::onDraw() {
     } else if (timer <= kTitleHitAt) {
         // A coin turning about its horizontal axis, faster and faster: the logo on its face, the
         // title image on its back (stored upside down, so the negative scale shows it upright).
-        fade += timer / 600;
+        fade += timer / 600.0;
         double s = std::sin(fade + 1.5);
         if (s * 0.5 >= 0) r.drawSprite(assets.spriteIndex("Spr_Logo"), 0, 320, 240, 0.5, s * 0.5);
         if (s * 0.5 <= 0) r.drawSprite(assets.spriteIndex("Spr_Titles0"), 0, 320, 240, 2, s * 2);

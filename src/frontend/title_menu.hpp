@@ -24,9 +24,9 @@ public:
     static constexpr const char* kName = "Obj_Menu";
 
     // The frames the timeline turns on.
-    static constexpr double kIntroMusicAt = 60, kTitleHitAt = 360, kRiseAt = 420, kMenuAt = 480;
+    static constexpr int kIntroMusicAt = 60, kTitleHitAt = 360, kRiseAt = 420, kMenuAt = 480;
 
-    double timer = 0;
+    int timer = 0;
     // The logo's spin angle during the glitch stretch; from the rise on, the background's fade (0 .. 180).
     double fade = 0;
     int Title = kNone;

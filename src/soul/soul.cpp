@@ -65,7 +65,7 @@ void Obj_Player_Soul::onStep() {
 void Obj_Player_Soul::Blink() {
     if (!Player.Hurting.is) return;
     hurtt += 1;
-    double phase = std::fmod(hurtt, 10);
+    int phase = hurtt % 10;
     if (phase == 5) alpha = 0.7;
     if (phase == 0) alpha = 1;
     if (hurtt >= Player.Hurting.cd) {
@@ -113,7 +113,7 @@ void Obj_Player_Soul::DrainKr() {
     Player.Kr = std::max(0.0, std::min(Player.Hp - 1, Player.Kr));
     if (Player.Kr > 0) {
         krt += 1;
-        if (std::fmod(krt, 30) == 0) {
+        if (krt % 30 == 0) {
             Player.Hp -= 1;
             Player.Kr -= 1;
         }

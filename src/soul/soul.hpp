@@ -55,9 +55,9 @@ public:
     static constexpr const char* kName = "Obj_Player_Soul";
     const char* objectName() const override { return kName; }
 
-    double hurtt = 0;    // frames of the current invulnerability period
-    double krt = 0;      // frames counted while KR is above 0
-    double choosen = 1;  // MERCY line: 1 Spare, 2 Flee (written by the battle controller)
+    int hurtt = 0;    // frames of the current invulnerability period
+    int krt = 0;      // frames counted while KR is above 0
+    int choosen = 1;  // MERCY line: 1 Spare, 2 Flee (written by the battle controller)
 
     // Flight from battle: the soul runs off to the left.
     void Run();

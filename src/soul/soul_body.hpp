@@ -33,8 +33,8 @@ class SoulBody : public SoulBase {
 public:
     int Collision = qv::kNone;      // hit box, Obj_Player_Collision
     int JumpCollision = qv::kNone;  // gravity mode ground sensor, Obj_Player_Collision
-    double st = 0;                  // frames since the last shot
-    double minst = 8;               // fewest frames between two shots
+    int st = 0;                     // frames since the last shot
+    int minst = 8;                  // fewest frames between two shots
     bool use_re_force = true;       // a shot pushes the soul back
     double fire_re_force = 3;       // recoil speed of a shot
     double fire_delter = 0.15;      // recoil speed lost per frame

@@ -13,8 +13,8 @@ namespace quorvane {
 
 namespace {
 
-bool Every(double timer, int k) {
-    return std::fmod(timer, k) == 0;
+bool Every(int timer, int k) {
+    return timer % k == 0;
 }
 
 void Draw(const char* sprite, double x, double y, double xscale, double yscale, double angle, Color colour,

@@ -13,7 +13,7 @@ class Obj_BG : public qv::Object<Obj_BG> {
 public:
     static constexpr const char* kName = "Obj_BG";
 
-    double Timer = 0;
+    int Timer = 0;
     bool EncounterBG = false;
     bool Rain = false;
     Color Raincolor = Colors::White;

@@ -1,7 +1,5 @@
 #include "practice.hpp"
 
-#include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "core/globals.hpp"
@@ -80,7 +78,7 @@ void Obj_ProjectilePractice::onStep() {
         MakeOB(560, -80, 0, Colors::Cyan, 400, 60, 0, 8, 50, false, true);
     }
     // Glyphs drifting through.
-    if (tl.every(12, 260, 300)) OrvathAttack(700, kTop + 20 + std::fmod(timer, 36) * 3, -4, 0);
+    if (tl.every(12, 260, 300)) OrvathAttack(700, kTop + 20 + timer % 36 * 3, -4, 0);
     // A sword where the soul is, and a knife.
     if (tl.at(320)) LoadSword(Player.x, Player.y, 30, 40, true, true);
     if (tl.at(330))

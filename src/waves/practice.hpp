@@ -10,9 +10,9 @@ namespace quorvane {
 class Obj_ProjectilePractice : public qv::Object<Obj_ProjectilePractice> {
 public:
     static constexpr const char* kName = "Obj_ProjectilePractice";
-    static constexpr double kLoop = 800;  // frames of one round of the volley
+    static constexpr int kLoop = 800;  // frames of one round of the volley
 
-    double timer = 0;
+    int timer = 0;
 
     void onCreate() override;
     void onBeginStep() override;  // a practice soul cannot die: an emptying HP bar is refilled

@@ -18,7 +18,7 @@ constexpr double kOffStage = -114;
 
 void WaveBase::onStep() {
     if (Counting()) timer += 1;
-    if (KeepsMusicInStep()) MusicDebugger(Music, timer / 60);
+    if (KeepsMusicInStep()) MusicDebugger(Music, timer / 60.0);
     Keys();
     RunTimeline(Timeline(timer));
     if (alive()) Maintain();

@@ -17,7 +17,7 @@ namespace quorvane {
 
 class WaveBase : public qv::Instance {
 public:
-    double timer = 0;
+    int timer = 0;
     int Top = kNone;  // Obj_Sprite of Spr_Pixel over the whole screen; its alpha is the fade level
 
     void onStep() final;

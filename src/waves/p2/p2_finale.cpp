@@ -79,8 +79,7 @@ void Bars(double vx, std::initializer_list<std::pair<double, double>> at) {
 
 // A two-frame head loop over a window: `first` on the multiples of the period, `second` half a
 // period later.
-void Alternate(const Timeline& tl, Puppet& member, double period, int first, int second, double from,
-               double to) {
+void Alternate(const Timeline& tl, Puppet& member, int period, int first, int second, int from, int to) {
     if (tl.every(period, from, to, 0)) member.HeadNum = first;
     if (tl.every(period, from, to, period / 2)) member.HeadNum = second;
 }

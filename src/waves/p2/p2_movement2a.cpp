@@ -169,8 +169,7 @@ void Tunnel(const Timeline& tl) {
 
 // 3670-3960: Zenk acts and heals the player, while blasters cross and bars rise.
 void Heal(const Timeline& tl, Obj_Enemy_5* f) {
-    for (auto [at, y0, y1] :
-         {std::tuple{3670.0, -30.0, 160.0}, {3675.0, -20.0, 170.0}, {3680.0, -10.0, 180.0}})
+    for (auto [at, y0, y1] : {std::tuple{3670, -30.0, 160.0}, {3675, -20.0, 170.0}, {3680, -10.0, 180.0}})
         if (tl.at(at)) {
             Blaster(-20, y0, 45, 170, y1, 45, 8, 50);
             Blaster(660, y0, -45, 470, y1, -45, 8, 50);

@@ -17,14 +17,15 @@ namespace {
 
 // The counter's number after each blow: four falls of five steps.
 struct CounterStep {
-    double frame, number;
+    int frame;
+    double number;
 };
 constexpr CounterStep kCounter[] = {
     {610, 62}, {615, 60}, {620, 58}, {625, 56}, {630, 55}, {720, 53}, {725, 50},
     {730, 48}, {735, 46}, {740, 45}, {830, 43}, {835, 41}, {840, 40}, {845, 39},
     {850, 38}, {940, 36}, {945, 34}, {950, 33}, {955, 32},
 };
-constexpr double kBlows[] = {610, 720, 830, 940};
+constexpr int kBlows[] = {610, 720, 830, 940};
 
 qv::Instance* Piece(int id) {
     return qv::game().find(id);

@@ -32,7 +32,7 @@ void Shake();
 // One row of a pose table: at `frame`, the frames of head, body and legs; kKeep leaves a part.
 constexpr int kKeep = -1;
 struct PoseRow {
-    double frame;
+    int frame;
     int head = kKeep, body = kKeep, legs = kKeep;
 };
 void Pose(const Timeline& tl, Puppet& member, std::initializer_list<PoseRow> rows);

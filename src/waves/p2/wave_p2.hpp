@@ -15,7 +15,7 @@ class Wave_P2 : public WaveBase {
 public:
     static constexpr const char* kName = "Wave_P2";
     const char* objectName() const override { return kName; }
-    static constexpr double kLastSkipFrame = 1929;
+    static constexpr int kLastSkipFrame = 1929;
     static constexpr double kAssists = 10;
 
     int Top2 = kNone;
