@@ -12,24 +12,6 @@
 namespace quorvane {
 
 namespace {
-// The additional soul's hit box. Finding the soul walks every instance, and hundreds of pieces
-// test it each frame, so its handle is looked up once per frame (and resolved by handle, which a
-// stale value survives safely).
-int ExtraSoulHitBox() {
-    static const qv::Game* game = nullptr;
-    static long frame = -1;
-    static int soul = kNone;
-    qv::Game& g = qv::game();
-    if (game != &g || frame != g.frameNumber()) {
-        game = &g;
-        frame = g.frameNumber();
-        Obj_Player_ExtraSoul* extra = CurrentExtraSoul();
-        soul = extra ? extra->id() : kNone;
-    }
-    auto* extra = g.find<Obj_Player_ExtraSoul>(soul);
-    return extra ? extra->Collision : kNone;
-}
-
 // The hit boxes projectiles test: the main soul's and the additional soul's.
 bool TouchesSoul(const qv::Instance& piece) {
     bool touching = false;
@@ -38,7 +20,7 @@ bool TouchesSoul(const qv::Instance& piece) {
             touching = touching || qv::placeMeeting(piece, piece.x, piece.y, *box);
     };
     if (Obj_Player_Soul* soul = MainSoul()) test(soul->Collision);
-    test(ExtraSoulHitBox());
+    if (Obj_Player_ExtraSoul* extra = CurrentExtraSoul()) test(extra->Collision);
     return touching;
 }
 }  // namespace

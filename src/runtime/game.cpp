@@ -23,6 +23,7 @@ Game::Game(const AssetStore& assets, Platform& platform, uint64_t seed)
 
 Game::~Game() {
     destroyAll();
+    kinds_.clear();
     instances_.clear();
     if (g_current == this) g_current = nullptr;
 }
@@ -84,12 +85,40 @@ void Game::startRoom(int index) {
     if (onRoomStart) onRoomStart(*this);
 }
 
-void Game::adopt(std::unique_ptr<Instance> in) {
+void Game::adopt(std::unique_ptr<Instance> in, int kind) {
     in->game_ = this;
     in->id_ = nextId_++;
+    in->kind_ = kind;
     in->createdFrame_ = frame_;
     byId_[in->id_] = in.get();
+    for (size_t k = 0; k < kinds_.size(); ++k)
+        if (kinds_[k] && belongs(*in, int(k))) kinds_[k]->members.push_back(in.get());
     instances_.push_back(std::move(in));
+}
+
+int Game::newKind() {
+    static int next = 0;
+    return next++;
+}
+
+bool Game::belongs(const Instance& in, int kind) const {
+    if (belongs_.size() <= size_t(in.kind_)) belongs_.resize(size_t(in.kind_) + 1);
+    std::vector<signed char>& row = belongs_[size_t(in.kind_)];
+    if (row.size() <= size_t(kind)) row.resize(size_t(kind) + 1, -1);
+    if (row[size_t(kind)] < 0) row[size_t(kind)] = kinds_[size_t(kind)]->matches(in) ? 1 : 0;
+    return row[size_t(kind)] == 1;
+}
+
+const Game::KindList& Game::kindList(int kind, bool (*matches)(const Instance&)) const {
+    if (kinds_.size() <= size_t(kind)) kinds_.resize(size_t(kind) + 1);
+    std::unique_ptr<KindList>& list = kinds_[size_t(kind)];
+    if (!list) {
+        list = std::make_unique<KindList>();
+        list->matches = matches;
+        for (const auto& in : instances_)
+            if (in->alive() && belongs(*in, kind)) list->members.push_back(in.get());
+    }
+    return *list;
 }
 
 Instance* Game::find(int id) const {
@@ -121,6 +150,9 @@ void Game::compact() {
             byId_.erase(in->id_);
             return true;
         });
+    if (dead == instances_.end()) return;
+    for (auto& list : kinds_)
+        if (list) std::erase_if(list->members, [](Instance* in) { return !in->alive(); });
     instances_.erase(dead, instances_.end());
 }
 

@@ -72,7 +72,7 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
         raw->x = x, raw->y = y, raw->depth = depth;
-        adopt(std::move(owned));
+        adopt(std::move(owned), kindOf<T>());
         raw->onCreate();
         return raw;
     }
@@ -85,24 +85,22 @@ public:
     // created while iterating are visited too; destroyed ones are skipped.
     template <class T, class F>
     void each(F&& f) {
-        for (size_t i = 0; i < instances_.size(); ++i) {
-            Instance* in = instances_[i].get();
-            if (!in->alive()) continue;
-            if (T* t = dynamic_cast<T*>(in)) f(*t);
+        const KindList& list = listOf<T>();
+        for (size_t i = 0; i < list.members.size(); ++i) {
+            Instance* in = list.members[i];
+            if (in->alive()) f(*as<T>(in));
         }
     }
     template <class T>
     T* first() const {
-        for (auto& in : instances_)
-            if (in->alive())
-                if (T* t = dynamic_cast<T*>(in.get())) return t;
+        for (Instance* in : listOf<T>().members)
+            if (in->alive()) return as<T>(in);
         return nullptr;
     }
     template <class T>
     int count() const {
         int n = 0;
-        for (auto& in : instances_)
-            if (in->alive() && dynamic_cast<T*>(in.get())) ++n;
+        for (Instance* in : listOf<T>().members) n += in->alive();
         return n;
     }
     void runUserEvent(int id, int n);
@@ -139,7 +137,42 @@ public:
     void setSaveDir(std::string dir) { saveDir_ = std::move(dir); }
 
 private:
-    void adopt(std::unique_ptr<Instance> in);
+    // Kinds. Every class gets a number the first time it is created or asked for. For each kind
+    // asked for, the game keeps its live instances and those of the kinds derived from it, in
+    // creation order: a new instance joins the lists it belongs to, the dead leave them when the
+    // instance list is compacted. Whether a created kind belongs to an asked kind is tested once.
+    struct KindList {
+        bool (*matches)(const Instance&) = nullptr;
+        std::vector<Instance*> members;
+    };
+    static int newKind();
+    template <class T>
+    static int kindOf() {
+        static const int kind = newKind();
+        return kind;
+    }
+    template <class T>
+    static bool isKind([[maybe_unused]] const Instance& in) {
+        if constexpr (std::is_base_of_v<T, Instance>)
+            return true;  // every instance
+        else
+            return dynamic_cast<const T*>(&in) != nullptr;
+    }
+    template <class T>
+    static T* as(Instance* in) {
+        if constexpr (std::is_base_of_v<Instance, T>)
+            return static_cast<T*>(in);
+        else
+            return dynamic_cast<T*>(in);  // an interface beside Instance
+    }
+    template <class T>
+    const KindList& listOf() const {
+        return kindList(kindOf<T>(), &isKind<T>);
+    }
+    const KindList& kindList(int kind, bool (*matches)(const Instance&)) const;
+    bool belongs(const Instance& in, int kind) const;
+
+    void adopt(std::unique_ptr<Instance> in, int kind);
     template <class Fn>
     void runEvent(Fn fn);
     void compact();
@@ -163,6 +196,8 @@ private:
 
     std::vector<std::unique_ptr<Instance>> instances_;
     std::unordered_map<int, Instance*> byId_;
+    mutable std::vector<std::unique_ptr<KindList>> kinds_;   // by kind; null until asked for
+    mutable std::vector<std::vector<signed char>> belongs_;  // [created kind][asked kind]: -1 not yet known
     int nextId_ = 100000;
     long frame_ = 0;
     int iterating_ = 0;

@@ -69,6 +69,7 @@ private:
     friend class Game;
     Game* game_ = nullptr;
     int id_ = kNone;
+    int kind_ = -1;  // the number of its class (Game)
     bool alive_ = true;
     long createdFrame_ = 0;
 };
