@@ -23,7 +23,7 @@ public:
         LaunchOptions options;
         options.practice = "p2";
         ok_ = installContent(game_, options, error);
-        Debug = true;
+        Records(game_).Debug = true;
         game_.stepFrame();
         game_.input().setKey(qv::Key::C, true);
         game_.stepFrame();
@@ -55,7 +55,6 @@ void BM_PhaseTwoWindow(benchmark::State& state) {
         if (run->Timer() >= to) {
             state.PauseTiming();
             run.reset();
-            ResetGlobals();
             run = std::make_unique<PhaseTwoRun>(*assets, from);
             state.ResumeTiming();
         }

@@ -41,8 +41,9 @@ void BM_DenseVolley(benchmark::State& state) {
     CreateArena();
     if (Obj_Arena_Arena* arena = CurrentArena()) arena->ResizeImmediate(560, 300);
     CreateSoul();
-    State = PlayState::Attacking;
-    Debug = true;  // the volley would otherwise end the run at 0 HP
+    GameRecords& rec = Records(game);
+    rec.State = PlayState::Attacking;
+    rec.Debug = true;  // the volley would otherwise end the run at 0 HP
     int bones = int(state.range(0));
     for (int i = 0; i < bones; ++i)
         MakeBone(60 + (i * 37) % 520, 180 + (i * 53) % 280, i * 7.0, Colors::White, 0, 0, 1.5, 20 + i % 40,

@@ -20,7 +20,7 @@ struct ArenaFixture : GameFixture {
         game->setRasterEnabled(false);  // the picture tests turn it back on
         arena = game->find<Obj_Arena_Arena>(CreateArena());
         soul = game->find<Obj_Player_Soul>(CreateSoul());
-        State = PlayState::Attacking;
+        rec().State = PlayState::Attacking;
         arena->ResizeImmediate(200, 120);  // interior x 220 .. 420, y 260 .. 380; the soul at (320, 320)
     }
     void Hold(qv::Key k, bool down = true) { game->input().setKey(k, down); }

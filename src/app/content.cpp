@@ -1,8 +1,8 @@
 #include "content.hpp"
 
-#include "wave_registry.hpp"
 #include "core/globals.hpp"
 #include "rooms.hpp"
+#include "wave_registry.hpp"
 
 namespace quorvane {
 
@@ -16,9 +16,9 @@ struct Practice {
 constexpr Practice kPractices[] = {{"p05", 0}, {"p1", 1}, {"p15", 2}, {"p2", 3}};
 constexpr const char* kBasics = "basics";
 
-bool StartPractice(const std::string& name, std::string& error) {
+bool StartPractice(const std::string& name, GameRecords& rec, std::string& error) {
     if (name == kBasics) {
-        PracticeBasics = true;
+        rec.PracticeBasics = true;
         return true;
     }
     for (const Practice& p : kPractices) {
@@ -27,7 +27,7 @@ bool StartPractice(const std::string& name, std::string& error) {
             error = "practice '" + name + "' is not in the game yet";
             return false;
         }
-        Wave = p.wave;
+        rec.Wave = p.wave;
         return true;
     }
     error = "unknown practice '" + name + "' (one of " + practiceNames() + ")";
@@ -40,10 +40,9 @@ const char* practiceNames() {
 }
 
 bool installContent(qv::Game& game, const LaunchOptions& options, std::string& error) {
-    ResetGlobals();
     InstallWaveRegistry();
     RegisterRooms(game);
-    if (options.wave >= 0) Wave = options.wave;
+    if (options.wave >= 0) Records(game).Wave = options.wave;
     int first = 0;
     if (!options.room.empty()) {
         first = game.roomIndex(options.room);
@@ -52,9 +51,8 @@ bool installContent(qv::Game& game, const LaunchOptions& options, std::string& e
             return false;
         }
     }
-    PracticeBasics = false;
     if (!options.practice.empty()) {
-        if (!StartPractice(options.practice, error)) return false;
+        if (!StartPractice(options.practice, Records(game), error)) return false;
         first = game.roomIndex("Room_Battle");
     }
     game.startRoom(first);

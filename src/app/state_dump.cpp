@@ -43,7 +43,7 @@ json stateJson(const qv::Game& game) {
         if (in->alive()) instances.push_back(instanceJson(game, *in));
     return {{"frame", game.frameNumber()},
             {"room", game.currentRoomName()},
-            {"globals", dumpGlobals()},
+            {"globals", dumpGlobals(game.records<GameRecords>())},
             {"instances", std::move(instances)}};
 }
 

@@ -39,36 +39,38 @@ PhaseStart PhaseOf(double wave) {
 class Registry : public WaveHost {
 public:
     int SummonEnemy(int code) override {
+        GameRecords& rec = CurrentRecords();
         int id = kNone;
         if (code == 1) {
             id = qv::game().create<Obj_Enemy_Basics>(0, 0, Layer.Monster)->id();
-            Music = LoadMusic(Snd::BattleMusic, 1, true);
+            rec.Music = LoadMusic(Snd::BattleMusic, 1, true);
         } else if (code > 1) {
             id = CreatePuppetEnemy(code - 1, 0, 0);  // codes 2 .. 6 are the stages 1 .. 5
         }
         if (id == kNone) return kNone;
-        Enemy = id;
+        rec.Enemy = id;
         return id;
     }
 
     void WaveIntro() override {
-        State = PlayState::Attacking;
-        Wave += 1;
+        GameRecords& rec = CurrentRecords();
+        rec.State = PlayState::Attacking;
+        rec.Wave += 1;
         if (SoulBase* soul = CurrentSoul()) {
             soul->x = 320;
             soul->y = 320;
             soul->alpha = 1;
         }
         if (Obj_Arena_Arena* a = CurrentArena()) a->Resize(155, 125);
-        if (PracticeBasics)
+        if (rec.PracticeBasics)
             Start<Wave_Basics>();
-        else if (PhaseStart start = PhaseOf(Wave))
+        else if (PhaseStart start = PhaseOf(rec.Wave))
             start();
     }
 
     void WaveEnd(qv::Instance& controller) override {
         controller.destroy();
-        State = PlayState::Decision;
+        CurrentRecords().State = PlayState::Decision;
         if (Obj_Arena_Arena* a = CurrentArena()) {
             a->MoveTo(320, 320);
             a->Resize(560, 125);

@@ -19,7 +19,7 @@ constexpr Color kBarGreen = qv::makeColor(0, 255, 0);
 constexpr double kRowHeight = 40;
 
 bool In(PlayState state) {
-    return State == state;
+    return CurrentRecords().State == state;
 }
 
 void Text(qv::Renderer& r, const char* font, double x, double y, const std::string& s,
@@ -117,7 +117,7 @@ void BattleSystem::DrawActMenu(const EnemyBase& enemy) const {
 }
 
 void BattleSystem::DrawItemMenu() const {
-    const ItemList& items = Player.Items;
+    const ItemList& items = Records(*this).Player.Items;
     if (items.size() == 0) {
         Row(game().renderer(), 274, 275, "空空如也", Colors::White, 1);
         return;
@@ -135,7 +135,7 @@ void BattleSystem::DrawItemMenu() const {
 void BattleSystem::DrawMercyMenu(const EnemyBase& enemy) const {
     qv::Renderer& r = game().renderer();
     Row(r, 274, 275, "饶恕", enemy.CanMercy ? Colors::Yellow : Colors::White, 1);
-    if (CanFlee) Row(r, 350, 351, "逃跑", Colors::White, 1);
+    if (Records(*this).CanFlee) Row(r, 350, 351, "逃跑", Colors::White, 1);
 }
 
 }  // namespace quorvane

@@ -56,8 +56,9 @@ void Obj_UI::TakeButtons() {
 }
 
 void Obj_UI::onStep() {
-    if (Buttons.Changed) TakeButtons();
-    if (State != PlayState::Decision) return;
+    GameRecords& rec = Records(*this);
+    if (rec.Buttons.Changed) TakeButtons();
+    if (rec.State != PlayState::Decision) return;
     if (changed) {
         changed = false;
         for (int n = 1; n <= 4; ++n) Buttons_Get(n)->on = n == choice;
@@ -80,14 +81,14 @@ void Obj_UI::onStep() {
         PlaySound("Snd_Choice", 1);
         const PlayState menus[] = {PlayState::FightChooseEnemy, PlayState::ActChooseEnemy,
                                    PlayState::ItemMenu, PlayState::MercyMenu};
-        State = menus[choice - 1];
+        rec.State = menus[choice - 1];
     }
 }
 
 void Obj_UI::onDraw() {
     qv::Renderer& r = game().renderer();
     const ButtonRecord* buttons[] = {nullptr, Fight, Act, Items, Mercy};
-    bool attacking = State == PlayState::Attacking;
+    bool attacking = Records(*this).State == PlayState::Attacking;
     for (int n = 1; n <= 4; ++n) {
         int sprite = game().assets().spriteIndex(kButtonSprite[n]);
         if (!buttons[n] || sprite < 0) continue;
@@ -98,26 +99,27 @@ void Obj_UI::onDraw() {
 }
 
 void Obj_UI::DrawStatus() const {
+    GameRecords& rec = Records(*this);
     qv::Renderer& r = game().renderer();
-    double ox = UISettings.x, oy = UISettings.y;
+    double ox = rec.UISettings.x, oy = rec.UISettings.y;
     if (const qv::Font* f = FontByName("Font_UI"))
-        r.drawText(*f, 30 + ox, 400 + oy, Player.Name + "   Lv " + qv::formatNumber(Player.Lv));
+        r.drawText(*f, 30 + ox, 400 + oy, rec.Player.Name + "   Lv " + qv::formatNumber(rec.Player.Lv));
     int hpLabel = game().assets().spriteIndex("Spr_Hp");
     if (hpLabel >= 0) r.drawSprite(hpLabel, 0, 255 + ox, 410 + oy);
 
-    HpBarLayout l = LayoutHpBar(Player.Hp, Player.MaxHp, Player.Kr, Player.HurtMode);
-    r.drawRect(277 + ox, 400 + oy, l.barEnd + ox, 420 + oy, Player.Hpcolor1);
-    if (l.hpEnd > 277) r.drawRect(277 + ox, 400 + oy, l.hpEnd + ox, 420 + oy, Player.Hpcolor2);
+    HpBarLayout l = LayoutHpBar(rec.Player.Hp, rec.Player.MaxHp, rec.Player.Kr, rec.Player.HurtMode);
+    r.drawRect(277 + ox, 400 + oy, l.barEnd + ox, 420 + oy, rec.Player.Hpcolor1);
+    if (l.hpEnd > 277) r.drawRect(277 + ox, 400 + oy, l.hpEnd + ox, 420 + oy, rec.Player.Hpcolor2);
     if (l.showKr && l.hpEnd > l.krStart)
         r.drawRect(l.krStart + ox, 400 + oy, l.hpEnd + ox, 420 + oy, kKrColor);
 
-    Color numbers = Player.Kr != 0 ? kKrColor : Colors::White;
-    if (Player.HurtMode != 1) {
+    Color numbers = rec.Player.Kr != 0 ? kKrColor : Colors::White;
+    if (rec.Player.HurtMode != 1) {
         int krLabel = game().assets().spriteIndex("Spr_Kr");
         if (krLabel >= 0) r.drawSprite(krLabel, 0, l.labelX + ox, 410 + oy, 1, 1, 0, numbers);
     }
     if (const qv::Font* f = FontByName("Font_UI"))
-        r.drawText(*f, l.numbersX + ox, 400 + oy, HpNumbers(Player.Hp, Player.MaxHp), numbers);
+        r.drawText(*f, l.numbersX + ox, 400 + oy, HpNumbers(rec.Player.Hp, rec.Player.MaxHp), numbers);
 }
 
 void Obj_UI::dumpFields(nlohmann::json& out) const {

@@ -37,7 +37,7 @@ bool Pressed(qv::Key k) {
     return qv::game().input().pressed(k);
 }
 bool In(PlayState state) {
-    return State == state;
+    return CurrentRecords().State == state;
 }
 void Choice() {
     PlaySound("Snd_Choice", kChoicePriority);
@@ -45,7 +45,7 @@ void Choice() {
 // X leaves a menu for the state it came from.
 bool BackTo(PlayState state) {
     if (!Pressed(qv::Key::X)) return false;
-    State = state;
+    CurrentRecords().State = state;
     Choice();
     return true;
 }
@@ -95,7 +95,7 @@ BattleSystem* CurrentBattle() {
 double BattleSystem::HitNum() const {
     double def = 1;
     if (const EnemyBase* e = BattleEnemy(); e && e->Def != 0) def = e->Def;
-    return std::floor(Player.Atk / def * 1 / std::max(1.0, std::fabs(Aim - 320) / 32));
+    return std::floor(Records(*this).Player.Atk / def * 1 / std::max(1.0, std::fabs(Aim - 320) / 32));
 }
 
 bool BattleSystem::ConfirmOpen() const {
@@ -109,14 +109,15 @@ bool BattleSystem::TakeConfirm() {
 }
 
 void BattleSystem::onCreate() {
+    GameRecords& rec = Records(*this);
     qv::Game& g = game();
-    BackGround = CreateBackdrop();
+    rec.BackGround = CreateBackdrop();
     g.create<Obj_UI>(0, 0, Layer.UI);
     g.create<Obj_Arena_Mask>(0, 0, Layer.Bullet);
-    Arena = g.create<Obj_Arena_Arena>(320, 320, Layer.Arena)->id();
-    Player.Soul = g.create<Obj_Player_Soul>(320, 320, Layer.Player)->id();
+    rec.Arena = g.create<Obj_Arena_Arena>(320, 320, Layer.Arena)->id();
+    rec.Player.Soul = g.create<Obj_Player_Soul>(320, 320, Layer.Player)->id();
     // Practice with the placeholder wave faces the basic enemy (and its music) instead.
-    SummonEnemy(PracticeBasics ? 1 : 3);
+    SummonEnemy(rec.PracticeBasics ? 1 : 3);
     WaveIntro();
     depth = Layer.Arena - 1;
     timer = 0;
@@ -147,7 +148,7 @@ void BattleSystem::onStep() {
 
 void BattleSystem::StepMenuLine() {
     if (In(PlayState::Decision)) {
-        if (BattleDialogue == kNone) BattleDialogue = DialogueText({"[s]" + quorvane::BattleDialogue});
+        if (BattleDialogue == kNone) BattleDialogue = DialogueText({"[s]" + Records(*this).BattleDialogue});
         return;
     }
     if (auto* line = game().find<TextCreater>(BattleDialogue)) line->Remove();
@@ -158,7 +159,7 @@ void BattleSystem::StepMenuLine() {
 // the handler's: a Z and an X in the same frame must not open a text and leave its menu at once.
 void BattleSystem::StepFightChooseEnemy() {
     if (TakeConfirm()) {
-        State = PlayState::Fighting;
+        Records(*this).State = PlayState::Fighting;
         FightMode = FightPhase::Aiming;
         Choice();
         return;
@@ -178,13 +179,14 @@ void BattleSystem::StepFighting(EnemyBase* enemy) {
         if (FightTimer >= kMissEnd) {
             Aim = FightTimer = 0;
             FightMode = FightPhase::Idle;
-            State = PlayState::Decision;
+            Records(*this).State = PlayState::Decision;
         }
     }
     if (FightMode == FightPhase::Striking && enemy) StepAttack(enemy);
 }
 
 void BattleSystem::StepAttack(EnemyBase* enemy) {
+    GameRecords& rec = Records(*this);
     if (FightTimer == kHitFrame && !enemy->CanMiss) {
         LoadMusic(Snd::Damage, 1, false);
         enemy->Hp = std::max(0.0, enemy->Hp - HitNum());
@@ -192,12 +194,12 @@ void BattleSystem::StepAttack(EnemyBase* enemy) {
     if (FightTimer != kOutcomeFrame) return;
     if (enemy->Hp <= 0) {
         enemy->Dust();
-        Player.Money += enemy->Money;
-        Player.Exp += enemy->Exp;
-        MusicStop(Music);
+        rec.Player.Money += enemy->Money;
+        rec.Player.Exp += enemy->Exp;
+        MusicStop(rec.Music);
         LoadMusic(Snd::Victory, 1, false);
         Say(KillText(enemy->Money, enemy->Exp));
-        State = PlayState::Win;
+        rec.State = PlayState::Win;
         return;
     }
     WaveIntro();
@@ -206,7 +208,7 @@ void BattleSystem::StepAttack(EnemyBase* enemy) {
 
 void BattleSystem::StepActChooseEnemy() {
     if (TakeConfirm()) {
-        State = PlayState::ActMenu;
+        Records(*this).State = PlayState::ActMenu;
         Choice();
         return;
     }
@@ -218,7 +220,7 @@ void BattleSystem::StepActMenu(EnemyBase* enemy) {
     MoveCursor(ActShower, entries);
     if (enemy && ActShower >= 0 && ActShower < entries && TakeConfirm()) {
         Dialogue = DialogueText(enemy->Comment[size_t(ActShower)].Text);
-        State = PlayState::Dialogue;
+        Records(*this).State = PlayState::Dialogue;
         Choice();
         return;
     }
@@ -226,15 +228,16 @@ void BattleSystem::StepActMenu(EnemyBase* enemy) {
 }
 
 void BattleSystem::StepItemMenu() {
-    ItemList& items = Player.Items;
+    GameRecords& rec = Records(*this);
+    ItemList& items = rec.Player.Items;
     MoveCursor(ItemShower, int(items.size()));
     if (BackTo(PlayState::Decision)) return;
     if (!TakeConfirm()) return;
     if (items.size() > 0) {
         size_t i = size_t(std::clamp(ItemShower, 0, int(items.size()) - 1));
-        State = PlayState::Dialogue;
+        rec.State = PlayState::Dialogue;
         Dialogue = DialogueText(items.Info[i]);
-        Player.Heal(items.Heal[i], true);
+        rec.Player.Heal(items.Heal[i], true);
         items.Use[i] -= 1;
         if (items.Use[i] <= 0) items.erase(i);
     }
@@ -242,9 +245,10 @@ void BattleSystem::StepItemMenu() {
 }
 
 void BattleSystem::StepMercyMenu(EnemyBase* enemy) {
+    GameRecords& rec = Records(*this);
     Obj_Player_Soul* soul = MainSoul();
     int entry = soul ? soul->choosen : 1;
-    if (CanFlee) {
+    if (rec.CanFlee) {
         if (Pressed(qv::Key::Down)) {
             if (entry == 1) entry = 2;
             Choice();
@@ -261,17 +265,17 @@ void BattleSystem::StepMercyMenu(EnemyBase* enemy) {
         if (enemy && enemy->CanMercy) {
             enemy->alpha = 0.7;
             LoadMusic(Snd::Victory, 1, false);
-            MusicStop(Music);
-            Player.Money += enemy->Money;
+            MusicStop(rec.Music);
+            rec.Player.Money += enemy->Money;
             Say(SpareText(enemy->Money));
-            State = PlayState::Win;
+            rec.State = PlayState::Win;
         } else {
             WaveIntro();
         }
     } else if (game().random().range(1, 2) == 1) {
         if (soul) soul->Run();
         Say(kFleeText);
-        State = PlayState::Win;
+        rec.State = PlayState::Win;
     } else {
         WaveIntro();
     }
@@ -303,7 +307,7 @@ void BattleSystem::EaseLists(EnemyBase* enemy) {
             a.ToAlpha = ListAlpha(double(i), ActShower);
             a.Alpha += (a.ToAlpha - a.Alpha) / 20;
         }
-    ItemList& items = Player.Items;
+    ItemList& items = Records(*this).Player.Items;
     for (size_t i = 0; i < items.size(); ++i) {
         items.ToAlpha[i] = ListAlpha(double(i), ItemShower);
         items.Alpha[i] += (items.ToAlpha[i] - items.Alpha[i]) / 20;

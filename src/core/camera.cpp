@@ -58,7 +58,7 @@ void Obj_Camera::dumpFields(nlohmann::json& out) const {
 }
 
 Obj_Camera* CurrentCamera() {
-    return qv::game().find<Obj_Camera>(Camera);
+    return qv::game().find<Obj_Camera>(CurrentRecords().Camera);
 }
 
 double Camera_X() {

@@ -20,41 +20,43 @@ void Obj_Main::onCreate() {
     // The generator is seeded once, when the program starts (from the clock, or --seed): seeding
     // again per room would make replays differ.
     game().platform().setCaption("Quorvane");
-    Camera = game().create<Obj_Camera>(0, 0, 0)->id();
+    Records(*this).Camera = game().create<Obj_Camera>(0, 0, 0)->id();
     Mode = 0;
     visible = true;
     depth = kDebugOverlayDepth;
 }
 
 void Obj_Main::onStep() {
+    GameRecords& rec = Records(*this);
     qv::Input& in = game().input();
-    Timer += 1;
-    if (Player.Hp <= 0) {
-        if (!Debug) {
+    rec.Timer += 1;
+    if (rec.Player.Hp <= 0) {
+        if (!rec.Debug) {
             game().mixer().stopAll();
             game().gotoRoom("Room_GameOver");
         } else {
-            Player.Hp = Player.MaxHp;
-            Player.Kr = 0;
+            rec.Player.Hp = rec.Player.MaxHp;
+            rec.Player.Kr = 0;
         }
     }
-    if (in.pressed(qv::Key::Q) && Debug) {
+    if (in.pressed(qv::Key::Q) && rec.Debug) {
         Mode = (Mode + 1) % 6;
         PlaySelect();
     }
-    if (in.pressed(qv::Key::E) && Debug) {
+    if (in.pressed(qv::Key::E) && rec.Debug) {
         Mode = Mode == 0 ? 5 : Mode - 1;
         PlaySelect();
     }
     if (in.held(kDebugChordHeld1) && in.held(kDebugChordHeld2) && in.pressed(kDebugChordPress)) {
         PlaySelect();
-        Debug = !Debug;
+        rec.Debug = !rec.Debug;
     }
-    if (in.pressed(qv::Key::F2)) GameReload();
+    if (in.pressed(qv::Key::F2)) GameReload(game());
     if (in.pressed(qv::Key::F4)) game().platform().setFullscreen(!game().platform().fullscreen());
 }
 
 std::vector<DebugLine> Obj_Main::DebugLines() const {
+    GameRecords& rec = Records(*this);
     using qv::formatNumber;
     auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
     std::vector<DebugLine> lines = {{20, "DEBUG"},
@@ -64,9 +66,9 @@ std::vector<DebugLine> Obj_Main::DebugLines() const {
     };
     switch (Mode) {
     case 1:
-        add(60, "PlayerX:", formatNumber(Player.x));
-        add(80, "PlayerY:", formatNumber(Player.y));
-        add(100, "PlayerState:", formatNumber(Player.State));
+        add(60, "PlayerX:", formatNumber(rec.Player.x));
+        add(80, "PlayerY:", formatNumber(rec.Player.y));
+        add(100, "PlayerState:", formatNumber(rec.Player.State));
         break;
     case 2:
         add(60, "MouseX:", formatNumber(game().mouseX()));
@@ -74,7 +76,7 @@ std::vector<DebugLine> Obj_Main::DebugLines() const {
         break;
     case 3:
         // Outside a battle there is no enemy: only the first two lines.
-        if (auto* e = game().find<EnemyBase>(Enemy)) {
+        if (auto* e = game().find<EnemyBase>(rec.Enemy)) {
             add(60, "EnemyX:", formatNumber(e->x));
             add(80, "EnemyY:", formatNumber(e->y));
             add(100, "EnemyHp:", formatNumber(e->Hp));
@@ -84,7 +86,7 @@ std::vector<DebugLine> Obj_Main::DebugLines() const {
         }
         break;
     case 4:
-        add(60, "State:", ToString(State));
+        add(60, "State:", ToString(rec.State));
         break;
     case 5:
         if (Obj_Camera* c = CurrentCamera()) {
@@ -99,7 +101,7 @@ std::vector<DebugLine> Obj_Main::DebugLines() const {
 }
 
 void Obj_Main::onDraw() {
-    if (!Debug) return;
+    if (!Records(*this).Debug) return;
     const qv::Font* font = FontByName("Font_Text");
     if (!font) return;
     // Read before the view changes: the mouse page asks the view for room coordinates.
@@ -123,16 +125,9 @@ void Obj_Main::dumpFields(nlohmann::json& out) const {
     out["Mode"] = Mode;
 }
 
-void GameReload() {
-    Wave = 3;
-    BattleDialogue = kBattleDialogueInitial;
-    Player.Hp = Player.MaxHp;
-    Player.Kr = 0;
-    State = PlayState::Decision;
-    Player.Items.clear();
-    Player.Phone = PhoneBook{};
-    RoomTemp = MapFlags{};
-    qv::game().restart();
+void GameReload(qv::Game& game) {
+    Records(game).ResetForRestart();
+    game.restart();
 }
 
 void Misc_ScreenBlur::onDrawEnd() {

@@ -40,7 +40,7 @@ public:
 };
 
 // Resets the fields a restart resets and starts the game again in the title room.
-void GameReload();
+void GameReload(qv::Game& game);
 
 // Draws the finished screen four more times, offset, for a blur. Nothing in the game creates it.
 class Misc_ScreenBlur : public qv::Object<Misc_ScreenBlur> {

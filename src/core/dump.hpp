@@ -1,9 +1,11 @@
 #pragma once
-// The global records, with the game's own field names, for the state dump.
+// The game's records, with the game's own field names, for the state dump.
 #include <nlohmann/json.hpp>
+
+#include "globals.hpp"
 
 namespace quorvane {
 
-nlohmann::json dumpGlobals();
+nlohmann::json dumpGlobals(const GameRecords& rec);
 
 }  // namespace quorvane

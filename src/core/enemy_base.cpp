@@ -16,10 +16,11 @@ constexpr double kExpPerLevel = 100;
 }  // namespace
 
 void EnemyBase::Dust() {
+    GameRecords& rec = Records(*this);
     alpha = 0;
-    if (Player.Exp >= kExpPerLevel) {
-        Player.Exp = std::fmod(Player.Exp, kExpPerLevel);
-        Player.Lv += 1;
+    if (rec.Player.Exp >= kExpPerLevel) {
+        rec.Player.Exp = std::fmod(rec.Player.Exp, kExpPerLevel);
+        rec.Player.Lv += 1;
         LoadMusic(Snd::Dust, 1, false);
     }
 }
@@ -47,7 +48,7 @@ void EnemyBase::dumpFields(nlohmann::json& out) const {
 
 EnemyBase* BattleEnemy() {
     if (!qv::Game::hasCurrent()) return nullptr;
-    return qv::game().find<EnemyBase>(Enemy);
+    return qv::game().find<EnemyBase>(CurrentRecords().Enemy);
 }
 
 }  // namespace quorvane

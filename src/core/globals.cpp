@@ -1,57 +1,35 @@
 #include "globals.hpp"
 
+#include "runtime/game.hpp"
+
 namespace quorvane {
 
 const char* const kBattleDialogueInitial = "请马上修改我!";
 
-PlayerRecord Player;
-HurtDefaults Hurt;
-PlayState State = PlayState::Decision;
 const LayerDepths Layer;
 const OverworldDepths Depth;
-bool Debug = false;
-bool CanFlee = false;
-int Camera = kNone;
-int BackGround = kNone;
-int Arena = kNone;
-int Enemy = kNone;
-int Timer = 0;
-std::string BattleDialogue = kBattleDialogueInitial;
-int OverWorldDialogue = kNone;
-double Wave = 3;
-int Music = kNone;
-ButtonBar Buttons;
-Point UISettings;
-int Mask = kNone;
-RoomRequest RoomGoto;
-int Room = kNone;
-std::string NextRoom = "Basics";
-bool CameraFollowPlayer = false;
-MapFlags RoomTemp;
-Pages DetermindText = {"[s]请马上修改我！"};
-bool PracticeBasics = false;
 
-void ResetGlobals() {
-    Player = PlayerRecord{};
-    Hurt = HurtDefaults{};
-    State = PlayState::Decision;
-    Debug = CanFlee = false;
-    Camera = BackGround = Arena = Enemy = kNone;
-    Timer = 0;
-    BattleDialogue = kBattleDialogueInitial;
-    OverWorldDialogue = kNone;
+void GameRecords::ResetForRestart() {
     Wave = 3;
-    Music = kNone;
-    Buttons = ButtonBar{};
-    UISettings = Point{};
-    Mask = kNone;
-    RoomGoto = RoomRequest{};
-    Room = kNone;
-    NextRoom = "Basics";
-    CameraFollowPlayer = false;
+    BattleDialogue = kBattleDialogueInitial;
+    Player.Hp = Player.MaxHp;
+    Player.Kr = 0;
+    State = PlayState::Decision;
+    Player.Items.clear();
+    Player.Phone = PhoneBook{};
     RoomTemp = MapFlags{};
-    DetermindText = {"[s]请马上修改我！"};
-    PracticeBasics = false;
+}
+
+GameRecords& Records(qv::Game& game) {
+    return game.records<GameRecords>();
+}
+
+GameRecords& Records(const qv::Instance& self) {
+    return Records(self.game());
+}
+
+GameRecords& CurrentRecords() {
+    return Records(qv::game());
 }
 
 void ItemList::clear() {
@@ -69,7 +47,7 @@ void ItemList::erase(size_t i) {
 }
 
 void CreateItem(const std::string& name, const Pages& info, double heal, double uses) {
-    ItemList& it = Player.Items;
+    ItemList& it = CurrentRecords().Player.Items;
     it.Name.push_back(name);
     it.Info.push_back(info);
     it.Heal.push_back(heal);
@@ -79,22 +57,23 @@ void CreateItem(const std::string& name, const Pages& info, double heal, double 
 }
 
 ButtonRecord* Buttons_Get(int n) {
+    GameRecords& rec = CurrentRecords();
     switch (n) {
     case 1:
-        return &Buttons.Fight;
+        return &rec.Buttons.Fight;
     case 2:
-        return &Buttons.Act;
+        return &rec.Buttons.Act;
     case 3:
-        return &Buttons.Items;
+        return &rec.Buttons.Items;
     case 4:
-        return &Buttons.Mercy;
+        return &rec.Buttons.Mercy;
     default:
         return nullptr;
     }
 }
 
 void Buttons_Set(int n, double x, double y, double rotation) {
-    Buttons.Changed = true;
+    CurrentRecords().Buttons.Changed = true;
     if (ButtonRecord* b = Buttons_Get(n)) {
         b->x = x;
         b->y = y;
@@ -103,19 +82,20 @@ void Buttons_Set(int n, double x, double y, double rotation) {
 }
 
 void UI_Set(double x, double y) {
-    UISettings = Point{x, y};
+    CurrentRecords().UISettings = Point{x, y};
 }
 Point UI_Get() {
-    return UISettings;
+    return CurrentRecords().UISettings;
 }
 
 void FakeRoomGoto(double room) {
-    RoomGoto.x1 = true;
-    RoomGoto.x2 = room;
+    GameRecords& rec = CurrentRecords();
+    rec.RoomGoto.x1 = true;
+    rec.RoomGoto.x2 = room;
 }
 
 bool InAttackTurn() {
-    return State == PlayState::Attacking;
+    return CurrentRecords().State == PlayState::Attacking;
 }
 
 }  // namespace quorvane

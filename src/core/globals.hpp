@@ -1,6 +1,5 @@
 #pragma once
-// The global records: everything more than one object needs. They live from program start to
-// program end; a restart (GameReload) resets only the fields it names.
+// The game's records and the types they are made of (see GameRecords).
 #include <string>
 #include <vector>
 
@@ -141,38 +140,50 @@ struct MapFlags {
     bool CanDialogue = false;
 };
 
-extern PlayerRecord Player;
-extern HurtDefaults Hurt;
-extern PlayState State;
 extern const LayerDepths Layer;
 extern const OverworldDepths Depth;
-extern bool Debug;
-extern bool CanFlee;
-extern int Camera;
-extern int BackGround;
-extern int Arena;
-extern int Enemy;
-extern int Timer;
-extern std::string BattleDialogue;
-extern int OverWorldDialogue;
-extern double Wave;
-extern int Music;
-extern ButtonBar Buttons;
-extern Point UISettings;
-extern int Mask;
-extern RoomRequest RoomGoto;
-extern int Room;
-extern std::string NextRoom;
-extern bool CameraFollowPlayer;
-extern MapFlags RoomTemp;
-extern Pages DetermindText;
-// Practice: every attack turn is the placeholder wave, so the menus can be walked turn after turn.
-extern bool PracticeBasics;
-
 extern const char* const kBattleDialogueInitial;
 
-// Back to the values at program start (tests, and nothing else: a restart is GameReload).
-void ResetGlobals();
+// The game's records: everything more than one object needs, with the game's own names. Each
+// game owns one set (qv::Game::records), made with the game and gone with it; a restart
+// (GameReload) puts back only the fields ResetForRestart names, the others keep their values.
+struct GameRecords {
+    PlayerRecord Player;
+    HurtDefaults Hurt;
+    PlayState State = PlayState::Decision;
+    bool Debug = false;
+    bool CanFlee = false;
+    int Camera = kNone;
+    int BackGround = kNone;
+    int Arena = kNone;
+    int Enemy = kNone;
+    int Timer = 0;
+    std::string BattleDialogue = kBattleDialogueInitial;
+    int OverWorldDialogue = kNone;
+    double Wave = 3;
+    int Music = kNone;
+    ButtonBar Buttons;
+    Point UISettings;
+    int Mask = kNone;
+    RoomRequest RoomGoto;
+    int Room = kNone;
+    std::string NextRoom = "Basics";
+    bool CameraFollowPlayer = false;
+    MapFlags RoomTemp;
+    Pages DetermindText = {"[s]请马上修改我！"};
+    // Practice: every attack turn is the placeholder wave, so the menus can be walked turn after turn.
+    bool PracticeBasics = false;
+
+    // Wave 3, the menu line's first text, full HP without KR, "Decision", no items or phone
+    // entries, a fresh RoomTemp.
+    void ResetForRestart();
+};
+
+// The records of a game, and of the game an instance belongs to.
+GameRecords& Records(qv::Game& game);
+GameRecords& Records(const qv::Instance& self);
+// For free functions with neither at hand: the records of the game being run.
+GameRecords& CurrentRecords();
 
 void CreateItem(const std::string& name, const Pages& info, double heal, double uses);
 ButtonRecord* Buttons_Get(int n);

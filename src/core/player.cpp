@@ -22,7 +22,7 @@ bool MovementKeyHeld() {
 
 SoulBase* CurrentSoul() {
     if (!qv::Game::hasCurrent()) return nullptr;
-    return qv::game().find<SoulBase>(Player.Soul);
+    return qv::game().find<SoulBase>(CurrentRecords().Player.Soul);
 }
 
 void PlayerRecord::Heal(double amount, bool withSound) {

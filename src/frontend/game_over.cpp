@@ -36,29 +36,33 @@ void GameOverSystem::onStep() {
             CreateText(100, 348, depth, {kClosingLines[pick - 1]}, kFontDialogue, Snd::Voice, kTypingSpeed)
                 ->id();
     }
-    if (timer >= kTitleAt && g.input().released(qv::Key::Z)) GameReload();
-    if (g.input().pressed(qv::Key::F2)) GameReload();
+    if (timer >= kTitleAt && g.input().released(qv::Key::Z)) GameReload(g);
+    if (g.input().pressed(qv::Key::F2)) GameReload(g);
     if (g.input().pressed(qv::Key::F4)) g.platform().setFullscreen(!g.platform().fullscreen());
 }
 
 void GameOverSystem::Burst() {
+    GameRecords& rec = Records(*this);
     PlaySound("Snd_Break", 0.6);
     long pieces = game().random().range(7, 10);
     for (long i = 0; i < pieces; ++i) {
-        auto* piece = game().create<Obj_Soul_Pieces>(Player.x, Player.y, 0);
-        piece->blend = Player.State;
+        auto* piece = game().create<Obj_Soul_Pieces>(rec.Player.x, rec.Player.y, 0);
+        piece->blend = rec.Player.State;
         piece->yspeed = double(game().random().range(-8, 3));
         piece->frame = double(i);  // each piece starts its tumble at another angle
     }
 }
 
 void GameOverSystem::onDraw() {
+    GameRecords& rec = Records(*this);
     qv::Renderer& r = game().renderer();
     const qv::AssetStore& assets = game().assets();
     if (timer <= kCrackAt) {
-        r.drawSprite(assets.spriteIndex("Spr_Soul"), 0, Player.x, Player.y, 1, 1, 0, Player.State);
+        r.drawSprite(assets.spriteIndex("Spr_Soul"), 0, rec.Player.x, rec.Player.y, 1, 1, 0,
+                     rec.Player.State);
     } else if (timer <= kBurstAt) {
-        r.drawSprite(assets.spriteIndex("Spr_Soul_Broken"), 0, Player.x, Player.y, 1, 1, 0, Player.State);
+        r.drawSprite(assets.spriteIndex("Spr_Soul_Broken"), 0, rec.Player.x, rec.Player.y, 1, 1, 0,
+                     rec.Player.State);
     } else if (timer >= kTitleAt) {
         double a = std::min(1.0, (timer - kTitleAt) / kTitleFadeLength);
         r.drawSprite(assets.spriteIndex("Spr_DeathText"), 0, 320, 35, 1, 1, 0, Colors::White, a);

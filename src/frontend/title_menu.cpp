@@ -64,7 +64,7 @@ Obj_CreditsDrawer* Obj_Menu::Drawer() const {
 
 void Obj_Menu::onStep() {
     timer += 1;
-    if (timer == kIntroMusicAt) Music = LoadMusic(Snd::IntroMusic, 1, false);
+    if (timer == kIntroMusicAt) Records(*this).Music = LoadMusic(Snd::IntroMusic, 1, false);
     if (timer >= kIntroMusicAt && timer <= kTitleHitAt) StepGlitch();
     if (timer <= kTitleHitAt - 1 && game().input().pressed(qv::Key::C)) timer = kTitleHitAt - 1;
     if (timer == kTitleHitAt) TitleHit();
@@ -84,11 +84,12 @@ void Obj_Menu::StepGlitch() {
 }
 
 void Obj_Menu::TitleHit() {
-    MusicStop(Music);
+    GameRecords& rec = Records(*this);
+    MusicStop(rec.Music);
     LoadMusic(Snd::TitleHit, 1, false);
     Camera_Shake(10, 10, 30);
     game().platform().setCaption("Quorvane");
-    Music = LoadMusic(Snd::MenuMusic, 1, true);
+    rec.Music = LoadMusic(Snd::MenuMusic, 1, true);
     Title = MakeTitleSprite("Spr_TitleName", 320, 240);
     for (int k = 0; k < kShadows; ++k) {
         int shadow = MakeTitleSprite("Spr_TitleName", 320, 240);
@@ -148,7 +149,7 @@ void Obj_Menu::StepMenu() {
         PlaySelect();
         if (Choice == 1) {
             game().gotoRoom("Room_Battle");
-            MusicStop(Music);
+            MusicStop(Records(*this).Music);
         } else if (Choice == 3) {
             State = TitlePage::Credits;
         }

@@ -71,7 +71,7 @@ void Obj_Sword::onCreate() {
 }
 
 void Obj_Sword::SetIrelBody(int frame) const {
-    if (auto* enemy = game().find<PuppetEnemy>(Enemy))
+    if (auto* enemy = game().find<PuppetEnemy>(Records(*this).Enemy))
         if (Puppet* irel = enemy->Record("Irel")) irel->BodyNum = frame;
 }
 
@@ -133,7 +133,8 @@ void Obj_Sword::dumpFields(nlohmann::json& out) const {
 }
 
 void Obj_Arrow::PreviewShield() {
-    double d = std::hypot(Player.x - x, Player.y - y);
+    GameRecords& rec = Records(*this);
+    double d = std::hypot(rec.Player.x - x, rec.Player.y - y);
     double a = direction * kDegToRad;
     int id = CreateSprite("Spr_Pixel", x + d / 2 * std::cos(a), y - d / 2 * std::sin(a), depth);
     qv::Instance* strip = game().find(id);
@@ -146,7 +147,8 @@ void Obj_Arrow::PreviewShield() {
 }
 
 void Obj_Arrow::Swing() {
-    double d = std::hypot(Player.x - x, Player.y - y);
+    GameRecords& rec = Records(*this);
+    double d = std::hypot(rec.Player.x - x, rec.Player.y - y);
     if (!temp1 && d <= 200 + kTiny) {
         temp1 = true;
         temp2 = d;
@@ -158,8 +160,8 @@ void Obj_Arrow::Swing() {
         rotation = Wrap360(std::min(goal, Wrap360(rotation) + 10));
         direction = Wrap360(rotation - 90);
         double a = (rotation + 90) * kDegToRad;
-        x = Player.x + temp2 * std::cos(a);
-        y = Player.y - temp2 * std::sin(a);
+        x = rec.Player.x + temp2 * std::cos(a);
+        y = rec.Player.y - temp2 * std::sin(a);
     } else {
         speed = _speed;
     }

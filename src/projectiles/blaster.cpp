@@ -169,7 +169,7 @@ void Obj_OrvathAttack::onStep() {
     Obj_Player_Soul* soul = MainSoul();
     qv::Instance* box = soul ? game().find(soul->Collision) : nullptr;
     if (square && box && InAttackTurn() && qv::placeMeeting(*square, square->x, square->y, *box))
-        Player.Hurt(10, true, 1, 30);
+        Records(*this).Player.Hurt(10, true, 1, 30);
     if (x <= -300 || x >= 940 || y <= -300 || y >= 780) Remove();
 }
 

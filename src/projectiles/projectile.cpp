@@ -32,7 +32,7 @@ void PlayAtGain(int sound, double gain) {
 void Projectile::hitTest() {
     // With a tolerance: an alpha stepped down by 0.05 from 1 reaches 0.5 only approximately.
     if (!(MenuHurt || InAttackTurn()) || alpha < 0.5 - 1e-9) return;
-    if (TouchesSoul(*this)) Player.OnHit({color, HurtNum, HurtType});
+    if (TouchesSoul(*this)) Records(*this).Player.OnHit({color, HurtNum, HurtType});
 }
 
 bool Projectile::shotDownTest() {

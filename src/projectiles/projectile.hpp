@@ -9,8 +9,9 @@ namespace quorvane {
 // The colour decides the colour rule of a hit.
 class Projectile : public ArenaPiece {
 public:
-    double HurtNum = Hurt.Num;  // the Hurt defaults at the moment of creation
-    double HurtType = Hurt.Mode;
+    // The Hurt defaults at the moment of creation (made before it joins its game: the game being run).
+    double HurtNum = CurrentRecords().Hurt.Num;
+    double HurtType = CurrentRecords().Hurt.Mode;
     bool MenuHurt = false;  // also hurts outside attack turns
 
     void dumpFields(nlohmann::json& out) const override;

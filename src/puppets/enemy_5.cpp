@@ -32,7 +32,7 @@ void Obj_Enemy_5::ComposeOrvath(Parts& out) {
 // A still figure; only its cape moves, on the global frame counter.
 void Obj_Enemy_5::ComposeVosk(Parts& out) const {
     const Puppet& p = Vosk;
-    out.Part("Spr_VoskP2p_Capes", Timer / 5, p.x - 6, p.y - 120, 0, p.alpha);
+    out.Part("Spr_VoskP2p_Capes", quorvane::Records(*this).Timer / 5, p.x - 6, p.y - 120, 0, p.alpha);
     out.Part("Spr_VoskP2p_Legs", 0, p.x, p.y, 0, p.alpha);
     out.Part("Spr_VoskP2p_Bodies", 0, p.x - 6, p.y - 92, 0, p.alpha);
     out.Part("Spr_VoskP2p_Heads", p.HeadNum, p.x - 6, p.y - 150, 0, p.alpha);

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -136,6 +137,23 @@ public:
     const std::string& saveDir() const { return saveDir_; }
     void setSaveDir(std::string dir) { saveDir_ = std::move(dir); }
 
+    // One object of the game layer's own, made on first use and owned by the game (the game's
+    // records). The run time knows nothing of its type; it is always asked for as the same type.
+    template <class T>
+    T& records() {
+        if (!records_) {
+            records_ = RecordsSlot(new T(), [](void* p) { delete static_cast<T*>(p); });
+            recordsType_ = &kRecordsType<T>;
+        }
+        if (recordsType_ != &kRecordsType<T>)
+            throw std::logic_error("the game's records are of another type");
+        return *static_cast<T*>(records_.get());
+    }
+    template <class T>
+    const T& records() const {
+        return const_cast<Game*>(this)->records<T>();
+    }
+
 private:
     // Kinds. Every class gets a number the first time it is created or asked for. For each kind
     // asked for, the game keeps its live instances and those of the kinds derived from it, in
@@ -188,6 +206,12 @@ private:
     Random random_;
     View view_;
     std::string saveDir_;
+    // Declared before the instances, so it outlives them.
+    using RecordsSlot = std::unique_ptr<void, void (*)(void*)>;
+    template <class T>
+    static constexpr char kRecordsType = 0;  // its address names T
+    RecordsSlot records_{nullptr, nullptr};
+    const void* recordsType_ = nullptr;
 
     std::vector<RoomDef> rooms_;
     int room_ = -1;

@@ -210,13 +210,13 @@ void Obj_Arena_Arena::ResizeImmediate(double w, double h) {
 
 Obj_Arena_Arena* CurrentArena() {
     if (!qv::Game::hasCurrent()) return nullptr;
-    return qv::game().find<Obj_Arena_Arena>(Arena);
+    return qv::game().find<Obj_Arena_Arena>(CurrentRecords().Arena);
 }
 
 int CreateArena() {
     qv::game().create<Obj_Arena_Mask>(0, 0, Layer.Bullet);
     auto* arena = qv::game().create<Obj_Arena_Arena>(320, 320, Layer.Arena);
-    Arena = arena->id();
+    CurrentRecords().Arena = arena->id();
     return arena->id();
 }
 

@@ -15,25 +15,27 @@ void FillFrameAlpha(qv::Renderer& r, double alpha) {
 }  // namespace
 
 bool MaskExists() {
-    return Mask != kNone && qv::game().renderer().surfaceExists(Mask);
+    GameRecords& rec = CurrentRecords();
+    return rec.Mask != kNone && qv::game().renderer().surfaceExists(rec.Mask);
 }
 
 int MaskSurface() {
+    GameRecords& rec = CurrentRecords();
     qv::Renderer& r = qv::game().renderer();
     if (!MaskExists()) {
-        Mask = r.createSurface(qv::kPortWidth, qv::kPortHeight);
-        r.setTarget(Mask);
+        rec.Mask = r.createSurface(qv::kPortWidth, qv::kPortHeight);
+        r.setTarget(rec.Mask);
         r.clear(Colors::Black, 0);
         r.resetTarget();
     }
-    return Mask;
+    return rec.Mask;
 }
 
 bool DrawIntoMask(const std::function<void(qv::Renderer&)>& draw) {
     if (!MaskExists()) return false;
     qv::Renderer& r = qv::game().renderer();
     qv::BlendMode before = r.blend();
-    r.setTarget(Mask);
+    r.setTarget(CurrentRecords().Mask);
     r.setBlend(qv::BlendMode::Normal);
     draw(r);
     r.resetTarget();

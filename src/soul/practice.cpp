@@ -24,11 +24,12 @@ public:
     void onCreate() override {
         CreateArena();
         CreateSoul();
-        State = PlayState::Attacking;
+        Records(*this).State = PlayState::Attacking;
         if (Obj_Arena_Arena* a = CurrentArena()) a->Resize(155, 125);
     }
 
     void onStep() override {
+        GameRecords& rec = Records(*this);
         const qv::Input& in = game().input();
         using qv::Key;
         const struct {
@@ -39,14 +40,14 @@ public:
                      {Key::G, SoulMode::Green}};
         for (const auto& m : modes)
             if (in.pressed(m.key)) {
-                Player.SetState(m.mode, true);
+                rec.Player.SetState(m.mode, true);
                 gravity = 0;
             }
         if (in.pressed(Key::J)) {
             gravity = std::fmod(gravity + 90, 360);
-            Player.Dir(gravity, true, true);
+            rec.Player.Dir(gravity, true, true);
         }
-        if (in.pressed(Key::K)) Player.Slam(gravity, true);
+        if (in.pressed(Key::K)) rec.Player.Slam(gravity, true);
         Obj_Arena_Arena* a = CurrentArena();
         if (a && in.pressed(Key::T)) a->rotation = a->rotation == 0 ? 45 : 0;
         if (a && in.pressed(Key::M)) {

@@ -17,18 +17,18 @@ namespace {
 constexpr int kSoundImpact = 14;  // Snd_Impact
 
 bool InState(PlayState name) {
-    return State == name;
+    return CurrentRecords().State == name;
 }
 }  // namespace
 
 Obj_Player_Soul* MainSoul() {
     if (!qv::Game::hasCurrent()) return nullptr;
-    return qv::game().find<Obj_Player_Soul>(Player.Soul);
+    return qv::game().find<Obj_Player_Soul>(CurrentRecords().Player.Soul);
 }
 
 int CreateSoul() {
     auto* soul = qv::game().create<Obj_Player_Soul>(320, 320, Layer.Player);
-    Player.Soul = soul->id();
+    CurrentRecords().Player.Soul = soul->id();
     return soul->id();
 }
 
@@ -41,10 +41,11 @@ void Obj_Player_Soul::Run() {
 }
 
 void Obj_Player_Soul::Flash(double angle) {
+    GameRecords& rec = Records(*this);
     int id = MakeShadow("Big", Colors::Blue, angle);
     if (qv::Instance* s = game().find(id)) {
-        s->x = Player.x;
-        s->y = Player.y;
+        s->x = rec.Player.x;
+        s->y = rec.Player.y;
     }
 }
 
@@ -63,25 +64,28 @@ void Obj_Player_Soul::onStep() {
 }
 
 void Obj_Player_Soul::Blink() {
-    if (!Player.Hurting.is) return;
+    GameRecords& rec = Records(*this);
+    if (!rec.Player.Hurting.is) return;
     hurtt += 1;
     int phase = hurtt % 10;
     if (phase == 5) alpha = 0.7;
     if (phase == 0) alpha = 1;
-    if (hurtt >= Player.Hurting.cd) {
+    if (hurtt >= rec.Player.Hurting.cd) {
         alpha = 1;
         hurtt = 0;
-        Player.Hurting.is = false;
-        Player.Hurting.cd = 0;
+        rec.Player.Hurting.is = false;
+        rec.Player.Hurting.cd = 0;
     }
 }
 
 void Obj_Player_Soul::PlaceOutsideAttack() {
+    GameRecords& rec = Records(*this);
     speed = 0;
     rotation = 0;
     double tx = x, ty = y;
     if (InState(PlayState::Decision)) {
-        for (const ButtonRecord* b : {&Buttons.Fight, &Buttons.Act, &Buttons.Items, &Buttons.Mercy})
+        for (const ButtonRecord* b :
+             {&rec.Buttons.Fight, &rec.Buttons.Act, &rec.Buttons.Items, &rec.Buttons.Mercy})
             if (b->on) {
                 tx = b->x - 39 * std::cos(b->rotation * kDegToRad);
                 ty = b->y - 39 * std::sin(b->rotation * kDegToRad);
@@ -109,13 +113,14 @@ void Obj_Player_Soul::PlaceOutsideAttack() {
 }
 
 void Obj_Player_Soul::DrainKr() {
+    GameRecords& rec = Records(*this);
     // Never below 0: at 0 HP the cap Hp - 1 would otherwise make the counter negative.
-    Player.Kr = std::max(0.0, std::min(Player.Hp - 1, Player.Kr));
-    if (Player.Kr > 0) {
+    rec.Player.Kr = std::max(0.0, std::min(rec.Player.Hp - 1, rec.Player.Kr));
+    if (rec.Player.Kr > 0) {
         krt += 1;
         if (krt % 30 == 0) {
-            Player.Hp -= 1;
-            Player.Kr -= 1;
+            rec.Player.Hp -= 1;
+            rec.Player.Kr -= 1;
         }
     } else {
         krt = 0;
@@ -123,9 +128,10 @@ void Obj_Player_Soul::DrainKr() {
 }
 
 void Obj_Player_Soul::onEndStep() {
-    Player.x = x;
-    Player.y = y;
-    Player.State = blend;
+    GameRecords& rec = Records(*this);
+    rec.Player.x = x;
+    rec.Player.y = y;
+    rec.Player.State = blend;
     PlaceBoxes(7);
     if (State == SoulMode::Blue && GroundTest() && slam && temp0 >= 1) LandSlam();
     temp0 += 1;

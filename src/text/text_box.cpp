@@ -33,7 +33,7 @@ double TypingSpeed(double speed) {
 }
 
 EnemyBase* CurrentEnemy() {
-    return qv::game().find<EnemyBase>(Enemy);
+    return qv::game().find<EnemyBase>(CurrentRecords().Enemy);
 }
 
 }  // namespace
@@ -123,6 +123,7 @@ const qv::Font* TextCreater::CurrentFont() const {
 }
 
 void TextCreater::ApplyTags(int i) {
+    GameRecords& rec = Records(*this);
     for (size_t k = 0; k < marks_.size(); ++k) {
         if (Actsxs[k] != i) continue;
         const Markup& m = marks_[k];
@@ -195,15 +196,15 @@ void TextCreater::ApplyTags(int i) {
             Font = int(m.number);
             break;
         case Markup::Room:
-            State = PlayState::NextRoom;
-            NextRoom = m.text;
+            rec.State = PlayState::NextRoom;
+            rec.NextRoom = m.text;
             // Outside the overworld there is no walker to hold still.
-            if (auto* walker = dynamic_cast<WalkerControl*>(game().find(Player.Homo)))
+            if (auto* walker = dynamic_cast<WalkerControl*>(game().find(rec.Player.Homo)))
                 walker->CanMove = false;
             break;
         case Markup::BattleIndex:
             game().gotoRoom("Room_BattleIndex");
-            State = PlayState::Decision;
+            rec.State = PlayState::Decision;
             break;
         case Markup::None:
             break;

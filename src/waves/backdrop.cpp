@@ -26,12 +26,13 @@ void Draw(const char* sprite, double x, double y, double xscale, double yscale, 
 }  // namespace
 
 int CreateBackdrop() {
-    BackGround = qv::game().create<Obj_BG>(0, 0, Layer.Bottom)->id();
-    return BackGround;
+    GameRecords& rec = CurrentRecords();
+    rec.BackGround = qv::game().create<Obj_BG>(0, 0, Layer.Bottom)->id();
+    return rec.BackGround;
 }
 
 Obj_BG* CurrentBackdrop() {
-    return qv::game().find<Obj_BG>(BackGround);
+    return qv::game().find<Obj_BG>(CurrentRecords().BackGround);
 }
 
 void RemoveDriftingPieces() {
@@ -41,14 +42,14 @@ void RemoveDriftingPieces() {
 void Obj_BG::onStep() {
     Timer += 1;
     DtmAlpha = std::clamp(DtmAlpha, 0.0, 1.0);
-    qv::Random& random = qv::game().random();
+    qv::Random& random = game().random();
     if (Rain && Every(Timer, 3)) {
         double rx = double(random.range(-100, 540));
-        qv::game().create<Obj_Rain>(rx, -90, depth)->blend = Raincolor;
+        game().create<Obj_Rain>(rx, -90, depth)->blend = Raincolor;
     }
-    if (P05 && Every(Timer, 5)) qv::game().create<Obj_P05>(double(random.range(-100, 540)), 500, depth);
-    if (P15 && Every(Timer, 2)) qv::game().create<Obj_P15>(double(random.range(0, 640)), -120, depth);
-    if (P2 && Every(Timer, 10)) qv::game().create<Obj_P2_3>(0, 0, depth);
+    if (P05 && Every(Timer, 5)) game().create<Obj_P05>(double(random.range(-100, 540)), 500, depth);
+    if (P15 && Every(Timer, 2)) game().create<Obj_P15>(double(random.range(0, 640)), -120, depth);
+    if (P2 && Every(Timer, 10)) game().create<Obj_P2_3>(0, 0, depth);
 }
 
 void Obj_BG::onDraw() {
@@ -60,7 +61,7 @@ void Obj_BG::onDraw() {
 
 // Four copies of the frame, breathing on the running time.
 void Obj_BG::DrawPulsingFrames() {
-    double s = qv::game().runningMs() * 0.001;
+    double s = game().runningMs() * 0.001;
     struct Copy {
         double w, h;
         int grey;
@@ -94,12 +95,13 @@ void Obj_BG::DrawGradients() {
 
 // The machine bobs on the global frame counter, not on the backdrop's own.
 void Obj_BG::DrawMachine() {
+    GameRecords& rec = Records(*this);
     const char* const machines[2][4] = {{"Spr_DTM2", "Spr_DTM3", "Spr_DTM1", nullptr},
                                         {"Spr_DTM9", "Spr_DTM10", "Spr_DTM8", "Spr_DTM7"}};
     if (DtmC != 1 && DtmC != 2) return;
     const char* const* parts = machines[int(DtmC) - 1];
-    double bob = 10 * std::sin(0.025 * quorvane::Timer);
-    double lifted = std::sin(0.025 * quorvane::Timer + 1);
+    double bob = 10 * std::sin(0.025 * rec.Timer);
+    double lifted = std::sin(0.025 * rec.Timer + 1);
     Draw(parts[0], 240, 130 + bob, 2, 2, 0, Colors::White, DtmAlpha);
     Draw(parts[1], 400, 130 + bob, 2, 2, 0, Colors::White, DtmAlpha);
     Draw(parts[2], 320, -100 + 10 * lifted, 2, 2, 0, Colors::White, DtmAlpha);

@@ -45,19 +45,22 @@ void BuildProjectilePractice(qv::Game& g) {
 }
 
 void Obj_ProjectilePractice::onCreate() {
-    State = PlayState::Attacking;
-    Player.Hp = Player.MaxHp;
-    Player.MoveTo(kBoxX, kBoxY + 30);
+    GameRecords& rec = Records(*this);
+    rec.State = PlayState::Attacking;
+    rec.Player.Hp = rec.Player.MaxHp;
+    rec.Player.MoveTo(kBoxX, kBoxY + 30);
 }
 
 void Obj_ProjectilePractice::onBeginStep() {
-    if (Player.Hp < Player.MaxHp / 2) {
-        Player.Hp = Player.MaxHp;
-        Player.Kr = 0;
+    GameRecords& rec = Records(*this);
+    if (rec.Player.Hp < rec.Player.MaxHp / 2) {
+        rec.Player.Hp = rec.Player.MaxHp;
+        rec.Player.Kr = 0;
     }
 }
 
 void Obj_ProjectilePractice::onStep() {
+    GameRecords& rec = Records(*this);
     timer += 1;
     Timeline tl(timer);
     // Sliding bones, white, cyan and orange, entering through the left edge and leaving through
@@ -68,7 +71,7 @@ void Obj_ProjectilePractice::onStep() {
     }
     if (tl.at(30)) {
         int id = MakeBone(kBoxX, kBoxY - 20, 0, Colors::Orange, 0, 0, 2, 30, true);
-        if (auto* b = qv::game().find<Projectile>(id)) b->RemoveTime = 150;
+        if (auto* b = game().find<Projectile>(id)) b->RemoveTime = 150;
     }
     // A wall from the floor: warning box, rise, hold, sink.
     if (tl.at(120)) MakeBoneWall(kBoxX, kFloor - 5.5, 0, 13, 28.5, 30, 30, true, true);
@@ -80,16 +83,16 @@ void Obj_ProjectilePractice::onStep() {
     // Glyphs drifting through.
     if (tl.every(12, 260, 300)) OrvathAttack(700, kTop + 20 + timer % 36 * 3, -4, 0);
     // A sword where the soul is, and a knife.
-    if (tl.at(320)) LoadSword(Player.x, Player.y, 30, 40, true, true);
+    if (tl.at(320)) LoadSword(rec.Player.x, rec.Player.y, 30, 40, true, true);
     if (tl.at(330))
         MakeKnife(kBoxX + 200, kTop - 60, 0, Colors::White, kBoxX + 120, kTop - 20, 135, 30, true, true);
     // The green mode with arrows: one from above (blocked by the shield facing up), one from the
     // right, and a yellow one that swings round.
-    if (tl.at(400)) Player.SetState(Colors::Green, true);
-    if (tl.at(410)) MakeArrow(Player.x, -20, 0, 4, "Normal");
-    if (tl.at(430)) MakeArrow(680, Player.y, 270, 4, "Normal");
-    if (tl.at(440)) MakeArrow(Player.x - 60, -20, 0, 4, "Yellow");
-    if (tl.at(520)) Player.SetState(Colors::Red, true);
+    if (tl.at(400)) rec.Player.SetState(Colors::Green, true);
+    if (tl.at(410)) MakeArrow(rec.Player.x, -20, 0, 4, "Normal");
+    if (tl.at(430)) MakeArrow(680, rec.Player.y, 270, 4, "Normal");
+    if (tl.at(440)) MakeArrow(rec.Player.x - 60, -20, 0, 4, "Yellow");
+    if (tl.at(520)) rec.Player.SetState(Colors::Red, true);
     // Added rectangles: an open one beside the box and a solid block inside it.
     if (tl.at(530)) {
         open = MakeArena_Rectangle_CanIn(kBoxX + kBoxW / 2 + 50, kBoxY, 0, 0, 0, 0, 0, 0, 100, 100);
@@ -100,20 +103,20 @@ void Obj_ProjectilePractice::onStep() {
     // The gravity mode on platforms: a purple one to stand on, a green one that carries.
     if (tl.at(660)) {
         // The solid block would push the falling soul off past the platform: it goes first.
-        if (auto* r = qv::game().find<Obj_Arena_Copy_Rectangle_CantIn>(solid)) r->Remove();
+        if (auto* r = game().find<Obj_Arena_Copy_Rectangle_CantIn>(solid)) r->Remove();
         solid = kNone;
-        Player.SetState(Colors::Blue, true);
-        Player.MoveTo(kBoxX - 60, kTop + 40);
+        rec.Player.SetState(Colors::Blue, true);
+        rec.Player.MoveTo(kBoxX - 60, kTop + 40);
         platforms[0] = CreatePlateform(kBoxX - 60, kFloor - 50, 0);
         platforms[1] = CreatePlateform(kBoxX + 60, kFloor - 90, 0);
-        if (auto* green = qv::game().find<Obj_Plateform>(platforms[1]))
+        if (auto* green = game().find<Obj_Plateform>(platforms[1]))
             green->tag = "Green", green->xspeed = -0.5;
     }
-    if (tl.at(700)) Player.Slam(0, true);
-    if (tl.at(780)) Player.SetState(Colors::Red, true);
+    if (tl.at(700)) rec.Player.Slam(0, true);
+    if (tl.at(780)) rec.Player.SetState(Colors::Red, true);
     if (tl.at(kLoop)) {
-        if (auto* r = qv::game().find<Obj_Arena_Copy_Rectangle_CanIn>(open)) r->Remove();
-        if (auto* r = qv::game().find<Obj_Arena_Copy_Rectangle_CantIn>(solid)) r->Remove();
+        if (auto* r = game().find<Obj_Arena_Copy_Rectangle_CanIn>(open)) r->Remove();
+        if (auto* r = game().find<Obj_Arena_Copy_Rectangle_CantIn>(solid)) r->Remove();
         open = solid = kNone;
         for (int& id : platforms) RemoveHandle(id);
         timer = 0;

@@ -18,7 +18,7 @@ constexpr double kOffStage = -114;
 
 void WaveBase::onStep() {
     if (Counting()) timer += 1;
-    if (KeepsMusicInStep()) MusicDebugger(Music, timer / 60.0);
+    if (KeepsMusicInStep()) MusicDebugger(Records(*this).Music, timer / 60.0);
     Keys();
     RunTimeline(Timeline(timer));
     if (alive()) Maintain();
@@ -40,7 +40,7 @@ int WaveBase::CreateSheet(Color colour, double sheetAlpha, double sheetDepth) {
 }
 
 void WaveBase::StartMusic(int sound) {
-    Music = LoadMusic(sound, 1, false);
+    Records(*this).Music = LoadMusic(sound, 1, false);
 }
 
 void WaveBase::Release(int& handle) {
@@ -50,7 +50,7 @@ void WaveBase::Release(int& handle) {
 
 void WaveBase::ParkOffStage() {
     if (Obj_Arena_Arena* a = CurrentArena()) a->MoveTo(kOffStage, kOffStage);
-    Player.MoveTo(kOffStage, kOffStage);
+    Records(*this).Player.MoveTo(kOffStage, kOffStage);
 }
 
 void WaveBase::EndTurn() {

@@ -18,16 +18,16 @@ TEST_F(BattleStart, BuildsTheSceneInItsOrderAndStartsTheFirstTurn) {
     auto at = [&](const char* name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
     EXPECT_LT(at("BattleSystem"), at("Obj_BG"));
     EXPECT_LT(at("Obj_BG"), at("Obj_UI"));
-    EXPECT_EQ(BackGround, game->first<Obj_BG>()->id());
+    EXPECT_EQ(rec().BackGround, game->first<Obj_BG>()->id());
     EXPECT_LT(at("Obj_UI"), at("Obj_Arena_Mask"));
     EXPECT_LT(at("Obj_Arena_Mask"), at("Obj_Arena_Arena"));
     EXPECT_LT(at("Obj_Arena_Arena"), at("Obj_Player_Soul"));
     EXPECT_LT(at("Obj_Player_Soul"), at("Obj_Enemy_Basics"));
     EXPECT_LT(at("Obj_Enemy_Basics"), at("Wave_Basics"));
-    EXPECT_EQ(game->first<Obj_Arena_Arena>()->id(), Arena);
-    EXPECT_EQ(game->first<Obj_Player_Soul>()->id(), Player.Soul);
-    EXPECT_EQ(State, PlayState::Attacking);
-    EXPECT_EQ(Wave, 4);
+    EXPECT_EQ(game->first<Obj_Arena_Arena>()->id(), rec().Arena);
+    EXPECT_EQ(game->first<Obj_Player_Soul>()->id(), rec().Player.Soul);
+    EXPECT_EQ(rec().State, PlayState::Attacking);
+    EXPECT_EQ(rec().Wave, 4);
     EXPECT_EQ(battle().depth, 249);
     EXPECT_EQ(game->first<Obj_Arena_Arena>()->toxscale, 155);
     EXPECT_EQ(Sounds("Snd_BattleMusic"), 1);
@@ -42,12 +42,12 @@ TEST_F(BattleStart, ANewGamesBattleFacesTheStageOfItsWaveCounter) {
     ASSERT_NE(BattleEnemy(), nullptr);
     // Phase 2 swaps the opening's enemy (code 3) for its own set (code 5) in its creation step.
     EXPECT_STREQ(BattleEnemy()->objectName(), "Obj_Enemy_4");
-    EXPECT_EQ(Wave, 4);
+    EXPECT_EQ(rec().Wave, 4);
     int controllers = 0;
     for (auto& in : game->instances())
         if (in->alive() && std::string(in->objectName()) == "Wave_P2") ++controllers;
     EXPECT_EQ(controllers, 1);
-    EXPECT_EQ(State, PlayState::Attacking);
+    EXPECT_EQ(rec().State, PlayState::Attacking);
 }
 
 TEST_F(BattleStart, SummonEnemyCreatesTheObjectOfItsCodeAndNothingForOthers) {
@@ -56,16 +56,16 @@ TEST_F(BattleStart, SummonEnemyCreatesTheObjectOfItsCodeAndNothingForOthers) {
                                                  {5, "Obj_Enemy_4"},      {6, "Obj_Enemy_5"}};
     for (auto [code, name] : table) {
         int id = SummonEnemy(code);
-        EXPECT_EQ(Enemy, id);
+        EXPECT_EQ(rec().Enemy, id);
         ASSERT_NE(BattleEnemy(), nullptr);
         EXPECT_STREQ(BattleEnemy()->objectName(), name);
         EXPECT_EQ(BattleEnemy()->depth, 300);
         EXPECT_EQ(BattleEnemy()->Name, "模型");
     }
-    int last = Enemy;
+    int last = rec().Enemy;
     for (int code : {0, 7, -4}) {
         EXPECT_EQ(SummonEnemy(code), kNone);
-        EXPECT_EQ(Enemy, last);
+        EXPECT_EQ(rec().Enemy, last);
     }
 }
 
@@ -81,10 +81,10 @@ TEST_F(BattleStart, PlaceholderWaitsForItsTypedLineThenHoldsTheTurnFor180Frames)
     EXPECT_EQ(box(line), nullptr);
     EXPECT_EQ(wave->timer, 0);  // the count starts on the next frame
     Steps(179);
-    EXPECT_EQ(State, PlayState::Attacking);
+    EXPECT_EQ(rec().State, PlayState::Attacking);
     EXPECT_EQ(game->find<qv::Instance>(wave->Dialogue_Back)->alpha, 0);
     Steps(1);
-    EXPECT_EQ(State, PlayState::Decision);
+    EXPECT_EQ(rec().State, PlayState::Decision);
     EXPECT_EQ(game->first<Wave_Basics>(), nullptr);
     // What it made goes with it: a hidden bubble and sheet left per turn would pile up.
     EXPECT_EQ(game->find(bubble), nullptr);
@@ -99,11 +99,11 @@ TEST_F(BattleStart, EveryActionThatEndsInAnEnemyTurnStartsTheNextPlaceholder) {
     EXPECT_EQ(game->count<Wave_Basics>(), 0);
     Tap(qv::Key::Left);  // MERCY
     Tap(qv::Key::Z);
-    EXPECT_EQ(State, PlayState::MercyMenu);
+    EXPECT_EQ(rec().State, PlayState::MercyMenu);
     MainSoul()->alpha = 0.3;
     Press(qv::Key::Z);  // spare without CanMercy: the enemy attacks
-    EXPECT_EQ(State, PlayState::Attacking);
-    EXPECT_EQ(Wave, 5);
+    EXPECT_EQ(rec().State, PlayState::Attacking);
+    EXPECT_EQ(rec().Wave, 5);
     EXPECT_EQ(game->count<Wave_Basics>(), 1);
     EXPECT_EQ(MainSoul()->alpha, 1);
     EXPECT_EQ(MainSoul()->x, 320);
@@ -112,11 +112,11 @@ TEST_F(BattleStart, EveryActionThatEndsInAnEnemyTurnStartsTheNextPlaceholder) {
 }
 
 TEST_F(BattleStart, WaveIntroPastTheLastPhaseStartsNothing) {
-    PracticeBasics = false;
-    Wave = 4;
+    rec().PracticeBasics = false;
+    rec().Wave = 4;
     WaveIntro();
-    EXPECT_EQ(State, PlayState::Attacking);
-    EXPECT_EQ(Wave, 5);
+    EXPECT_EQ(rec().State, PlayState::Attacking);
+    EXPECT_EQ(rec().Wave, 5);
     EXPECT_FALSE(HasWaveController(5));
     EXPECT_FALSE(HasWaveController(3.5));
 }
@@ -138,13 +138,13 @@ TEST_F(BattleStart, DustVanishesTheEnemyAndGivesAtMostOneLevel) {
         int dustSounds;
     } table[] = {{99, 99, 12, 0}, {100, 0, 13, 1}, {250, 50, 13, 1}};
     for (auto row : table) {
-        Player.Exp = row.exp;
-        Player.Lv = 12;
+        rec().Player.Exp = row.exp;
+        rec().Player.Lv = 12;
         int before = Sounds("Snd_Dust");
         enemy().Dust();
         EXPECT_EQ(enemy().alpha, 0);
-        EXPECT_EQ(Player.Exp, row.expAfter);
-        EXPECT_EQ(Player.Lv, row.lvAfter);
+        EXPECT_EQ(rec().Player.Exp, row.expAfter);
+        EXPECT_EQ(rec().Player.Lv, row.lvAfter);
         EXPECT_EQ(Sounds("Snd_Dust") - before, row.dustSounds) << row.exp;
         Steps(1);
     }

@@ -33,7 +33,7 @@ TEST_F(Fight, DamageFallsWithTheDistanceFromTheCentre) {
 }
 
 TEST_F(Fight, AHitInTheCentreTakes30AtFrame60AndTheEnemyAttacksAt120) {
-    double wave = Wave;
+    double wave = rec().Wave;
     int slices = Sounds("Snd_Slice"), damages = Sounds("Snd_Damage");
     StopAt(320);
     EXPECT_EQ(Sounds("Snd_Slice") - slices, 1);
@@ -46,26 +46,26 @@ TEST_F(Fight, AHitInTheCentreTakes30AtFrame60AndTheEnemyAttacksAt120) {
     Steps(1);
     EXPECT_NEAR(battle().ShownHpLoss, shown + (30 - shown) / 10, 1e-9);  // the green part eases
     Steps(58);
-    EXPECT_EQ(State, PlayState::Fighting);
+    EXPECT_EQ(rec().State, PlayState::Fighting);
     Steps(1);
-    EXPECT_EQ(State, PlayState::Attacking);
-    EXPECT_EQ(Wave, wave + 1);
+    EXPECT_EQ(rec().State, PlayState::Attacking);
+    EXPECT_EQ(rec().Wave, wave + 1);
     EXPECT_EQ(battle().Aim, 0);
     EXPECT_EQ(battle().FightTimer, 0);
 }
 
 TEST_F(Fight, WithoutZTheLineLeavesAndTheMenuReturnsAtFrame124WithoutAnEnemyTurn) {
-    double wave = Wave;
+    double wave = rec().Wave;
     Steps(63);
     EXPECT_EQ(battle().Aim, 640);
     Steps(1);
     Press(qv::Key::Z);  // too late: frame 66
     EXPECT_EQ(battle().FightMode, FightPhase::Aiming);
     Steps(57);
-    EXPECT_EQ(State, PlayState::Fighting);
+    EXPECT_EQ(rec().State, PlayState::Fighting);
     Steps(1);
-    EXPECT_EQ(State, PlayState::Decision);
-    EXPECT_EQ(Wave, wave);
+    EXPECT_EQ(rec().State, PlayState::Decision);
+    EXPECT_EQ(rec().Wave, wave);
     EXPECT_EQ(battle().Aim, 0);
     EXPECT_EQ(enemy().Hp, 100);
 }
@@ -82,20 +82,20 @@ TEST_F(Fight, AnEnemyThatCanMissTakesNothing) {
 // Dust looks at the experience before this kill's is added: 99 + 1 levels up only on a later kill.
 TEST_F(Fight, AKillDustsTheEnemyPaysAndWinsAfterTheTextIsRead) {
     enemy().Hp = 20;
-    Player.Exp = 99;
-    Player.Money = 5;
+    rec().Player.Exp = 99;
+    rec().Player.Money = 5;
     int victories = Sounds("Snd_Victory");
     StopAt(320);
     Steps(60);
     EXPECT_EQ(enemy().Hp, 0);  // never below 0
     Steps(60);
-    EXPECT_EQ(State, PlayState::Win);
+    EXPECT_EQ(rec().State, PlayState::Win);
     EXPECT_EQ(enemy().alpha, 0);
-    EXPECT_EQ(Player.Lv, 12);
-    EXPECT_EQ(Player.Exp, 100);
-    EXPECT_EQ(Player.Money, 6);
+    EXPECT_EQ(rec().Player.Lv, 12);
+    EXPECT_EQ(rec().Player.Exp, 100);
+    EXPECT_EQ(rec().Player.Money, 6);
     EXPECT_EQ(Sounds("Snd_Victory") - victories, 1);
-    EXPECT_FALSE(game->mixer().isPlaying(Music));
+    EXPECT_FALSE(game->mixer().isPlaying(rec().Music));
     EXPECT_EQ(KillText(1, 1), "[s]你赢了！你获得了 1块钱和 1经验 .");
     ASSERT_NE(box(battle().Dialogue), nullptr);
     Finish();

@@ -53,8 +53,8 @@ constexpr qv::Rgba kYellow{255, 255, 0, 255}, kRed{255, 0, 0, 255}, kWhite{255, 
 constexpr qv::Rgba kKr{197, 26, 234, 255}, kOrange{255, 160, 64, 255};
 
 TEST_F(HudPixels, KrTakesTheEndOfTheYellowPartAndColoursTheNumbers) {
-    Player.Hp = 40;
-    Player.Kr = 5;
+    rec().Player.Hp = 40;
+    rec().Player.Kr = 5;
     EXPECT_EQ(Pixel(300, 410), kYellow);
     EXPECT_EQ(game->renderer().frame().at(322, 410), kKr);
     EXPECT_EQ(game->renderer().frame().at(340, 410), kRed);
@@ -62,7 +62,7 @@ TEST_F(HudPixels, KrTakesTheEndOfTheYellowPartAndColoursTheNumbers) {
     EXPECT_TRUE(AnyIn(370, 404, 384, 416, kKr));  // the KR label, tinted
     EXPECT_FALSE(AnyIn(407, 400, 480, 418, kWhite));
 
-    Player.Kr = 0;
+    rec().Player.Kr = 0;
     EXPECT_EQ(Pixel(322, 410), kYellow);
     EXPECT_TRUE(AnyIn(407, 400, 480, 418, kWhite));
     EXPECT_FALSE(AnyIn(407, 400, 480, 418, kKr));
@@ -76,8 +76,8 @@ TEST_F(HudPixels, TheOffsetMovesTheWholeLine) {
 
 // Button frames: the chosen one is lit outside attack turns only (its border turns yellow).
 TEST_F(HudPixels, TheChosenButtonIsLitOnlyOutsideAttackTurns) {
-    const int fightLeft = int(Buttons.Fight.x) - 55, actLeft = int(Buttons.Act.x) - 55,
-              y = int(Buttons.Fight.y);
+    const int fightLeft = int(rec().Buttons.Fight.x) - 55, actLeft = int(rec().Buttons.Act.x) - 55,
+              y = int(rec().Buttons.Fight.y);
     EXPECT_EQ(Pixel(fightLeft, y), kOrange);
     ToMenu();
     EXPECT_EQ(Pixel(fightLeft, y), kYellow);
@@ -92,7 +92,7 @@ TEST_F(HudPixels, DuringAttackTurnsTheBarDoesNotAnswerKeys) {
     Tap(qv::Key::Left);
     Tap(qv::Key::Z);
     EXPECT_EQ(hud().choice, 1);
-    EXPECT_EQ(State, PlayState::Attacking);
+    EXPECT_EQ(rec().State, PlayState::Attacking);
     EXPECT_EQ(Sounds("Snd_Choice"), before);
 }
 

@@ -34,8 +34,8 @@ TEST_F(Menus, HighlightWrapsBothWaysWithASoundPerPress) {
     Tap(qv::Key::Left);
     EXPECT_EQ(hud().choice, 4);
     Steps(1);
-    EXPECT_TRUE(Buttons.Mercy.on);
-    EXPECT_FALSE(Buttons.Fight.on);
+    EXPECT_TRUE(rec().Buttons.Mercy.on);
+    EXPECT_FALSE(rec().Buttons.Fight.on);
     Tap(qv::Key::Right);
     EXPECT_EQ(hud().choice, 1);
     Tap(qv::Key::Right);
@@ -51,17 +51,17 @@ TEST_F(Menus, EachButtonOpensItsMenuAndXComesBack) {
     for (auto [button, menu] : table) {
         while (hud().choice != button) Tap(qv::Key::Right);
         Tap(qv::Key::Z);
-        EXPECT_EQ(State, menu);
+        EXPECT_EQ(rec().State, menu);
         Tap(qv::Key::X);
-        EXPECT_EQ(State, PlayState::Decision) << ToString(menu);
+        EXPECT_EQ(rec().State, PlayState::Decision) << ToString(menu);
     }
 }
 
 TEST_F(Menus, OnePressOpensOneLevelAndOnlyAnOpenGuardActs) {
     Tap(qv::Key::Z);
-    EXPECT_EQ(State, PlayState::FightChooseEnemy);
+    EXPECT_EQ(rec().State, PlayState::FightChooseEnemy);
     Tap(qv::Key::Z);
-    EXPECT_EQ(State, PlayState::Fighting);
+    EXPECT_EQ(rec().State, PlayState::Fighting);
     EXPECT_EQ(battle().FightMode, FightPhase::Aiming);
     Tap(qv::Key::Z);
     EXPECT_EQ(battle().FightMode, FightPhase::Striking);  // the third press stops the line
@@ -71,13 +71,13 @@ TEST_F(Menus, OnePressOpensOneLevelAndOnlyAnOpenGuardActs) {
     ToMenu();
     Press(qv::Key::Z);
     Press(qv::Key::Z);
-    EXPECT_EQ(State, PlayState::FightChooseEnemy);
+    EXPECT_EQ(rec().State, PlayState::FightChooseEnemy);
 }
 
 TEST_F(Menus, TheMenuLineIsTypedAfreshEachTimeTheMenuReturns) {
     int line = battle().BattleDialogue;
     ASSERT_NE(box(line), nullptr);
-    EXPECT_THAT(box(line)->Text[0], ::testing::HasSubstr(BattleDialogue));
+    EXPECT_THAT(box(line)->Text[0], ::testing::HasSubstr(rec().BattleDialogue));
     Tap(qv::Key::Z);
     EXPECT_EQ(box(line), nullptr);
     EXPECT_EQ(battle().BattleDialogue, kNone);
@@ -89,17 +89,17 @@ TEST_F(Menus, TheMenuLineIsTypedAfreshEachTimeTheMenuReturns) {
 // Z and X in one frame: the text opens and the menu does not also step back, leaving it behind.
 TEST_F(Menus, ConfirmAndCancelInOneFrameOpenTheTextOnly) {
     OpenActMenu();
-    ASSERT_EQ(State, PlayState::ActMenu);
+    ASSERT_EQ(rec().State, PlayState::ActMenu);
     game->input().setKey(qv::Key::X, true);
     Press(qv::Key::Z);
     game->input().setKey(qv::Key::X, false);
-    EXPECT_EQ(State, PlayState::Dialogue);
+    EXPECT_EQ(rec().State, PlayState::Dialogue);
     EXPECT_NE(box(battle().Dialogue), nullptr);
 }
 
 TEST_F(Menus, ActListStaysWithinItsEntriesAndSoundsAtTheEnds) {
     OpenActMenu();
-    ASSERT_EQ(State, PlayState::ActMenu);
+    ASSERT_EQ(rec().State, PlayState::ActMenu);
     int before = Sounds("Snd_Choice");
     Tap(qv::Key::Up);
     EXPECT_EQ(battle().ActShower, 0);
@@ -112,34 +112,34 @@ TEST_F(Menus, ActListStaysWithinItsEntriesAndSoundsAtTheEnds) {
     EXPECT_NEAR(enemy().Comment[0].Alpha, 0.7, 0.01);
     EXPECT_NEAR(battle().RealActShower, 1, 0.01);
     Tap(qv::Key::X);
-    EXPECT_EQ(State, PlayState::ActChooseEnemy);
+    EXPECT_EQ(rec().State, PlayState::ActChooseEnemy);
 }
 
 TEST_F(Menus, TheSecondActMakesTheEnemySpareableAndMercyWins) {
     OpenActMenu();
     Tap(qv::Key::Down);
     Tap(qv::Key::Z);
-    ASSERT_EQ(State, PlayState::Dialogue);
+    ASSERT_EQ(rec().State, PlayState::Dialogue);
     EXPECT_TRUE(enemy().CanMercy);  // the tag acts as soon as the typing reaches it
     Tap(qv::Key::Z);                // not fully typed yet: nothing
-    EXPECT_EQ(State, PlayState::Dialogue);
+    EXPECT_EQ(rec().State, PlayState::Dialogue);
     Finish();
     Tap(qv::Key::Z);
-    EXPECT_EQ(State, PlayState::Attacking);
+    EXPECT_EQ(rec().State, PlayState::Attacking);
     EXPECT_EQ(battle().Dialogue, kNone);
 
     ToMenu();
     Tap(qv::Key::Right);
     Tap(qv::Key::Right);  // MERCY: choice was kept on ACT
     Tap(qv::Key::Z);
-    double money = Player.Money;
+    double money = rec().Player.Money;
     int victories = Sounds("Snd_Victory");
     Tap(qv::Key::Z);
-    EXPECT_EQ(State, PlayState::Win);
+    EXPECT_EQ(rec().State, PlayState::Win);
     EXPECT_EQ(enemy().alpha, 0.7);
-    EXPECT_EQ(Player.Money, money + 1);
+    EXPECT_EQ(rec().Player.Money, money + 1);
     EXPECT_EQ(Sounds("Snd_Victory") - victories, 1);
-    EXPECT_FALSE(game->mixer().isPlaying(Music));
+    EXPECT_FALSE(game->mixer().isPlaying(rec().Music));
     EXPECT_THAT(box(battle().Dialogue)->Text[0], ::testing::HasSubstr("你获得了 1块钱"));
     EXPECT_EQ(SpareText(1), "[s]你赢了！你获得了 1块钱");
     Tap(qv::Key::Z);  // still typing
@@ -151,11 +151,11 @@ TEST_F(Menus, TheSecondActMakesTheEnemySpareableAndMercyWins) {
 
 TEST_F(Menus, EmptyItemListOnlySounds) {
     OpenItemMenu();
-    ASSERT_EQ(State, PlayState::ItemMenu);
+    ASSERT_EQ(rec().State, PlayState::ItemMenu);
     EXPECT_EQ(battle().ItemShower, -1);
     int before = Sounds("Snd_Choice");
     Tap(qv::Key::Z);
-    EXPECT_EQ(State, PlayState::ItemMenu);
+    EXPECT_EQ(rec().State, PlayState::ItemMenu);
     EXPECT_EQ(Sounds("Snd_Choice") - before, 1);
     EXPECT_EQ(battle().Dialogue, kNone);
 }
@@ -163,28 +163,28 @@ TEST_F(Menus, EmptyItemListOnlySounds) {
 TEST_F(Menus, UsingAnItemHealsCountsDownAndDropsItAtZero) {
     CreateItem("派", {"[s]你吃掉了派."}, 10, 2);
     CreateItem("茶", {"[s]你喝了茶."}, 99, 1);
-    Player.Hp = 20;
+    rec().Player.Hp = 20;
     OpenItemMenu();
     Tap(qv::Key::Down);
     ASSERT_EQ(battle().ItemShower, 1);
     int heals = Sounds("Snd_Heal");
     Tap(qv::Key::Z);
-    EXPECT_EQ(State, PlayState::Dialogue);
-    EXPECT_EQ(Player.Hp, 64);  // healing stops at MaxHp
+    EXPECT_EQ(rec().State, PlayState::Dialogue);
+    EXPECT_EQ(rec().Player.Hp, 64);  // healing stops at MaxHp
     EXPECT_EQ(Sounds("Snd_Heal") - heals, 1);
-    ASSERT_EQ(Player.Items.size(), 1u);  // the tea had one use left
-    EXPECT_EQ(Player.Items.Name[0], "派");
+    ASSERT_EQ(rec().Player.Items.size(), 1u);  // the tea had one use left
+    EXPECT_EQ(rec().Player.Items.Name[0], "派");
     EXPECT_EQ(battle().ItemShower, 0);  // clamped to the new last entry
     EXPECT_THAT(box(battle().Dialogue)->Text[0], ::testing::HasSubstr("你喝了茶."));
 
     Finish();
     Tap(qv::Key::Z);
     ToMenu();
-    Player.Hp = 20;
+    rec().Player.Hp = 20;
     Tap(qv::Key::Z);
     Tap(qv::Key::Z);
-    EXPECT_EQ(Player.Hp, 30);
-    EXPECT_EQ(Player.Items.Use[0], 1);
+    EXPECT_EQ(rec().Player.Hp, 30);
+    EXPECT_EQ(rec().Player.Items.Use[0], 1);
 }
 
 TEST_F(Menus, MercyListMovesOnlyWhenFleeingIsAllowed) {
@@ -193,7 +193,7 @@ TEST_F(Menus, MercyListMovesOnlyWhenFleeingIsAllowed) {
     Tap(qv::Key::Down);
     EXPECT_EQ(MainSoul()->choosen, 1);
     EXPECT_EQ(Sounds("Snd_Choice"), before);
-    CanFlee = true;
+    rec().CanFlee = true;
     Tap(qv::Key::Down);
     EXPECT_EQ(MainSoul()->choosen, 2);
     Tap(qv::Key::Down);
@@ -209,18 +209,18 @@ TEST_F(Menus, FleeingEitherRunsOffOrLetsTheEnemyAttack) {
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         Start(seed);
         ToMenu();
-        CanFlee = true;
+        rec().CanFlee = true;
         OpenMercyMenu();
         Tap(qv::Key::Down);
         Tap(qv::Key::Z);
-        if (State == PlayState::Win) {
+        if (rec().State == PlayState::Win) {
             ++ran;
             EXPECT_EQ(MainSoul()->State, SoulMode::Run);
             EXPECT_THAT(box(battle().Dialogue)->Text[0], ::testing::HasSubstr("溜了溜了溜了."));
-            EXPECT_TRUE(game->mixer().isPlaying(Music));  // the music keeps playing
+            EXPECT_TRUE(game->mixer().isPlaying(rec().Music));  // the music keeps playing
         } else {
             ++attacked;
-            EXPECT_EQ(State, PlayState::Attacking);
+            EXPECT_EQ(rec().State, PlayState::Attacking);
         }
     }
     EXPECT_GT(ran, 0);

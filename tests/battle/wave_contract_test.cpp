@@ -42,7 +42,7 @@ TEST_F(WaveContract, AHandOverStartsTheNextControllerInTheSameStep) {
     game->first<Wave_Basics>()->destroy();
     auto* wave = game->create<Wave_Test>(0, 0, Layer.Bottom);
     int top = wave->Top, id = wave->id();
-    double counter = Wave;
+    double counter = rec().Wave;
     Steps(2);
     EXPECT_EQ(wave->maintained, 2);
     MainSoul()->x = 100;
@@ -50,8 +50,8 @@ TEST_F(WaveContract, AHandOverStartsTheNextControllerInTheSameStep) {
     Steps(1);
     EXPECT_EQ(game->find(id), nullptr);
     EXPECT_EQ(game->find(top), nullptr);
-    EXPECT_EQ(State, PlayState::Attacking);
-    EXPECT_EQ(Wave, counter + 1);
+    EXPECT_EQ(rec().State, PlayState::Attacking);
+    EXPECT_EQ(rec().Wave, counter + 1);
     EXPECT_EQ(game->count<Wave_Basics>(), 1);
     EXPECT_EQ(MainSoul()->alpha, 1);
     EXPECT_EQ(MainSoul()->x, 320);
@@ -73,8 +73,8 @@ TEST_F(WaveContract, PracticeNamesStartTheirPhaseOrSayWhyNot) {
             continue;
         }
         EXPECT_EQ(game->currentRoomName(), "Room_Battle");
-        EXPECT_EQ(Wave, wave) << name;
-        EXPECT_EQ(PracticeBasics, std::string(name) == "basics");
+        EXPECT_EQ(rec().Wave, wave) << name;
+        EXPECT_EQ(rec().PracticeBasics, std::string(name) == "basics");
     }
 }
 

@@ -19,21 +19,21 @@ struct Driver : GameFixture {
 
 TEST_F(Driver, StartsInTheTitleRoomWithTheInitialRecordsAndCountsFrames) {
     EXPECT_EQ(game->currentRoomName(), "Room_Title");
-    EXPECT_EQ(Player.Hp, 64);
-    EXPECT_EQ(Player.Lv, 12);
-    EXPECT_EQ(Player.Name, "Lumo");
-    EXPECT_EQ(Wave, 3);
-    EXPECT_EQ(State, PlayState::Decision);
-    EXPECT_EQ(BattleDialogue, "请马上修改我!");
+    EXPECT_EQ(rec().Player.Hp, 64);
+    EXPECT_EQ(rec().Player.Lv, 12);
+    EXPECT_EQ(rec().Player.Name, "Lumo");
+    EXPECT_EQ(rec().Wave, 3);
+    EXPECT_EQ(rec().State, PlayState::Decision);
+    EXPECT_EQ(rec().BattleDialogue, "请马上修改我!");
     Steps(3);
-    EXPECT_EQ(Timer, 3);
-    EXPECT_NE(Camera, kNone);
+    EXPECT_EQ(rec().Timer, 3);
+    EXPECT_NE(rec().Camera, kNone);
     EXPECT_EQ(platform.caption(), "Quorvane");
 }
 
 TEST_F(Driver, TheDumpAtFrameOneShowsTheInitialRecordsUnderTheirOwnNames) {
     Steps(1);
-    nlohmann::json g = dumpGlobals();
+    nlohmann::json g = dumpGlobals(rec());
     EXPECT_EQ(g["Player"]["Hp"], 64);
     EXPECT_EQ(g["Player"]["MaxHp"], 64);
     EXPECT_EQ(g["Player"]["Lv"], 12);
@@ -60,7 +60,7 @@ TEST_F(Driver, TheDumpAtFrameOneShowsTheInitialRecordsUnderTheirOwnNames) {
         EXPECT_EQ(g["Buttons"][c.name]["on"], false) << c.name;
     }
     Steps(1);
-    EXPECT_EQ(dumpGlobals()["Timer"], 2);
+    EXPECT_EQ(dumpGlobals(rec())["Timer"], 2);
 }
 
 TEST_F(Driver, DeathStopsEverySoundAndLeadsToGameOver) {
@@ -69,7 +69,7 @@ TEST_F(Driver, DeathStopsEverySoundAndLeadsToGameOver) {
     std::vector<int> before = {game->mixer().play("Snd_BattleMusic", 1, true),
                                game->mixer().play("Snd_Hurt", 1, true)};
     for (const qv::VoiceInfo& v : game->mixer().voices()) before.push_back(v.handle);
-    Player.Hp = 0;
+    rec().Player.Hp = 0;
     Steps(1);
     for (int h : before) EXPECT_FALSE(game->mixer().isPlaying(h)) << h;
     EXPECT_EQ(game->currentRoomName(), "Room_GameOver");
@@ -81,13 +81,13 @@ TEST_F(Driver, DebugModeTurnsDeathIntoAFullHealOnTheSameFrame) {
     game->gotoRoom("Room_Battle");
     Steps(1);
     int music = game->mixer().play("Snd_BattleMusic", 1, true);
-    Debug = true;
-    Player.MaxHp = 70;
-    Player.Hp = -3;
-    Player.Kr = 5;
+    rec().Debug = true;
+    rec().Player.MaxHp = 70;
+    rec().Player.Hp = -3;
+    rec().Player.Kr = 5;
     Steps(1);
-    EXPECT_EQ(Player.Hp, 70);
-    EXPECT_EQ(Player.Kr, 0);
+    EXPECT_EQ(rec().Player.Hp, 70);
+    EXPECT_EQ(rec().Player.Kr, 0);
     Steps(1);
     EXPECT_EQ(game->currentRoomName(), "Room_Battle");
     EXPECT_TRUE(game->mixer().isPlaying(music));
@@ -96,82 +96,82 @@ TEST_F(Driver, DebugModeTurnsDeathIntoAFullHealOnTheSameFrame) {
 TEST_F(Driver, PagesWrapBothWaysAndOnlyInDebugMode) {
     Press(qv::Key::Q);
     EXPECT_EQ(driver()->Mode, 0);  // debug off: nothing
-    Debug = true;
+    rec().Debug = true;
     Press(qv::Key::E);
     EXPECT_EQ(driver()->Mode, 5);
     Press(qv::Key::Q);
     EXPECT_EQ(driver()->Mode, 0);
     Press(qv::Key::Q);
     Press(qv::Key::Q);
-    Debug = false;
+    rec().Debug = false;
     Press(qv::Key::Q);
-    Debug = true;
+    rec().Debug = true;
     EXPECT_EQ(driver()->Mode, 2);  // the page chosen before comes back
 }
 
 TEST_F(Driver, ChordTogglesOnceAndNeedsBothHeldKeys) {
     Chord();
-    EXPECT_TRUE(Debug);
+    EXPECT_TRUE(rec().Debug);
     // Holding the chord does not repeat it.
     game->input().setKey(kDebugChordHeld1, true);
     game->input().setKey(kDebugChordHeld2, true);
     game->input().setKey(kDebugChordPress, true);
     Steps(3);
-    EXPECT_FALSE(Debug);  // toggled once more by this new press, then held
+    EXPECT_FALSE(rec().Debug);  // toggled once more by this new press, then held
     game->input().setKey(kDebugChordPress, false);
     game->input().setKey(kDebugChordHeld2, false);
     Steps(1);
     Press(kDebugChordPress);  // only one of the two held
-    EXPECT_FALSE(Debug);
+    EXPECT_FALSE(rec().Debug);
 }
 
 TEST_F(Driver, F2RestartsWithTheListedFieldsResetAndOthersKept) {
     for (bool debug : {true, false}) {
-        Debug = debug;
-        Player.Name = "Tova";
-        Player.Lv = 3;
-        Player.MaxHp = 80;
-        Player.Hp = 10;
-        Player.Kr = 4;
-        Player.Exp = 7;
-        Player.Money = 12;
-        Player._x = 44;
-        Player._y = 55;
-        Wave = 1;
-        State = PlayState::Attacking;
-        BattleDialogue = "*";
+        rec().Debug = debug;
+        rec().Player.Name = "Tova";
+        rec().Player.Lv = 3;
+        rec().Player.MaxHp = 80;
+        rec().Player.Hp = 10;
+        rec().Player.Kr = 4;
+        rec().Player.Exp = 7;
+        rec().Player.Money = 12;
+        rec().Player._x = 44;
+        rec().Player._y = 55;
+        rec().Wave = 1;
+        rec().State = PlayState::Attacking;
+        rec().BattleDialogue = "*";
         Buttons_Set(1, 5, 5, 0);
         CreateItem("Pie", {"*"}, 5, 1);
-        Player.Phone.Name.push_back("Bo");
-        Player.Phone.Info.push_back({"* Hi."});
-        RoomTemp.Fst = true;
-        RoomTemp.CanSummon = true;
+        rec().Player.Phone.Name.push_back("Bo");
+        rec().Player.Phone.Info.push_back({"* Hi."});
+        rec().RoomTemp.Fst = true;
+        rec().RoomTemp.CanSummon = true;
         game->gotoRoom("Room_OverWorld");
         Steps(1);
         Press(qv::Key::F2);
         EXPECT_EQ(game->currentRoomName(), "Room_Title");
         // reset
-        EXPECT_EQ(Player.Hp, 80);
-        EXPECT_EQ(Player.Kr, 0);
-        EXPECT_EQ(Wave, 3);
-        EXPECT_EQ(State, PlayState::Decision);
-        EXPECT_EQ(BattleDialogue, "请马上修改我!");
-        EXPECT_EQ(Player.Items.size(), 0u);
-        EXPECT_EQ(Player.Items.ToAlpha.size(), 0u);
-        EXPECT_TRUE(Player.Phone.Name.empty() && Player.Phone.Info.empty());
-        EXPECT_FALSE(RoomTemp.Fst);
-        EXPECT_FALSE(RoomTemp.CanSummon);  // a fresh record that holds only Fst
+        EXPECT_EQ(rec().Player.Hp, 80);
+        EXPECT_EQ(rec().Player.Kr, 0);
+        EXPECT_EQ(rec().Wave, 3);
+        EXPECT_EQ(rec().State, PlayState::Decision);
+        EXPECT_EQ(rec().BattleDialogue, "请马上修改我!");
+        EXPECT_EQ(rec().Player.Items.size(), 0u);
+        EXPECT_EQ(rec().Player.Items.ToAlpha.size(), 0u);
+        EXPECT_TRUE(rec().Player.Phone.Name.empty() && rec().Player.Phone.Info.empty());
+        EXPECT_FALSE(rec().RoomTemp.Fst);
+        EXPECT_FALSE(rec().RoomTemp.CanSummon);  // a fresh record that holds only Fst
         // kept
-        EXPECT_EQ(Debug, debug);
-        EXPECT_EQ(Player.Name, "Tova");
-        EXPECT_EQ(Player.Lv, 3);
-        EXPECT_EQ(Player.MaxHp, 80);
-        EXPECT_EQ(Player.Exp, 7);
-        EXPECT_EQ(Player.Money, 12);
-        EXPECT_EQ(Player._x, 44);
-        EXPECT_EQ(Player._y, 55);
-        EXPECT_TRUE(Buttons.Changed);
-        EXPECT_EQ(Buttons.Fight.x, 5);
+        EXPECT_EQ(rec().Debug, debug);
+        EXPECT_EQ(rec().Player.Name, "Tova");
+        EXPECT_EQ(rec().Player.Lv, 3);
+        EXPECT_EQ(rec().Player.MaxHp, 80);
+        EXPECT_EQ(rec().Player.Exp, 7);
+        EXPECT_EQ(rec().Player.Money, 12);
+        EXPECT_EQ(rec().Player._x, 44);
+        EXPECT_EQ(rec().Player._y, 55);
+        EXPECT_TRUE(rec().Buttons.Changed);
+        EXPECT_EQ(rec().Buttons.Fight.x, 5);
     }
 }
 
@@ -197,7 +197,7 @@ TEST_F(Driver, DebugPagesShowTheirLinesAtTheirHeights) {
         return all;
     };
     KeepOnlyDriver();
-    Player.x = 12.5;
+    rec().Player.x = 12.5;
     EXPECT_EQ(page(0), head);
     EXPECT_EQ(page(1), with({{60, "PlayerX:12.50"}, {80, "PlayerY:320"}, {100, "PlayerState:255"}}));
     EXPECT_EQ(page(3), head);  // no enemy outside a battle
@@ -214,7 +214,7 @@ TEST_F(Driver, DebugPagesShowTheirLinesAtTheirHeights) {
         const char* objectName() const override { return "TestEnemy"; }
     };
     auto* enemy = game->create<TestEnemy>(0, 0, 0);
-    Enemy = enemy->id();
+    rec().Enemy = enemy->id();
     enemy->CanMercy = true;
     Lines battle = page(3);
     ASSERT_EQ(battle.size(), 8u);
@@ -230,7 +230,7 @@ TEST_F(Driver, DebugPagesShowTheirLinesAtTheirHeights) {
 TEST_F(Driver, OverlayStaysOnScreenWhenTheCameraMoves) {
     game->setRasterEnabled(true);
     KeepOnlyDriver();
-    Debug = true;
+    rec().Debug = true;
     Camera_MoveTo(300, 200);
     Camera_Resize(0.5, 0.5);
     Camera_Move_Ext(0, 0, 30);
@@ -255,7 +255,7 @@ TEST_F(Driver, OverlayDrawsOnlyInDebugMode) {
         return n;
     };
     EXPECT_EQ(litPixels(), 0);
-    Debug = true;
+    rec().Debug = true;
     EXPECT_GT(litPixels(), 20);  // "DEBUG" and "FPS:60"
 }
 

@@ -47,8 +47,9 @@ struct GameFixture : ::testing::Test {
         game = std::make_unique<qv::Game>(BakedAssets(), platform, 1);
         Install(*game);
     }
+    // The records of the game under test.
+    GameRecords& rec() { return Records(*game); }
     virtual void Install(qv::Game& g) {
-        ResetGlobals();
         auto withDriver = [](qv::Game& in) { in.create<Obj_Main>(0, 0, kDebugOverlayDepth); };
         for (const char* name : {"Room_Title", "Room_Battle", "Room_BattleIndex", "Room_OverWorld"})
             g.addRoom({name, withDriver});

@@ -14,7 +14,7 @@ struct GameOver : FrontendFixture {
     }
     // As the driver does it on death: HP 0, the room changes at the end of the frame.
     void Enter() {
-        Player.Hp = 0;
+        rec().Player.Hp = 0;
         game->startRoom(game->roomIndex("Room_GameOver"));
         start = game->frameNumber();
     }
@@ -28,8 +28,8 @@ struct GameOver : FrontendFixture {
 };
 
 TEST_F(GameOver, TheHeartCracksBurstsAndTheMusicAndLineFollowOnTime) {
-    Player.State = Colors::Cyan;
-    Player.x = 200, Player.y = 300;
+    rec().Player.State = Colors::Cyan;
+    rec().Player.x = 200, rec().Player.y = 300;
     ToFrame(29);
     game->setRasterEnabled(true);
     ToFrame(30);
@@ -86,7 +86,7 @@ TEST_F(GameOver, ReleasingZRestartsOnlyFromFrame180) {
         Release(qv::Key::Z);
         EXPECT_EQ(game->currentRoomName(), r.restarts ? "Room_Title" : "Room_GameOver") << r.frame;
         if (r.restarts) {
-            EXPECT_EQ(Player.Hp, Player.MaxHp);
+            EXPECT_EQ(rec().Player.Hp, rec().Player.MaxHp);
         }
     }
 }
@@ -97,7 +97,7 @@ TEST_F(GameOver, F2RestartsAtAnyFrame) {
         ToFrame(frame - 1);
         Press(qv::Key::F2);
         EXPECT_EQ(game->currentRoomName(), "Room_Title") << frame;
-        EXPECT_EQ(Player.Hp, Player.MaxHp);
+        EXPECT_EQ(rec().Player.Hp, rec().Player.MaxHp);
     }
 }
 

@@ -47,7 +47,7 @@ TEST_F(Menu, StartWithZOrEnterEntersTheBattleAndStopsTheMenuMusic) {
     for (qv::Key confirm : {qv::Key::Z, qv::Key::Enter}) {
         SetUp();
         ToMenu();
-        int music = Music;
+        int music = rec().Music;
         ASSERT_TRUE(game->mixer().isPlaying(music));
         Press(confirm);
         EXPECT_EQ(game->currentRoomName(), "Room_Battle");

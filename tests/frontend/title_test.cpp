@@ -12,7 +12,7 @@ using Title = FrontendFixture;
 
 TEST_F(Title, TheTitleHitsAtFrame360WithItsCaptionMusicAndSprites) {
     Steps(359);
-    int intro = Music;
+    int intro = rec().Music;
     EXPECT_TRUE(game->mixer().isPlaying(intro));
     EXPECT_EQ(menu()->Title, kNone);
     EXPECT_NE(platform.caption(), "Quorvane");
@@ -27,7 +27,7 @@ TEST_F(Title, TheTitleHitsAtFrame360WithItsCaptionMusicAndSprites) {
     EXPECT_EQ(Started("Snd_TitleHit"), 1);
     EXPECT_TRUE(Looped("Snd_MenuMusic"));
     EXPECT_FALSE(game->mixer().isPlaying(intro));
-    EXPECT_TRUE(game->mixer().isPlaying(Music));
+    EXPECT_TRUE(game->mixer().isPlaying(rec().Music));
     Steps(200);
     EXPECT_EQ(platform.caption(), "Quorvane");
     EXPECT_TRUE(menu()->Shadow.empty());
@@ -110,7 +110,7 @@ TEST_F(Title, TheBackgroundFadesInOver180FramesAfter480) {
 
 TEST_F(Title, EnteringTheTitleSilencesMusicLeftFromTheScreenBefore) {
     int leftover = game->mixer().play("Snd_GameOverMusic", 1, true);
-    GameReload();
+    GameReload(*game);
     Steps(1);
     EXPECT_FALSE(game->mixer().isPlaying(leftover));
     EXPECT_EQ(Started("Snd_Logo"), 2);

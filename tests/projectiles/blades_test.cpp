@@ -66,8 +66,8 @@ TEST_F(Swords, TheBladeCrossesTheViewAtAnyRotation) {
 struct SwordPose : Swords, ::testing::WithParamInterface<bool> {};
 
 TEST_P(SwordPose, DrivesIrelsBodyOnlyWhenAsked) {
-    Enemy = CreatePuppetEnemy(1, 320, 240);
-    Puppet& irel = game->find<Obj_Enemy_1>(Enemy)->Irel;
+    rec().Enemy = CreatePuppetEnemy(1, 320, 240);
+    Puppet& irel = game->find<Obj_Enemy_1>(rec().Enemy)->Irel;
     auto* s = game->find<Obj_Sword>(LoadSword(100, 100, 0, 10, false, false));
     s->change = GetParam();
     std::vector<int> bodies;
@@ -87,7 +87,7 @@ TEST_F(Swords, ASwordThatNeverStrikesOnlyTicks) {
     Steps(50);
     EXPECT_EQ(Sounds("Snd_SwordIntro"), 10);
     EXPECT_EQ(Count<Obj_Bullet>(), 0);
-    State = PlayState::Decision;
+    rec().State = PlayState::Decision;
     Steps(1);
     EXPECT_EQ(Count<Obj_Sword>(), 0);
 }
@@ -95,9 +95,9 @@ TEST_F(Swords, ASwordThatNeverStrikesOnlyTicks) {
 struct Arrows : ProjectileTest {
     // The green mode turns the shield up (rotation 0), above the soul; back to red it hides and stays.
     void RaiseShieldThenLeaveGreen() {
-        Player.SetState(SoulMode::Green, false);
+        rec().Player.SetState(SoulMode::Green, false);
         Steps(2);
-        Player.SetState(SoulMode::Red, false);
+        rec().Player.SetState(SoulMode::Red, false);
         Steps(1);
     }
 };
@@ -111,7 +111,7 @@ TEST_F(Arrows, TheShieldStopsAnArrowFromAboveEvenWhenHidden) {
     Steps(60);
     EXPECT_EQ(game->find(id), nullptr);
     EXPECT_EQ(Sounds("Snd_SoulTurn"), 1);
-    EXPECT_EQ(Player.Hp, Player.MaxHp);
+    EXPECT_EQ(rec().Player.Hp, rec().Player.MaxHp);
 }
 
 TEST_F(Arrows, AnArrowFromTheSideGetsPastAnUpturnedShield) {
@@ -120,7 +120,7 @@ TEST_F(Arrows, AnArrowFromTheSideGetsPastAnUpturnedShield) {
     Steps(1);
     EXPECT_EQ(a->frame, 0);
     Steps(60);
-    EXPECT_LT(Player.Hp, Player.MaxHp);
+    EXPECT_LT(rec().Player.Hp, rec().Player.MaxHp);
 }
 
 struct Swing {
@@ -152,8 +152,8 @@ TEST_P(YellowArrow, SwingsHalfWayRoundTheSoulAndComesFromTheOtherSide) {
             << r;
     // On the far side now, and its first step of 5 pixels straight at the soul.
     double da = (s.finalRotation + 90) * std::numbers::pi / 180;
-    EXPECT_NEAR(arrow->x, Player.x + (arrow->temp2 - 5) * std::cos(da), 1e-6);
-    EXPECT_NEAR(arrow->y, Player.y - (arrow->temp2 - 5) * std::sin(da), 1e-6);
+    EXPECT_NEAR(arrow->x, rec().Player.x + (arrow->temp2 - 5) * std::cos(da), 1e-6);
+    EXPECT_NEAR(arrow->y, rec().Player.y - (arrow->temp2 - 5) * std::sin(da), 1e-6);
     EXPECT_EQ(arrow->speed, 5);
 }
 

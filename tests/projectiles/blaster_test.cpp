@@ -105,7 +105,7 @@ TEST_F(Blasters, ABlasterWhoseBeamEndedWithTheTurnGoesToo) {
     Obj_OrvathBlaster_Main* b = AboveSoul(Colors::White);
     int id = b->id();
     Steps(F + 5);
-    State = PlayState::Decision;
+    rec().State = PlayState::Decision;
     Steps(2);
     EXPECT_EQ(Count<Obj_Bullet>(), 0);
     EXPECT_EQ(game->find(id), nullptr);
@@ -132,13 +132,13 @@ struct Glyphs : ProjectileTest {};
 TEST_F(Glyphs, OneHeavyHitThenThirtyProtectedFrames) {
     OrvathAttack(soul->x, soul->y, 0, 0);
     Steps(1);
-    EXPECT_EQ(Player.Hp, Player.MaxHp - 10);
-    EXPECT_EQ(Player.Kr, 0);
+    EXPECT_EQ(rec().Player.Hp, rec().Player.MaxHp - 10);
+    EXPECT_EQ(rec().Player.Kr, 0);
     BulletOnSoul(Colors::White);  // refused as well, while the protection lasts
     Steps(29);
-    EXPECT_EQ(Player.Hp, Player.MaxHp - 10);
+    EXPECT_EQ(rec().Player.Hp, rec().Player.MaxHp - 10);
     Steps(1);
-    EXPECT_LT(Player.Hp, Player.MaxHp - 10);
+    EXPECT_LT(rec().Player.Hp, rec().Player.MaxHp - 10);
 }
 
 TEST_F(Glyphs, FirstFramesShowOneOfFiveThenAnyOfThirtySix) {
@@ -158,10 +158,10 @@ TEST_F(Glyphs, FirstFramesShowOneOfFiveThenAnyOfThirtySix) {
 
 TEST_F(Glyphs, AGlyphStaysAfterTheTurnAndIsHarmless) {
     int id = OrvathAttack(soul->x - 40, soul->y, 1, 0);
-    State = PlayState::Decision;
+    rec().State = PlayState::Decision;
     Steps(60);
     EXPECT_NE(game->find(id), nullptr);
-    EXPECT_EQ(Player.Hp, Player.MaxHp);
+    EXPECT_EQ(rec().Player.Hp, rec().Player.MaxHp);
 }
 
 }  // namespace

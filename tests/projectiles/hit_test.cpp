@@ -18,7 +18,7 @@ TEST_P(ColourRule, HurtsByColourAndMovement) {
     BulletOnSoul(c.colour);
     Hold(qv::Key::Left, c.moving);
     EXPECT_EQ(HitInNextFrame(), c.hurts);
-    EXPECT_EQ(Player.Hp < Player.MaxHp, c.hurts);
+    EXPECT_EQ(rec().Player.Hp < rec().Player.MaxHp, c.hurts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,16 +46,16 @@ TEST_F(ProjectileTest, ACyanBulletHurtsInEveryFrameAMovementKeyIsHeld) {
 }
 
 TEST_F(ProjectileTest, OnlyOneHitLandsPerFrame) {
-    Hurt.Mode = 1;  // no KR, so the HP counts the hits alone
+    rec().Hurt.Mode = 1;  // no KR, so the HP counts the hits alone
     for (int i = 0; i < 2; ++i) BulletOnSoul(Colors::White)->HurtNum = 5;
     Steps(1);
-    EXPECT_EQ(Player.Hp, Player.MaxHp - 5);
+    EXPECT_EQ(rec().Player.Hp, rec().Player.MaxHp - 5);
     Steps(1);
-    EXPECT_EQ(Player.Hp, Player.MaxHp - 10);
+    EXPECT_EQ(rec().Player.Hp, rec().Player.MaxHp - 10);
 }
 
 TEST_F(ProjectileTest, OutsideAttackTurnsOnlyMenuHurtBulletsHurt) {
-    State = PlayState::Decision;
+    rec().State = PlayState::Decision;
     for (bool menuHurt : {false, true}) {
         Obj_Bullet* b = BulletOnSoul(Colors::White);
         b->MenuRemove = false;
@@ -67,16 +67,16 @@ TEST_F(ProjectileTest, OutsideAttackTurnsOnlyMenuHurtBulletsHurt) {
 }
 
 TEST_F(ProjectileTest, AHitOnTheExtraSoulHurtsThePlayerButNotDuringTheProtection) {
-    auto* extra = game->find<Obj_Player_ExtraSoul>(Player.MakeExtraSoul(280, 320));
+    auto* extra = game->find<Obj_Player_ExtraSoul>(rec().Player.MakeExtraSoul(280, 320));
     ASSERT_NE(extra, nullptr);
     Steps(1);  // its hit box follows it
     SummonBullet("Spr_Pixel", extra->x, extra->y + 1, 0, Colors::White, 0, 0, 0, false);
     Steps(1);
-    EXPECT_EQ(Player.Hp, 63);
-    Player.Hurting = HurtingRecord{};
-    Player.Hurt(2, false, 1, 30);  // a long protection, as the glyph gives
+    EXPECT_EQ(rec().Player.Hp, 63);
+    rec().Player.Hurting = HurtingRecord{};
+    rec().Player.Hurt(2, false, 1, 30);  // a long protection, as the glyph gives
     Steps(5);
-    EXPECT_EQ(Player.Hp, 61);
+    EXPECT_EQ(rec().Player.Hp, 61);
 }
 
 }  // namespace

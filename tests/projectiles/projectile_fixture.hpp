@@ -16,12 +16,11 @@ struct ProjectileTest : ArenaFixture {
         ArenaFixture::SetUp();
         Steps(1);
     }
-    void TearDown() override { ResetGlobals(); }
 
     // One frame; did a hit land in it? (With a hurt period of 1 the flag lasts one frame.)
     bool HitInNextFrame() {
         Steps(1);
-        return Player.Hurting.is;
+        return rec().Player.Hurting.is;
     }
     // The frames (counted from 1) of the next n in which a hit landed.
     std::vector<int> HitFrames(int n) {

@@ -76,7 +76,7 @@ TEST_F(Rectangles, ASoulWhollyInsideASolidRectangleIsNotMoved) {
 }
 
 TEST_F(Rectangles, AGrowingSolidRectanglePushesOnlyTheMainSoul) {
-    qv::Instance* extra = game->find(Player.MakeExtraSoul(280, 320));
+    qv::Instance* extra = game->find(rec().Player.MakeExtraSoul(280, 320));
     MakeArena_Rectangle_CantIn(280, 320, 0, 0, 0, 0, 0, 0, 40, 40);
     MakeArena_Rectangle_CantIn(soul->x, soul->y, 0, 0, 0, 0, 0, 0, 40, 40);
     Steps(60);

@@ -37,7 +37,7 @@ TEST_F(ProjectileTest, EveryKindWithTheDefaultsVanishesWhenTheTurnEnds) {
     LoadSword(100, 100, 0, 60, false, false);
     MakeArrow(100, 100, 0, 0, "Normal");
     Steps(2);
-    State = PlayState::Decision;
+    rec().State = PlayState::Decision;
     Steps(1);
     EXPECT_EQ(Count<Obj_Bullet>(), 0);
     EXPECT_EQ(Count<Obj_Bone>(), 0);

@@ -51,7 +51,7 @@ TEST_F(Walls, WarnRiseHoldSinkAndGo) {
 TEST_F(Walls, EndingTheTurnWhileWarningRaisesNothing) {
     MakeBoneWall(320, 374.5, 0, 13, 28.5, 30, 10, false, true);
     Steps(10);
-    State = PlayState::Decision;
+    rec().State = PlayState::Decision;
     Steps(30);
     EXPECT_EQ(Count<Obj_BoneWall>(), 0);
     EXPECT_EQ(Sounds("Snd_BoneRise"), 0);

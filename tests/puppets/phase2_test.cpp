@@ -82,7 +82,7 @@ TEST_F(PuppetsPhase2, OrvathHeadTremblesAndJerksTwiceAt115) {
 
 TEST_F(PuppetsPhase2, VoskCapeRunsOnTheGlobalTimer) {
     auto& e = SummonAs<Obj_Enemy_5>(5);
-    Timer = 37;
+    rec().Timer = 37;
     EXPECT_EQ(Find(ComposeAt(e, 5), "Spr_VoskP2p_Capes")->frame, 7);
     EXPECT_EQ(Find(ComposeAt(e, 500), "Spr_VoskP2p_Capes")->frame, 7);
 }

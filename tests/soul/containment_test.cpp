@@ -33,7 +33,7 @@ TEST_F(Containment, ASoulPastAnEdgeOrCornerIsBackInsideByTheEndOfThatFrame) {
     for (const Case& c : cases) {
         double x = c.dx > 0 ? Right() - 8 + c.dx : c.dx < 0 ? Left() + 8 + c.dx : 320;
         double y = c.dy > 0 ? Bottom() - 8 + c.dy : c.dy < 0 ? Top() + 8 + c.dy : 320;
-        Player.MoveTo(x, y);
+        rec().Player.MoveTo(x, y);
         Steps(1);
         EXPECT_TRUE(SquareInside()) << c.name;
         // pushed straight back, no further than one push step inside
@@ -62,7 +62,7 @@ TEST_F(Containment, ARotatedBoxPushesAlongItsTurnedNormal) {
     // the centre on the turned right edge, whose normal points up and right
     double n = std::sqrt(0.5);
     double x0 = 320 + 100 * n, y0 = 320 - 100 * n;
-    Player.MoveTo(x0, y0);
+    rec().Player.MoveTo(x0, y0);
     Steps(1);
     EXPECT_FALSE(SoulIsOut(soul->x, soul->y));
     double moved = std::hypot(soul->x - x0, soul->y - y0);
@@ -72,7 +72,7 @@ TEST_F(Containment, ARotatedBoxPushesAlongItsTurnedNormal) {
 }
 
 TEST_F(Containment, ABoxShrinkingAroundAMovingSoulKeepsItIn) {
-    Player.MoveTo(Right() - 9, Bottom() - 9);
+    rec().Player.MoveTo(Right() - 9, Bottom() - 9);
     arena->Resize(60, 40);
     Hold(Key::Right);
     for (int i = 0; i < 60; ++i) {
@@ -82,8 +82,8 @@ TEST_F(Containment, ABoxShrinkingAroundAMovingSoulKeepsItIn) {
 }
 
 TEST_F(Containment, OutsideAttackTurnsNothingIsPushed) {
-    State = PlayState::Dialogue;  // the soul keeps its place there (hidden)
-    Player.MoveTo(Right() + 20, 320);
+    rec().State = PlayState::Dialogue;  // the soul keeps its place there (hidden)
+    rec().Player.MoveTo(Right() + 20, 320);
     Steps(3);
     EXPECT_EQ(soul->x, Right() + 20);
 }
@@ -114,7 +114,7 @@ TEST_F(Containment, BetweenTurnsTheBoxDriftsBackToTheCentreAndUpright) {
     arena->Move(-20, 0);
     arena->rotation = 30;
     EXPECT_EQ(arena->x, 380);
-    State = PlayState::Decision;
+    rec().State = PlayState::Decision;
     Steps(1);
     EXPECT_NEAR(arena->x, 380 - 6, 1e-9);
     EXPECT_NEAR(arena->rotation, 27, 1e-9);

@@ -10,14 +10,14 @@ struct ExtraSoul : SoulInArena {
     Obj_Player_ExtraSoul* extra = nullptr;
     void SetUp() override {
         SoulInArena::SetUp();
-        extra = game->find<Obj_Player_ExtraSoul>(Player.MakeExtraSoul(280, 320));
+        extra = game->find<Obj_Player_ExtraSoul>(rec().Player.MakeExtraSoul(280, 320));
         ASSERT_NE(extra, nullptr);
     }
 };
 
 TEST_F(ExtraSoul, OnlyOneAtATimeTheNewOneReplacesTheOld) {
     int first = extra->id();
-    int second = Player.MakeExtraSoul(360, 300);
+    int second = rec().Player.MakeExtraSoul(360, 300);
     EXPECT_EQ(game->find(first), nullptr);
     EXPECT_EQ(game->count<Obj_Player_ExtraSoul>(), 1);
     EXPECT_EQ(CurrentExtraSoul()->id(), second);
@@ -49,7 +49,7 @@ TEST_F(ExtraSoul, ItIsContainedInAttackTurnsOnly) {
     extra->x = Right() - 8 + 5;
     Steps(1);
     EXPECT_NEAR(extra->x + 8, Right(), 0.1);
-    State = PlayState::Dialogue;
+    rec().State = PlayState::Dialogue;
     extra->x = Right() + 30;
     Hold(Key::D);
     Steps(1);
@@ -57,10 +57,10 @@ TEST_F(ExtraSoul, ItIsContainedInAttackTurnsOnly) {
 }
 
 TEST_F(ExtraSoul, ItTakesTheMainSoulsAlpha) {
-    State = PlayState::Dialogue;  // the main soul is hidden
+    rec().State = PlayState::Dialogue;  // the main soul is hidden
     Steps(1);
     EXPECT_EQ(extra->alpha, 0);
-    State = PlayState::Attacking;
+    rec().State = PlayState::Attacking;
     soul->alpha = 0.7;
     Steps(1);
     EXPECT_EQ(extra->alpha, 0.7);

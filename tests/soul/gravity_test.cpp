@@ -50,7 +50,7 @@ const GravityCase kGravityCases[] = {
 
 TEST_F(Gravity, EachDirectionHasItsWalkKeysAndItsJumpKey) {
     for (const GravityCase& c : kGravityCases) {
-        Player.MoveTo(320, 320);
+        rec().Player.MoveTo(320, 320);
         StandOnEdge(c.angle);
         ASSERT_FALSE(soul->isjumping) << c.angle;
         EXPECT_NEAR(Gap(c.angle), 0, 0.1) << c.angle;
@@ -102,7 +102,7 @@ TEST_F(Gravity, AHeldJumpRisesUnderGravityAndLandsAgain) {
 
 TEST_F(Gravity, ASlamOrderedOnTheFloorLandsInTheNextFrame) {
     StandOnEdge(0);
-    Player.Slam(0, false);
+    rec().Player.Slam(0, false);
     Steps(1);
     EXPECT_TRUE(soul->slam);
     EXPECT_EQ(Sounds("Snd_Impact"), 0);
@@ -114,13 +114,13 @@ TEST_F(Gravity, ASlamOrderedOnTheFloorLandsInTheNextFrame) {
 }
 
 TEST_F(Gravity, ASlamCutShortByAModeChangeGoesOnWhenTheBlueModeComesBack) {
-    Player.SetState(SoulMode::Blue, false);
-    Player.Slam(0, false);
-    Player.SetState(SoulMode::Red, false);
+    rec().Player.SetState(SoulMode::Blue, false);
+    rec().Player.Slam(0, false);
+    rec().Player.SetState(SoulMode::Red, false);
     Steps(5);
     EXPECT_TRUE(soul->slam);
     EXPECT_EQ(soul->y, 320) << "no gravity in the red mode";
-    Player.SetState(SoulMode::Blue, false);
+    rec().Player.SetState(SoulMode::Blue, false);
     Steps(1);
     EXPECT_NEAR(soul->y, 335, 1e-9) << "15 pixels at once";
     Steps(4);
@@ -130,7 +130,7 @@ TEST_F(Gravity, ASlamCutShortByAModeChangeGoesOnWhenTheBlueModeComesBack) {
 
 TEST_F(Gravity, ASlamSidewaysCrossesTheBoxAtFifteenPixelsAFrameAndLandsOnTheWall) {
     StandOnEdge(0);
-    Player.Slam(90, true);
+    rec().Player.Slam(90, true);
     EXPECT_EQ(game->count<Obj_Player_Soul_Shadow>(), 1) << "the blue flash";
     double x0 = soul->x;
     Steps(1);
@@ -144,7 +144,7 @@ TEST_F(Gravity, ASlamSidewaysCrossesTheBoxAtFifteenPixelsAFrameAndLandsOnTheWall
 
 TEST_F(Gravity, HeldAgainstAnEdgeTheSoulIsGroundedEveryFrameAndAPixelAwayItIsNot) {
     for (double angle : {0.0, 90.0, 180.0, 270.0}) {
-        Player.MoveTo(320, 320);
+        rec().Player.MoveTo(320, 320);
         StandOnEdge(angle);
         for (int i = 0; i < 20; ++i) {
             Steps(1);
@@ -167,8 +167,8 @@ TEST_F(Gravity, WalkingIntoACornerStaysGrounded) {
 }
 
 TEST_F(Gravity, AnOddAngleStillFallsButNeitherWalksNorJumps) {
-    Player.SetState(SoulMode::Blue, false);
-    Player.Dir(30, false, false);
+    rec().Player.SetState(SoulMode::Blue, false);
+    rec().Player.Dir(30, false, false);
     soul->isjumping = true;
     Steps(2);
     double x0 = soul->x, y0 = soul->y;

@@ -12,7 +12,7 @@ struct ArenaPicture : SoulInArena {
         SoulInArena::SetUp();
         game->setRasterEnabled(true);
         arena->ResizeImmediate(100, 60);  // interior x 270 .. 369, y 290 .. 349
-        Player.MoveTo(300, 330);
+        rec().Player.MoveTo(300, 330);
         across = Platform(370, 320, "Green");
         Platform(320, 291, "Purple");  // half over the top edge
         Platform(320, 250, "Purple");  // wholly outside: unseen
@@ -50,7 +50,7 @@ TEST_F(ArenaPicture, ALostMaskDrawsThePiecesUnclippedForOneFrame) {
 
 TEST_F(ArenaPicture, TheMaskIsClearedAfterEveryComposite) {
     Steps(2);
-    const qv::Image* surface = game->renderer().surfaceImage(Mask);
+    const qv::Image* surface = game->renderer().surfaceImage(rec().Mask);
     ASSERT_NE(surface, nullptr);
     EXPECT_TRUE(qv::test::paintedPixels(*surface, qv::Rgba{}).empty());
 }

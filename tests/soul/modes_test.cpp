@@ -35,8 +35,8 @@ TEST_F(SoulModes, KeysMoveTheSoulAsEachModeSays) {
         {"run ignores keys", SoulMode::Run, {Key::Left}, 0, 0},
     };
     for (const Case& c : cases) {
-        Player.SetState(c.mode, false);
-        Player.MoveTo(320, 320);
+        rec().Player.SetState(c.mode, false);
+        rec().Player.MoveTo(320, 320);
         for (Key k : c.keys) Hold(k);
         Steps(1);
         for (Key k : c.keys) Hold(k, false);
@@ -46,7 +46,7 @@ TEST_F(SoulModes, KeysMoveTheSoulAsEachModeSays) {
 }
 
 TEST_F(SoulModes, OrangeDriftGoesOnUntilAnotherArrowAndLeavesATrail) {
-    Player.SetState(SoulMode::Orange, false);
+    rec().Player.SetState(SoulMode::Orange, false);
     Press(Key::Right);
     Steps(4);
     EXPECT_NEAR(soul->x, 330, 1e-9);
@@ -64,15 +64,15 @@ TEST_F(SoulModes, ModeColourIsDrawnAndPublished) {
     };
     for (Case c : {Case{SoulMode::Cyan, Colors::Cyan}, Case{SoulMode::AimedYellow, Colors::Yellow},
                    Case{SoulMode::Green, Colors::Green}, Case{SoulMode::Run, Colors::Green}}) {
-        Player.SetState(c.mode, false);
+        rec().Player.SetState(c.mode, false);
         Steps(1);
         EXPECT_EQ(soul->blend, c.drawn) << c.mode;
-        EXPECT_EQ(Player.State, c.drawn) << c.mode;
+        EXPECT_EQ(rec().Player.State, c.drawn) << c.mode;
     }
 }
 
 TEST_F(SoulModes, ShotsNeedEightFramesBetweenThemAndPushTheSoulDown) {
-    Player.SetState(SoulMode::Yellow, false);
+    rec().Player.SetState(SoulMode::Yellow, false);
     soul->st = 8;
     Press(Key::Z);
     ASSERT_EQ(game->count<Obj_PBullet>(), 1);
@@ -87,7 +87,7 @@ TEST_F(SoulModes, ShotsNeedEightFramesBetweenThemAndPushTheSoulDown) {
 }
 
 TEST_F(SoulModes, RecoilLastsTwentyFramesAndCarriesThirtyOneAndAHalfPixels) {
-    Player.SetState(SoulMode::Yellow, false);
+    rec().Player.SetState(SoulMode::Yellow, false);
     soul->st = 8;
     Press(Key::Z);
     Steps(30);
@@ -96,7 +96,7 @@ TEST_F(SoulModes, RecoilLastsTwentyFramesAndCarriesThirtyOneAndAHalfPixels) {
 }
 
 TEST_F(SoulModes, GreenShieldTurnsWithTheArrowsAndHidesWhenTheModeEnds) {
-    Player.SetState(SoulMode::Green, false);
+    rec().Player.SetState(SoulMode::Green, false);
     auto* shield = game->find<Obj_Player_Shield>(soul->shield);
     ASSERT_NE(shield, nullptr);
     for (auto [key, rotation] :
@@ -106,7 +106,7 @@ TEST_F(SoulModes, GreenShieldTurnsWithTheArrowsAndHidesWhenTheModeEnds) {
         EXPECT_EQ(shield->alpha, 1);
     }
     Press(Key::Left);
-    Player.SetState(SoulMode::Red, false);
+    rec().Player.SetState(SoulMode::Red, false);
     Steps(1);
     EXPECT_EQ(shield->alpha, 0);
     EXPECT_EQ(shield->rotation, 90) << "keeps its last turn";
@@ -119,26 +119,26 @@ TEST_F(SoulModes, KrIsCappedBelowHpAndDrainsOneHpEveryThirtyFrames) {
     for (Case c : {Case{1, 5, 1, 1, 0}, Case{10, 20, 1, 10, 9}, Case{20, 3, 29, 20, 3},
                    Case{20, 3, 30, 19, 2}, Case{20, 3, 90, 17, 0}, Case{20, 3, 120, 17, 0},
                    Case{0, 5, 1, 0, 0} /* the cap Hp - 1 must not make it negative */}) {
-        Player.Hp = c.hp;
-        Player.Kr = c.kr;
+        rec().Player.Hp = c.hp;
+        rec().Player.Kr = c.kr;
         soul->krt = 0;
         Steps(int(c.frames));
-        EXPECT_EQ(Player.Hp, c.hpAfter) << c.hp << "/" << c.kr << " after " << c.frames;
-        EXPECT_EQ(Player.Kr, c.krAfter) << c.hp << "/" << c.kr << " after " << c.frames;
+        EXPECT_EQ(rec().Player.Hp, c.hpAfter) << c.hp << "/" << c.kr << " after " << c.frames;
+        EXPECT_EQ(rec().Player.Kr, c.krAfter) << c.hp << "/" << c.kr << " after " << c.frames;
     }
 }
 
 TEST_F(SoulModes, KrDrainsInTheMenusToo) {
-    State = PlayState::Decision;
-    Player.Hp = 30;
-    Player.Kr = 4;
+    rec().State = PlayState::Decision;
+    rec().Player.Hp = 30;
+    rec().Player.Kr = 4;
     Steps(60);
-    EXPECT_EQ(Player.Hp, 28);
-    EXPECT_EQ(Player.Kr, 2);
+    EXPECT_EQ(rec().Player.Hp, 28);
+    EXPECT_EQ(rec().Player.Kr, 2);
 }
 
 TEST_F(SoulModes, ProtectionBlinkEndsAfterItsLength) {
-    Player.Hurt(1, false, 1, 30);
+    rec().Player.Hurt(1, false, 1, 30);
     std::vector<double> alphas;
     for (int i = 0; i < 31; ++i) {
         Steps(1);
@@ -147,37 +147,38 @@ TEST_F(SoulModes, ProtectionBlinkEndsAfterItsLength) {
     EXPECT_EQ(alphas[4], 0.7);   // frame 5
     EXPECT_EQ(alphas[9], 1);     // frame 10
     EXPECT_EQ(alphas[24], 0.7);  // frame 25
-    EXPECT_FALSE(Player.Hurting.is);
-    EXPECT_EQ(Player.Hurting.cd, 0);
+    EXPECT_FALSE(rec().Player.Hurting.is);
+    EXPECT_EQ(rec().Player.Hurting.cd, 0);
 }
 
 TEST_F(SoulModes, BetweenTurnsTheSoulMarksTheLitButtonOrTheMenuLine) {
-    State = PlayState::Decision;
+    rec().State = PlayState::Decision;
     struct Case {
         ButtonRecord* button;
         double x;
     };
-    for (Case c : {Case{&Buttons.Fight, 49}, Case{&Buttons.Act, 202}, Case{&Buttons.Items, 362},
-                   Case{&Buttons.Mercy, 517}}) {
-        for (ButtonRecord* b : {&Buttons.Fight, &Buttons.Act, &Buttons.Items, &Buttons.Mercy})
+    for (Case c : {Case{&rec().Buttons.Fight, 49}, Case{&rec().Buttons.Act, 202},
+                   Case{&rec().Buttons.Items, 362}, Case{&rec().Buttons.Mercy, 517}}) {
+        for (ButtonRecord* b :
+             {&rec().Buttons.Fight, &rec().Buttons.Act, &rec().Buttons.Items, &rec().Buttons.Mercy})
             b->on = b == c.button;
         Press(Key::Left);  // keys are not read outside attack turns
         EXPECT_NEAR(soul->x, c.x, 1e-9);
         EXPECT_NEAR(soul->y, 453, 1e-9);
         EXPECT_EQ(soul->alpha, 1);
     }
-    State = PlayState::MercyMenu;
+    rec().State = PlayState::MercyMenu;
     soul->choosen = 2;
     Steps(1);
     EXPECT_EQ(soul->x, 72);
     EXPECT_EQ(soul->y, 360);
-    State = PlayState::Dialogue;
+    rec().State = PlayState::Dialogue;
     Steps(1);
     EXPECT_EQ(soul->alpha, 0);
 }
 
 TEST_F(SoulModes, TheFleeingSoulRunsLeftAlongTheMenuLineAndStaysVisible) {
-    State = PlayState::Win;
+    rec().State = PlayState::Win;
     soul->Run();
     Steps(10);
     EXPECT_NEAR(soul->x, 320 - 30, 1e-9);

@@ -16,7 +16,7 @@ struct Platforms : SoulInArena {
     Obj_Plateform* StandOnPlatform(const char* tag) {
         Obj_Plateform* p = MakePlatform(320, 340, 0);
         p->tag = tag;
-        Player.MoveTo(320, 310);
+        rec().Player.MoveTo(320, 310);
         StandOnEdge(0);
         return p;
     }
@@ -74,7 +74,7 @@ TEST_F(Platforms, ARisingPlatformLiftsAStandingSoul) {
 
 TEST_F(Platforms, WithGravityLeftTheSoulLandsAgainstAVerticalPlatformsRightFace) {
     MakePlatform(300, 320, 90);  // x 297 .. 303 when upright
-    Player.MoveTo(340, 320);
+    rec().Player.MoveTo(340, 320);
     StandOnEdge(270);
     EXPECT_FALSE(soul->isjumping);
     EXPECT_GE(soul->x - 8, 303);
@@ -96,7 +96,7 @@ TEST_F(Platforms, RemoveTimeAndTheEndOfTheTurn) {
     Obj_Plateform* p = MakePlatform(320, 320, 0);
     int id = p->id();
     p->RemoveTime = 5;
-    State = PlayState::Decision;  // platforms outlive the attack turn
+    rec().State = PlayState::Decision;  // platforms outlive the attack turn
     Steps(4);
     ASSERT_NE(game->find(id), nullptr);
     Steps(1);

@@ -9,8 +9,8 @@ namespace quorvane::testing {
 struct SoulInArena : ArenaFixture {
     // Gravity toward the side the angle names, then falls until it stands.
     void StandOnEdge(double angle) {
-        Player.SetState(SoulMode::Blue, false);
-        Player.Dir(angle, false, false);
+        rec().Player.SetState(SoulMode::Blue, false);
+        rec().Player.Dir(angle, false, false);
         soul->isjumping = true;
         Steps(40);
     }

@@ -18,7 +18,7 @@ using GameTags = TextBoxFixture;
 
 TEST_F(GameTags, EnemyTagsActOnTheCurrentEnemyAndFacesWaitForAWait) {
     TestEnemy* enemy = game->create<TestEnemy>(0, 0, 300);
-    Enemy = enemy->id();
+    rec().Enemy = enemy->id();
     Box({"a[HeadNum:2][BodyNum:3][CanMercy]b[w:30]c"});
     Steps(5);
     EXPECT_EQ(enemy->HeadNum, 2);
@@ -38,33 +38,33 @@ TEST_F(GameTags, EnemyTagsActOnTheCurrentEnemyAndFacesWaitForAWait) {
 
 TEST_F(GameTags, WithoutAnEnemyOrWalkerTheTagsDoNothingToThem) {
     TextCreater* box = Box({"[HeadNum:2][CanMercy][Room:Map_Hall]a"});
-    Enemy = box->id();  // a handle to something that is no enemy
+    rec().Enemy = box->id();  // a handle to something that is no enemy
     Steps(2);
-    EXPECT_EQ(State, PlayState::NextRoom);
-    EXPECT_EQ(NextRoom, "Map_Hall");
+    EXPECT_EQ(rec().State, PlayState::NextRoom);
+    EXPECT_EQ(rec().NextRoom, "Map_Hall");
 }
 
 TEST_F(GameTags, RoomTagHoldsTheWalkerAndNamesTheNextMap) {
     TestWalker* walker = game->create<TestWalker>(0, 0, 200);
-    Player.Homo = walker->id();
+    rec().Player.Homo = walker->id();
     Box({"a[Room:Map_Cave]b"});
     Steps(4);
     EXPECT_TRUE(walker->CanMove);
-    EXPECT_EQ(State, PlayState::Decision);
+    EXPECT_EQ(rec().State, PlayState::Decision);
     Steps(1);
     EXPECT_FALSE(walker->CanMove);
-    EXPECT_EQ(State, PlayState::NextRoom);
-    EXPECT_EQ(NextRoom, "Map_Cave");
+    EXPECT_EQ(rec().State, PlayState::NextRoom);
+    EXPECT_EQ(rec().NextRoom, "Map_Cave");
 }
 
 TEST_F(GameTags, BattleIndexStartsTheEncounterAtTheEndOfTheFrame) {
-    State = PlayState::Text;
+    rec().State = PlayState::Text;
     Box({"a[BattleIndex]b"});
     Steps(4);
     EXPECT_EQ(game->currentRoomName(), "Room_TextTest");
     Steps(1);
     EXPECT_EQ(game->currentRoomName(), "Room_BattleIndex");
-    EXPECT_EQ(State, PlayState::Decision);
+    EXPECT_EQ(rec().State, PlayState::Decision);
 }
 
 }  // namespace

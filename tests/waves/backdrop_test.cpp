@@ -32,11 +32,11 @@ TEST_F(Backdrop, MachineAlphaIsClampedBeforeTheSameFramesDrawing) {
 
 TEST_F(Backdrop, MachineTwoDrawsItsEyeExactlyWhileTheFlagIsSet) {
     bg->DtmC = 2;
-    Timer = 0;
+    rec().Timer = 0;
     auto eyeLit = [&] {
         Steps(1);
-        qv::Rgba p = PixelAt(326, 80 + int(5 * std::sin(0.025 * Timer + 1)));  // beside the pupil
-        return p.r > 150 && p.g < 120;                                         // the red of the eye
+        qv::Rgba p = PixelAt(326, 80 + int(5 * std::sin(0.025 * rec().Timer + 1)));  // beside the pupil
+        return p.r > 150 && p.g < 120;                                               // the red of the eye
     };
     EXPECT_FALSE(eyeLit());
     bg->DtmEye = true;

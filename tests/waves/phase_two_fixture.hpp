@@ -15,7 +15,7 @@ struct PhaseTwoBattle : ContentFixture {
     void SetUp() override {
         ContentFixture::SetUp();
         game->setRasterEnabled(false);
-        Debug = true;  // the soul stands still through every volley: keep it alive
+        rec().Debug = true;  // the soul stands still through every volley: keep it alive
         game->startRoom(game->roomIndex("Room_Battle"));
         game->stepFrame();
     }
@@ -28,7 +28,7 @@ struct PhaseTwoBattle : ContentFixture {
         ASSERT_TRUE(Wave());
         ASSERT_EQ(Wave()->timer, frame);
     }
-    Obj_Enemy_5* Fight() { return game->find<Obj_Enemy_5>(Enemy); }
+    Obj_Enemy_5* Fight() { return game->find<Obj_Enemy_5>(rec().Enemy); }
     qv::Instance* Cover() { return game->find(Wave()->Top); }
 };
 

@@ -99,7 +99,7 @@ TEST_F(SecondMovement, TheFansOf3060AllReachTheMiddleAt3090) {
 
 TEST_F(SecondMovement, SwordsAtTheSoulTakeItsPositionOnTheirFrame) {
     RunTo(3089);
-    double x = Player.x, y = Player.y;
+    double x = rec().Player.x, y = rec().Player.y;
     std::vector<Obj_Sword*> swords = CreatedBy<Obj_Sword>([&] { Steps(1); });
     ASSERT_EQ(swords.size(), 1u);
     EXPECT_DOUBLE_EQ(swords[0]->x, x);
@@ -115,19 +115,19 @@ TEST_F(SecondMovement, ZenksHealRaisesHpTo32AndNeverLowersIt) {
     for (double hp : {5.0, 32.0, 40.0}) {
         SCOPED_TRACE(hp);
         Wave()->timer = 3729;  // the heal row again, from the same frame
-        Player.Hp = hp, Player.Kr = 4;
+        rec().Player.Hp = hp, rec().Player.Kr = 4;
         // The beams of 3670-3680 pass the middle now: clear them so only the heal acts.
         game->each<Projectile>([](Projectile& p) { p.destroy(); });
         Steps(1);
-        EXPECT_EQ(Player.Hp, std::max(hp, 32.0));
-        EXPECT_EQ(Player.Kr, 0);
+        EXPECT_EQ(rec().Player.Hp, std::max(hp, 32.0));
+        EXPECT_EQ(rec().Player.Kr, 0);
     }
     EXPECT_EQ(Fight()->Zenk.Heal2alpha, 1);
 }
 
 TEST_F(SecondMovement, SmallBlastersAimAtTheSoulFromTheirFiringPose) {
     RunTo(4009);
-    double sx = Player.x, sy = Player.y;
+    double sx = rec().Player.x, sy = rec().Player.y;
     std::vector<Obj_OrvathBlaster_Main*> made = CreatedBy<Obj_OrvathBlaster_Main>([&] { Steps(1); });
     ASSERT_EQ(made.size(), 2u);
     for (Obj_OrvathBlaster_Main* b : made) {

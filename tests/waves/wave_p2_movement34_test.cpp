@@ -96,7 +96,7 @@ TEST_F(LaterMovements, DuringTheRunTheSoulIsHeldNearFourTwentyOnAFullWidthArena)
     for (double frame : {6100.0, 6300.0, 6499.0}) {
         game->input().setKey(qv::Key::Left, true);  // pushing toward the floor changes nothing
         RunTo(frame);
-        EXPECT_NEAR(Player.x, 420, 20) << "at " << frame;
+        EXPECT_NEAR(rec().Player.x, 420, 20) << "at " << frame;
     }
     game->input().setKey(qv::Key::Left, false);
     EXPECT_LT(Fight()->Zenk.x, -1000) << "the members race off to the left";
@@ -127,7 +127,7 @@ TEST_F(LaterMovements, TheFlashPeaksAtNineTenthsAndClearsByFrame7405) {
     EXPECT_EQ(Cover()->blend, Colors::White);
     RunTo(7400);
     EXPECT_NEAR(Cover()->alpha, 0.9, 1e-9);
-    EXPECT_EQ(Player.State, Colors::Red);
+    EXPECT_EQ(rec().Player.State, Colors::Red);
     RunTo(7405);
     EXPECT_NEAR(Cover()->alpha, 0, 1e-9);
 }
@@ -199,7 +199,7 @@ TEST_F(LaterMovements, FourthMovementTurnsBoneTwoCyanAndFadesToBlack) {
     RunTo(8370);
     EXPECT_NEAR(Cover()->alpha, 1, 1e-9);
     EXPECT_EQ(Cover()->blend, Colors::Black);
-    EXPECT_EQ(Player.State, Colors::Red);
+    EXPECT_EQ(rec().Player.State, Colors::Red);
     EXPECT_EQ(CurrentArena()->toxscale, 155);
 }
 

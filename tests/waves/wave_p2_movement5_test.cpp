@@ -97,7 +97,7 @@ TEST_F(LateMovements, TextIsNeverAdvancedByThePlayerAndGoesAtNineThousandNineHun
 
 TEST_F(LateMovements, LineAtTheSoulTakesItsHeightOnItsFrame) {
     JumpTo(8655);
-    Player.MoveTo(320, 345);
+    rec().Player.MoveTo(320, 345);
     int before = LastId();
     RunTo(8660);
     std::vector<Obj_OrvathAttack*> line = GlyphsAfter(before);
@@ -294,7 +294,7 @@ TEST_F(LateMovements, BlackFromThirteenThousandOneHundredFortyForGood) {
     RunTo(15000);
     EXPECT_EQ(Cover()->blend, Colors::Black);
     EXPECT_EQ(Cover()->alpha, 1);
-    EXPECT_EQ(State, PlayState::Attacking);
+    EXPECT_EQ(rec().State, PlayState::Attacking);
 }
 
 }  // namespace

@@ -19,47 +19,47 @@ struct PhaseTwo : testing::PhaseTwoBattle {};
 
 TEST_F(PhaseTwo, ANewBattleOpensWithPhaseTwoAndItsMusic) {
     ASSERT_TRUE(Wave());
-    EXPECT_EQ(quorvane::Wave, 4);
-    EXPECT_TRUE(game->find<Obj_Enemy_4>(Enemy));
+    EXPECT_EQ(rec().Wave, 4);
+    EXPECT_TRUE(game->find<Obj_Enemy_4>(rec().Enemy));
     RunTo(600);
-    ASSERT_TRUE(game->mixer().isPlaying(Music));
-    EXPECT_NEAR(game->mixer().position(Music), 600.0 / 60, 0.02);
+    ASSERT_TRUE(game->mixer().isPlaying(rec().Music));
+    EXPECT_NEAR(game->mixer().position(rec().Music), 600.0 / 60, 0.02);
 }
 
 TEST_F(PhaseTwo, HandOverAtNineHundredNinetyGivesTheFightSetAndMaxHpThirtyTwo) {
     RunTo(989);
-    EXPECT_TRUE(game->find<Obj_Enemy_4>(Enemy));
-    EXPECT_EQ(Player.MaxHp, 64);
+    EXPECT_TRUE(game->find<Obj_Enemy_4>(rec().Enemy));
+    EXPECT_EQ(rec().Player.MaxHp, 64);
     RunTo(990);
     Obj_Enemy_5* fight = Fight();
     ASSERT_TRUE(fight);
-    EXPECT_EQ(Player.MaxHp, 32);
-    EXPECT_LE(Player.Hp, 32);
+    EXPECT_EQ(rec().Player.MaxHp, 32);
+    EXPECT_LE(rec().Player.Hp, 32);
     EXPECT_EQ(fight->depth, Layer.Monster);
     EXPECT_EQ(fight->HESK.ShakeMode, 1);
     EXPECT_EQ(game->count<Obj_P2_2>(), 0);
-    qv::Instance* soul = game->find(Player.Soul);
+    qv::Instance* soul = game->find(rec().Player.Soul);
     ASSERT_TRUE(soul);
     EXPECT_EQ(soul->sprite, game->assets().spriteIndex("Spr_Soul50"));
 }
 
 TEST_F(PhaseTwo, SkipWorksUpToFrame1929AndNotAfter) {
     RunTo(1928);
-    int before = Enemy;
+    int before = rec().Enemy;
     Press(qv::Key::C);  // read in the step that makes the counter 1929: skip applies
     EXPECT_EQ(Wave()->timer, 1929);
-    EXPECT_NE(Enemy, before) << "a skip at 1929 still brings a fresh set";
-    int afterSkip = Enemy;
+    EXPECT_NE(rec().Enemy, before) << "a skip at 1929 still brings a fresh set";
+    int afterSkip = rec().Enemy;
     Press(qv::Key::C);  // now at 1930: nothing
     EXPECT_EQ(Wave()->timer, 1930);
-    EXPECT_EQ(Enemy, afterSkip);
+    EXPECT_EQ(rec().Enemy, afterSkip);
 }
 
 TEST_F(PhaseTwo, EarlySkipKeepsTheBlackCoverAndClearsTheOpening) {
     RunTo(300);
     Press(qv::Key::C);
     EXPECT_EQ(Wave()->timer, 1929);
-    EXPECT_EQ(Player.MaxHp, 32);
+    EXPECT_EQ(rec().Player.MaxHp, 32);
     EXPECT_TRUE(Fight());
     EXPECT_EQ(game->count<Obj_P2_2>(), 0);
     EXPECT_FALSE(game->find(Wave()->Top2));
@@ -75,19 +75,19 @@ TEST_F(PhaseTwo, EarlySkipKeepsTheBlackCoverAndClearsTheOpening) {
 TEST_F(PhaseTwo, AssistHealsToThirtyTwoTenTimes) {
     RunTo(50);
     for (int i = 0; i < 11; ++i) {
-        Player.Hp = 10, Player.Kr = 5;
+        rec().Player.Hp = 10, rec().Player.Kr = 5;
         Press(qv::Key::H);
         if (i < 10) {
-            EXPECT_EQ(Player.Hp, 32) << i;
-            EXPECT_EQ(Player.Kr, 0) << i;
+            EXPECT_EQ(rec().Player.Hp, 32) << i;
+            EXPECT_EQ(rec().Player.Kr, 0) << i;
         } else {
-            EXPECT_EQ(Player.Hp, 10) << "no assists left";
+            EXPECT_EQ(rec().Player.Hp, 10) << "no assists left";
         }
     }
     Wave()->NoobHeal = 1;
-    Player.Hp = 50;
+    rec().Player.Hp = 50;
     Press(qv::Key::H);
-    EXPECT_EQ(Player.Hp, 50) << "never lowered";
+    EXPECT_EQ(rec().Player.Hp, 50) << "never lowered";
 }
 
 TEST_F(PhaseTwo, EachBlowSpraysFiveToEightRedShardsAndLowersTheCounter) {
@@ -120,7 +120,7 @@ TEST_F(PhaseTwo, CounterKeepsItsLeftEdge) {
 }
 
 TEST_F(PhaseTwo, OpeningRows) {
-    auto intro = [&] { return game->find<Obj_Enemy_4>(Enemy); };
+    auto intro = [&] { return game->find<Obj_Enemy_4>(rec().Enemy); };
     RunTo(99);
     EXPECT_EQ(intro()->HESK.alpha, 0);
     RunTo(105);  // six frames of +1/6 from 100

@@ -45,7 +45,7 @@ constexpr SlamSide kSlamSides[] = {
 void RandomSlam(const Timeline& tl) {
     const SlamSide& side = kSlamSides[size_t(RandomWhole(1, 4)) - 1];
     double w = 10 * std::sin(0.03 * tl.t());
-    Player.Slam(side.slam, true);
+    CurrentRecords().Player.Slam(side.slam, true);
     Wall(side.wallX, side.wallY, side.wallAngle, 20, 20, 20, 10);
     for (double lane : {210 + w, 430 + w})
         for (double depth : {side.near, side.far}) {
@@ -99,24 +99,25 @@ void AllThreeBack(Obj_Enemy_5* f) {
         bg->Grad2 = true, bg->Grad2c = Colors::Yellow, bg->Grad2y = 0, bg->Grad2alpha = 1;
     }
     if (Obj_Arena_Arena* arena = CurrentArena()) arena->Resize(125, 125);
-    Player.SetState(Colors::Blue, true);
+    CurrentRecords().Player.SetState(Colors::Blue, true);
 }
 
 // 11300-11750: gravity, slams to every side, swords and two bobbing bars.
 void Slams(Wave_P2& w, const Timeline& tl) {
+    GameRecords& rec = Records(w);
     Obj_Enemy_5* f = w.FightSet();
     if (tl.at(11300)) AllThreeBack(f);
     if (tl.during(11300, 11600)) FadeCover(w.Top, -0.03);
     if (f) Alternate(tl, f->Irel, 4, 14, 15, 11300, 11750), Alternate(tl, f->HESK, 6, 15, 16, 11300, 11750);
     if (tl.at(11330) || tl.at(11390) || tl.at(11450)) RandomSlam(tl);
     if (tl.at(11510)) GlyphRow(300, 10);
-    if (tl.at(11550)) Player.Slam(0, true), Wall(320, 377, 0, 10, 160, 20, 10);
-    if (tl.at(11565)) Player.Slam(90, true), Wall(377, 320, 90, 10, 145, 20, 10);
-    if (tl.at(11580)) Player.Slam(180, true), Wall(320, 262, 180, 10, 130, 20, 10);
-    if (tl.at(11595)) Player.Slam(-90, true), Wall(262, 320, -90, 10, 115, 20, 10);
+    if (tl.at(11550)) rec.Player.Slam(0, true), Wall(320, 377, 0, 10, 160, 20, 10);
+    if (tl.at(11565)) rec.Player.Slam(90, true), Wall(377, 320, 90, 10, 145, 20, 10);
+    if (tl.at(11580)) rec.Player.Slam(180, true), Wall(320, 262, 180, 10, 130, 20, 10);
+    if (tl.at(11595)) rec.Player.Slam(-90, true), Wall(262, 320, -90, 10, 115, 20, 10);
     if (tl.at(11610)) {
-        Player.SetState(Colors::Red, true);
-        if (qv::Instance* soul = qv::game().find(Player.Soul)) soul->rotation = 0;
+        rec.Player.SetState(Colors::Red, true);
+        if (qv::Instance* soul = w.game().find(rec.Player.Soul)) soul->rotation = 0;
         LoadSword(320, 320, 0, 30, true, true);
     }
     if (tl.at(11620)) LoadSword(320, 320, 45, 30, true, true);
@@ -131,8 +132,9 @@ void Slams(Wave_P2& w, const Timeline& tl) {
 
 // 11750-12200: back in the middle, boxed in by walls, and a volley that fires on one frame.
 void Volley(Wave_P2& w, const Timeline& tl) {
+    GameRecords& rec = Records(w);
     Obj_Enemy_5* f = w.FightSet();
-    if (tl.at(11750)) Player.MoveTo(320, 320);
+    if (tl.at(11750)) rec.Player.MoveTo(320, 320);
     if (tl.during(11750, 12190)) FadeCover(w.Top, -0.03);
     if (f) {
         Alternate(tl, f->Irel, 4, 16, 17, 11750, 12200);
@@ -149,7 +151,7 @@ void Volley(Wave_P2& w, const Timeline& tl) {
         double tx = RandomWhole(240, 400);
         MakeOB(-20, -20, 0, Colors::White, tx, 170, AimAtSoul(tx, 170), 8, 12180 - tl.t(), true, false);
     }
-    if (tl.at(11930)) Player.SetState(Colors::Blue, true);
+    if (tl.at(11930)) rec.Player.SetState(Colors::Blue, true);
     if (tl.at(11940)) GlyphRow(370, 5, 4);
     if (tl.at(11980)) Bars(-4, {{420, 210}, {430, 210}, {420, 430}, {430, 430}});
     if (tl.at(12000)) MakeOB(-20, 250, 90, Colors::White, 170, 250, 90, 8, 180, true, true);
@@ -170,7 +172,7 @@ constexpr double kFirstGlyphX = 272, kGlyphGap = 24;
 // black bar with five glyphs on it.
 void SetTableau(Wave_P2& w) {
     // Bones are all that is left that could still hurt; the fired blasters fade by themselves.
-    qv::game().each<Obj_Bone>([](Obj_Bone& bone) { bone.Remove(); });
+    w.game().each<Obj_Bone>([](Obj_Bone& bone) { bone.Remove(); });
     RemoveDriftingPieces();
     Camera_Focus_Ext(320, 240, 640, 480, 1);
     Camera_MoveTo_Ext(0, 0, 0);
@@ -185,10 +187,10 @@ void SetTableau(Wave_P2& w) {
     }
     if (Obj_BG* bg = CurrentBackdrop())
         bg->P2 = false, bg->Grad1 = false, bg->Grad2 = false, bg->DtmEye = false;
-    if (auto* creeper = qv::game().find<Obj_Bone>(Bone(220, 377, 0, Colors::White, 0.2, 0, 20)))
+    if (auto* creeper = w.game().find<Obj_Bone>(Bone(220, 377, 0, Colors::White, 0.2, 0, 20)))
         creeper->PositionTag = "Bottom";
     w.bone1 = CreateSprite("Spr_Pixel", 320, 257, Layer.Arena - 1);
-    if (qv::Instance* bar = qv::game().find(w.bone1))
+    if (qv::Instance* bar = w.game().find(w.bone1))
         bar->blend = Colors::Black, bar->xscale = 320, bar->yscale = 5;
     for (int i = 1; i <= 5; ++i)
         w.bone1s.insert(w.bone1s.begin(), OrvathAttack(320 - 24 * (i - 3), 257, 0, 0));
@@ -205,7 +207,7 @@ void Closing(Wave_P2& w, const Timeline& tl) {
             if (tl.t() >= d.from) Fall(w.bone1s[size_t((d.x - kFirstGlyphX) / kGlyphGap)]);
     if (f && tl.at(12750)) f->HESK.HeadNum = 26, f->Irel.HeadNum = 19, f->Zenk.HeadNum = 27;
     if (tl.since(13100) >= 0) {
-        if (qv::Instance* cover = qv::game().find(w.Top)) cover->blend = Colors::Black;
+        if (qv::Instance* cover = w.game().find(w.Top)) cover->blend = Colors::Black;
         FadeCover(w.Top, 0.025);
     }
 }

@@ -52,7 +52,7 @@ void Wave_P2::Movement1(const Timeline& tl) {
 // 1930-2060: Irel through the veil, bones and a sword.
 void Wave_P2::Movement1Irel(const Timeline& tl) {
     Obj_Enemy_5* f = FightSet();
-    qv::Instance* cover = qv::game().find(Top);
+    qv::Instance* cover = game().find(Top);
     if (tl.during(1930, 2060)) {
         if (f) {
             f->HESK.x = 360, f->HESK.alpha = 0;
@@ -69,7 +69,7 @@ void Wave_P2::Movement1Irel(const Timeline& tl) {
         GrowingBone(420, 377, 0, Colors::Cyan, -4, 57, 25);
     }
     if (tl.at(1930)) {
-        if (auto* sword = qv::game().find<Obj_Sword>(LoadSword(320, 320, 90, 100, true, true)))
+        if (auto* sword = game().find<Obj_Sword>(LoadSword(320, 320, 90, 100, true, true)))
             sword->change = true;
         if (f) f->Irel.BodyNum = 1;
     }
@@ -79,7 +79,7 @@ void Wave_P2::Movement1Irel(const Timeline& tl) {
     if (tl.at(2000)) {
         MakeOB(-20, -20, 0, Colors::White, 120, 120, 45, 5, 30, true, true);
         MakeOB(660, -20, 0, Colors::White, 520, 120, -45, 5, 30, true, true);
-        if (auto* bone = qv::game().find<Obj_Bone>(Bone(320, 400, 90, Colors::White, 0, 0, 72.5))) {
+        if (auto* bone = game().find<Obj_Bone>(Bone(320, 400, 90, Colors::White, 0, 0, 72.5))) {
             bone->SetMovement(2, -0.03, 120);
             bone->RemoveTime = 120;
         }
@@ -193,7 +193,7 @@ void Wave_P2::Movement1Return(const Timeline& tl) {
     if (tl.at(2620)) CornerBlasters(-30, 160, 8, 50);
     if (tl.every(20, 2700, 2800)) Camera_Shake(5, 5, 15);
     if (tl.during(2700, 2800))
-        if (qv::Instance* cover = qv::game().find(Top)) {
+        if (qv::Instance* cover = game().find(Top)) {
             cover->alpha += 0.4 / 70;
             cover->blend = Grey(std::min(255.0, tl.since(2700) * 255 / 70));
         }

@@ -26,13 +26,13 @@ namespace {
 using namespace p2;
 
 void Red() {
-    Player.SetState(Colors::Red, true);
+    CurrentRecords().Player.SetState(Colors::Red, true);
 }
 void Blue() {
-    Player.SetState(Colors::Blue, true);
+    CurrentRecords().Player.SetState(Colors::Blue, true);
 }
 void SlamTo(double angle) {
-    Player.Slam(angle, true);
+    CurrentRecords().Player.Slam(angle, true);
 }
 void ResizeArena(double w, double h) {
     if (Obj_Arena_Arena* a = CurrentArena()) a->Resize(w, h);
@@ -78,7 +78,7 @@ void Slams(Wave_P2& w, const Timeline& tl) {
         }
     }
     if (tl.during(2830, 2850))
-        if (qv::Instance* cover = qv::game().find(w.Top)) cover->alpha -= 0.05;
+        if (qv::Instance* cover = w.game().find(w.Top)) cover->alpha -= 0.05;
     if (tl.at(2850)) Blue(), SlamTo(0);
     if (tl.at(2860)) {
         Wall(320, 377, 0, 30, 30, 40, 20);
@@ -86,7 +86,7 @@ void Slams(Wave_P2& w, const Timeline& tl) {
     }
     if (tl.at(2900)) SlamTo(270);
     if (tl.at(2910)) {
-        if (auto* p = qv::game().find<Obj_Plateform>(CreatePlateform(150, 320, 90))) p->xspeed = 3;
+        if (auto* p = w.game().find<Obj_Plateform>(CreatePlateform(150, 320, 90))) p->xspeed = 3;
         Wall(175, 320, -90, 30, 120, 13, 30);
     }
     if (tl.during(2920, 2928)) {
@@ -100,9 +100,9 @@ void Slams(Wave_P2& w, const Timeline& tl) {
         SlamTo(180);
         Play("Snd_Blip");
         for (int id : w.bone1s)
-            if (auto* bone = qv::game().find<Obj_Bone>(id)) {
+            if (auto* bone = w.game().find<Obj_Bone>(id)) {
                 bone->xspeed = 5;
-                bone->color = qv::game().random().range(0, 1) == 0 ? Colors::Cyan : Colors::Orange;
+                bone->color = w.game().random().range(0, 1) == 0 ? Colors::Cyan : Colors::Orange;
             }
     }
     if (tl.at(3060)) {
@@ -169,6 +169,7 @@ void Tunnel(const Timeline& tl) {
 
 // 3670-3960: Zenk acts and heals the player, while blasters cross and bars rise.
 void Heal(const Timeline& tl, Obj_Enemy_5* f) {
+    GameRecords& rec = CurrentRecords();
     for (auto [at, y0, y1] : {std::tuple{3670, -30.0, 160.0}, {3675, -20.0, 170.0}, {3680, -10.0, 180.0}})
         if (tl.at(at)) {
             Blaster(-20, y0, 45, 170, y1, 45, 8, 50);
@@ -183,8 +184,8 @@ void Heal(const Timeline& tl, Obj_Enemy_5* f) {
     }
     if (tl.at(3730)) {
         if (f) f->Zenk.Heal1alpha = 0, f->Zenk.Heal2alpha = 1;
-        Player.Hp = std::max(Player.Hp, 32.0);
-        Player.Kr = 0;
+        rec.Player.Hp = std::max(rec.Player.Hp, 32.0);
+        rec.Player.Kr = 0;
     }
     if (f && tl.during(3760, 3790)) {
         f->Irel.HeadNum = 4, f->Irel.Hand1Num = 2, f->Irel.Hand2Num = 2;

@@ -52,14 +52,15 @@ void FloorAndCeiling() {
 }
 
 Obj_Bone* TheBar(const Wave_P2& w) {
-    return qv::game().find<Obj_Bone>(w.bone1);
+    return w.game().find<Obj_Bone>(w.bone1);
 }
 
 // 4200-4410: gravity toward the ceiling, under a platform sinking into the arena upside down.
 void Ceiling(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
+    GameRecords& rec = Records(w);
     if (tl.at(4200)) {
         if (f) f->Irel.HeadNum = 6;
-        Player.Dir(180, true, false);
+        rec.Player.Dir(180, true, false);
         if (Obj_Arena_Arena* a = CurrentArena()) a->x = 320, a->rotation = 0;
         ResizeArena(400, 125);
         Wall(320, 262, 180, 30, 470, 40, 10);
@@ -72,7 +73,7 @@ void Ceiling(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
         BaseBone(560, 377, 0, Colors::White, -6, 0, 30);
     }
     if (tl.during(4200, 4400))
-        if (auto* p = qv::game().find<Obj_Plateform>(w.bone1)) p->_y = Lerp(p->_y, 290, 10);
+        if (auto* p = w.game().find<Obj_Plateform>(w.bone1)) p->_y = Lerp(p->_y, 290, 10);
     if (tl.at(4230) || tl.at(4235) || tl.at(4240)) {
         BaseBone(100, 377, 0, Colors::White, 6, 0, 25);
         BaseBone(540, 262, 180, Colors::White, -6, 0, 25);
@@ -81,7 +82,7 @@ void Ceiling(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
     if (tl.at(4340)) Blaster(320, -20, 0, 320, 170, 0, 8, 60);
     if (tl.at(4410)) {
         RemoveHandle(w.bone1), w.bone1 = kNone;
-        Player.Slam(0, true);
+        rec.Player.Slam(0, true);
         ResizeArena(125, 125);
     }
 }
@@ -103,7 +104,8 @@ void Square(const Timeline& tl, Obj_Enemy_5* f) {
         f->Zenk.alpha -= 0.05;
         f->Irel.HeadNum = 7, f->Irel.Hand2Num = 4;
     }
-    if (tl.at(4700)) WallBox(10, 10, 24.5, 20.5, 24.5, 20.5), Player.SetState(Colors::Red, true);
+    if (tl.at(4700))
+        WallBox(10, 10, 24.5, 20.5, 24.5, 20.5), CurrentRecords().Player.SetState(Colors::Red, true);
     if (tl.at(4725)) WallBox(10, 10, 20.5, 24.5, 20.5, 24.5);
     if (tl.at(4750)) {
         if (f) f->Irel.Hand1Num = 0, f->Irel.Bonealpha = 0;
@@ -152,6 +154,7 @@ void SpinningBar(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
 
 // 4900-5220: gravity toward the left wall while Zenk and the ghost fade and HESK returns.
 void LeftWall(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
+    GameRecords& rec = Records(w);
     if (f && tl.during(4900, 5150)) {
         f->Zenk.alpha -= 0.05;
         // Zenk's own alpha is clamped only after this step; the ghost's is never, so keep it at 0 or more.
@@ -160,8 +163,8 @@ void LeftWall(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
     }
     if (tl.at(4900)) {
         if (Obj_Bone* bar = TheBar(w)) bar->SetToYscale(0, 10, 0);
-        Player.SetState(Colors::Blue, true);
-        Player.Slam(-90, true);
+        rec.Player.SetState(Colors::Blue, true);
+        rec.Player.Slam(-90, true);
         LeftWallPair();
     }
     if (tl.at(4930)) RemoveHandle(w.bone1), w.bone1 = kNone;
@@ -177,7 +180,7 @@ void LeftWall(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
     if (tl.at(5150)) {
         if (f) f->HESK.HeadNum = 8;
         ResizeArena(155, 125);
-        Player.Slam(0, true);
+        rec.Player.Slam(0, true);
     }
     if (tl.at(5150) || tl.at(5180)) FloorAndCeiling();
     if (tl.at(5220)) {
@@ -198,7 +201,7 @@ void Circle(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
         double y = tl.at(5250) || tl.at(5290) ? 220 : 420;
         Bone(220, y, 0, Colors::Cyan, 3, 0, 95);
     }
-    if (tl.at(5300)) Player.SetState(Colors::Red, true);
+    if (tl.at(5300)) Records(w).Player.SetState(Colors::Red, true);
     if (f && tl.during(5350, 5450)) {
         Puppet& zenk = f->Zenk;
         zenk.alpha += 0.05, zenk.HeadNum = 9, zenk.BodyNum = 2, zenk.Hand1Num = 1, zenk.Hand2Num = 1;
@@ -214,7 +217,7 @@ void Circle(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
         Blaster(660, -20, -45, 470, 170, -45, 8, 30);
     }
     if (tl.at(5450) || tl.at(5460) || tl.at(5470)) SwordAtSoul(RandomWhole(-30, 30), 30);
-    qv::Instance* cover = qv::game().find(w.Top);
+    qv::Instance* cover = w.game().find(w.Top);
     if (cover && tl.at(5500)) cover->blend = Colors::White;
     if (cover && tl.during(5500, 5550)) cover->alpha += 0.02;
 }

@@ -72,7 +72,7 @@ void GapVolley(double fireAfter) {
 
 // A beam volley with a slam and a side blaster at height y.
 void SlamVolley(double slam, double y, double fireAfter) {
-    Player.Slam(slam, true);
+    CurrentRecords().Player.Slam(slam, true);
     GapVolley(fireAfter);
     Blaster(-20, y, 90, 170, y, 90, 8, fireAfter);
 }
@@ -113,16 +113,17 @@ void ReturnStage(Obj_Enemy_5* f) {
         bg->Grad1 = true, bg->Grad1c = Colors::Cyan, bg->Grad1y = 0, bg->Grad1alpha = 0;
         bg->Grad2 = true, bg->Grad2c = Colors::Yellow, bg->Grad2y = 0, bg->Grad2alpha = 0;
     }
-    Player.Dir(90, true, false);
+    CurrentRecords().Player.Dir(90, true, false);
 }
 
 }  // namespace
 
 void Wave_P2::Movement3(const Timeline& tl) {
+    GameRecords& rec = Records(*this);
     if (!tl.during(5560, 7400)) return;
     Obj_Enemy_5* f = FightSet();
     Obj_Arena_Arena* arena = CurrentArena();
-    qv::Instance* cover = qv::game().find(Top);
+    qv::Instance* cover = game().find(Top);
 
     // 5560-5930: the dim stage, pendulums and the narrow fall.
     if (tl.at(5560)) DimStage(f);
@@ -141,7 +142,7 @@ void Wave_P2::Movement3(const Timeline& tl) {
     }
     if (tl.every(20, 5840, 5930))
         for (double sign : {1.0, -1.0})
-            if (auto* bone = qv::game().find<Obj_Bone>(Bone(470, 220, 0, Colors::White, 0, 2, 5))) {
+            if (auto* bone = game().find<Obj_Bone>(Bone(470, 220, 0, Colors::White, 0, 2, 5))) {
                 bone->SetMovement(1, 0.03 * sign, 40);
                 bone->spawntimer = tl.t();  // the two weave in the phase of the timeline
             }
@@ -149,8 +150,8 @@ void Wave_P2::Movement3(const Timeline& tl) {
     // 6000-6500: the run, the soul held near x 420 with the left wall as its floor.
     if (tl.at(6000)) {
         if (arena) arena->Resize(640, 125);
-        Player.SetState(Colors::Blue, true);
-        Player.Dir(-90, true, false);
+        rec.Player.SetState(Colors::Blue, true);
+        rec.Player.Dir(-90, true, false);
     }
     if (arena && tl.during(6000, 6060)) arena->x = Lerp(arena->x, 320, 10);
     if (tl.during(6000, 6500)) {
@@ -178,7 +179,7 @@ void Wave_P2::Movement3(const Timeline& tl) {
         if (f) EaseMembers(*f, 320, 170, 470);
     }
     if (tl.at(6530)) {
-        Player.Dir(0, true, false);
+        rec.Player.Dir(0, true, false);
         Wall(320, 377, 0, 30, 440, 65, 10);
         Platform(700, 340, 0, -1.5);
     }
@@ -219,11 +220,11 @@ void Wave_P2::Movement3(const Timeline& tl) {
         Blaster(660, -20, -45, 470, 170, -45, 8, 50);
     }
     if (tl.at(7370)) {
-        Player.Slam(90, true);
+        rec.Player.Slam(90, true);
         if (f) f->HESK.HeadNum = 12;
     }
-    if (tl.at(7375)) Player.Slam(-90, true);
-    if (tl.at(7380)) Player.Slam(0, true), Player.SetState(Colors::Red, true);
+    if (tl.at(7375)) rec.Player.Slam(-90, true);
+    if (tl.at(7380)) rec.Player.Slam(0, true), rec.Player.SetState(Colors::Red, true);
     if (cover && tl.during(7395, 7400)) cover->blend = Colors::White, cover->alpha += 0.18;
 }
 

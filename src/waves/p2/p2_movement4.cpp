@@ -85,10 +85,11 @@ void Flicker(const Timeline& tl, Puppet& irel) {
 }  // namespace
 
 void Wave_P2::Movement4(const Timeline& tl) {
+    GameRecords& rec = Records(*this);
     if (!tl.during(7400, 8600)) return;
     Obj_Enemy_5* f = FightSet();
     Obj_Arena_Arena* arena = CurrentArena();
-    qv::Instance* cover = qv::game().find(Top);
+    qv::Instance* cover = game().find(Top);
 
     // 7400-7540: HESK alone, and the first circle of blasters.
     if (tl.at(7400)) {
@@ -105,8 +106,8 @@ void Wave_P2::Movement4(const Timeline& tl) {
 
     // 7600-7900: the soul hops over floor bones and along platforms while the rings burst.
     if (tl.at(7600)) {
-        Player.SetState(Colors::Blue, true);
-        Player.Slam(0, true);
+        rec.Player.SetState(Colors::Blue, true);
+        rec.Player.Slam(0, true);
         if (arena) arena->Resize(300, 125);
     }
     if (tl.every(2, 7610, 7860)) {
@@ -122,7 +123,7 @@ void Wave_P2::Movement4(const Timeline& tl) {
         Platform(500, 330, 0, -5);
     }
     if (tl.at(7660)) {
-        if (auto* bone = qv::game().find<Obj_Bone>(bone1)) bone->SetToYscale(5, 4, 0);
+        if (auto* bone = game().find<Obj_Bone>(bone1)) bone->SetToYscale(5, 4, 0);
         Ring(bone1s, bone1temp, 220, 220, 10, 36, 5);
         Platform(500, 310, 0, -4);
     }
@@ -139,7 +140,7 @@ void Wave_P2::Movement4(const Timeline& tl) {
     if (tl.at(7740)) Ring(bone3s, bone3temp, 120, 520, 20, 18, 10);
     if (tl.at(7750)) {
         PlaySound("Snd_SoulTurn", 1);
-        if (auto* bone = qv::game().find<Obj_Bone>(bone2)) bone->color = Colors::Cyan;
+        if (auto* bone = game().find<Obj_Bone>(bone2)) bone->color = Colors::Cyan;
     }
     if (tl.at(7780)) {
         Platform(500, 340, 0, -4);
@@ -148,7 +149,7 @@ void Wave_P2::Movement4(const Timeline& tl) {
     if (tl.at(7820)) Platform(500, 320, 0, -3);
 
     // 7900-8100: Irel's fire and the ladder of crossed swords, swaying bones, Zenk's bars.
-    if (tl.at(7900)) Player.SetState(Colors::Red, true);
+    if (tl.at(7900)) rec.Player.SetState(Colors::Red, true);
     if (tl.during(7900, 8000)) {
         if (arena) arena->Resize(155, 125);
         if (f) {

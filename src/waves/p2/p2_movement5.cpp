@@ -52,7 +52,7 @@ void FigureStage(Obj_Enemy_5* f) {
 
 // A glyph at the soul's height, taken now: the soul dodges by leaving that height.
 void RowAtSoul(double speed) {
-    GlyphRow(Player.y, speed);
+    GlyphRow(CurrentRecords().Player.y, speed);
 }
 
 int Carrier(double x, double vx) {
@@ -79,7 +79,7 @@ void GravityOnBursts(const std::vector<int>& bursts) {
 // 8600-9450: the glyphs alone under the veil.
 void GlyphVolleys(Wave_P2& w, const Timeline& tl) {
     if (tl.during(8600, 9450)) {
-        if (qv::Instance* cover = qv::game().find(w.Top)) cover->alpha = std::max(cover->alpha - 0.03, 0.3);
+        if (qv::Instance* cover = w.game().find(w.Top)) cover->alpha = std::max(cover->alpha - 0.03, 0.3);
         GravityOnBursts(w.bone1s);
     }
     if (tl.at(8660) || tl.at(8720)) RowAtSoul(3);
@@ -92,7 +92,7 @@ void GlyphVolleys(Wave_P2& w, const Timeline& tl) {
     if (tl.at(8970)) Burst(w.bone1, 10, w.bone1s);
     if (tl.at(9000)) RowAtSoul(5);
     if (tl.at(9050) || tl.at(9100) || tl.at(9150) || tl.at(9200))
-        GlyphRow(double(qv::game().random().range(290, 350)), 5);
+        GlyphRow(double(w.game().random().range(290, 350)), 5);
     if (tl.at(9180)) w.bone1 = Carrier(0, 5);
     if (tl.at(9250)) Burst(w.bone1, 10, w.bone1s);
     if (tl.at(9280)) GlyphRow(290, 5), GlyphRow(350, 5);
@@ -121,10 +121,11 @@ void MembersInTurn(Wave_P2& w, const Timeline& tl) {
 
 // 9950-11300: the three come back for good, the veil lifts and the screen whitens.
 void MembersReturn(Wave_P2& w, const Timeline& tl) {
+    GameRecords& rec = Records(w);
     Obj_Enemy_5* f = w.FightSet();
     if (f && tl.during(9950, 10050)) f->Irel.alpha += 0.05, f->Irel.HeadNum = 21;
     if (tl.every(10, 9950, 10000))
-        LoadSword(Player.x, Player.y, double(qv::game().random().range(-30, 30)), 30, false, false);
+        LoadSword(rec.Player.x, rec.Player.y, double(w.game().random().range(-30, 30)), 30, false, false);
     if (tl.during(10050, 10150)) {
         if (f) f->HESK.alpha += 0.05, f->HESK.HeadNum = 18, f->Irel.HeadNum = 22;
         GravityOnBursts(w.bone1s);
@@ -140,7 +141,7 @@ void MembersReturn(Wave_P2& w, const Timeline& tl) {
     if (tl.during(10350, 10850)) FadeCover(w.Top, -0.01);
     if (f && tl.at(10850)) f->Irel.HeadNum = 24;
     if (tl.during(10850, 11300)) {
-        if (qv::Instance* cover = qv::game().find(w.Top)) cover->blend = Colors::White;
+        if (qv::Instance* cover = w.game().find(w.Top)) cover->blend = Colors::White;
         FadeCover(w.Top, 1.0 / 300);
     }
 }

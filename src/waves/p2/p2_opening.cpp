@@ -135,16 +135,16 @@ void Wave_P2::OpeningBlow(const Timeline& tl) {
         if (!tl.at(kBlows[blow])) continue;
         Camera_Shake(8, 0, 20);
         for (int n = 1; n <= 8; ++n) {
-            if (n > 5 && qv::game().random().range(5, 8) < n) break;
-            qv::game().create<Obj_P2_1>(320, 280, -5)->blend = Colors::Red;
+            if (n > 5 && game().random().range(5, 8) < n) break;
+            game().create<Obj_P2_1>(320, 280, -5)->blend = Colors::Red;
         }
         if (qv::Instance* soul = Piece(Soul)) {
-            soul->sprite = qv::game().assets().spriteIndex("Spr_SoulAnimation");
+            soul->sprite = game().assets().spriteIndex("Spr_SoulAnimation");
             soul->frameSpeed = 0;
             soul->frame = blow;
         }
     }
-    if (auto* counter = qv::game().find<Obj_P2_2>(Text))
+    if (auto* counter = game().find<Obj_P2_2>(Text))
         for (const CounterStep& step : kCounter)
             if (tl.at(step.frame)) counter->Number = step.number;
 }

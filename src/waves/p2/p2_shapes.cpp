@@ -83,7 +83,8 @@ int Sword(double x, double y, double angle, double fireAfter, bool drives) {
 }
 
 int SwordAtSoul(double angle, double fireAfter, bool drives) {
-    return Sword(Player.x, Player.y, angle, fireAfter, drives);
+    GameRecords& rec = CurrentRecords();
+    return Sword(rec.Player.x, rec.Player.y, angle, fireAfter, drives);
 }
 
 double RandomWhole(long a, long b) {
@@ -96,8 +97,9 @@ int Blaster(double x, double y, double angle, double tx, double ty, double ta, d
 }
 
 double AimAtSoul(double tx, double ty) {
+    GameRecords& rec = CurrentRecords();
     // Screen y grows downward, angles turn counter-clockwise; a blaster at 0 fires straight down.
-    return std::atan2(-(Player.y - ty), Player.x - tx) * (180 / std::numbers::pi) + 90;
+    return std::atan2(-(rec.Player.y - ty), rec.Player.x - tx) * (180 / std::numbers::pi) + 90;
 }
 
 int AimedBlaster(double x, double y, double angle, double tx, double ty, double ease, double fireAfter,

@@ -35,23 +35,24 @@ int MakePart(const char* sprite, double x, double y, double depth) {
 }
 
 void ReplaceEnemy(int code) {
-    if (qv::Instance* enemy = qv::game().find(Enemy)) enemy->destroy();
+    if (qv::Instance* enemy = qv::game().find(CurrentRecords().Enemy)) enemy->destroy();
     SummonEnemy(code);
 }
 
 }  // namespace
 
 Obj_Enemy_4* Wave_P2::IntroSet() const {
-    return qv::game().find<Obj_Enemy_4>(Enemy);
+    return game().find<Obj_Enemy_4>(Records(*this).Enemy);
 }
 Obj_Enemy_5* Wave_P2::FightSet() const {
-    return qv::game().find<Obj_Enemy_5>(Enemy);
+    return game().find<Obj_Enemy_5>(Records(*this).Enemy);
 }
 
 void Wave_P2::onCreate() {
+    GameRecords& rec = Records(*this);
     timer = 0;
     StartMusic(Snd::MusicP2);
-    if (qv::game().find(Enemy)) ReplaceEnemy(kIntroPuppets);
+    if (game().find(rec.Enemy)) ReplaceEnemy(kIntroPuppets);
 
     Top = CreateSheet(Colors::Black, 1, Layer.Top);
     Top2 = MakeBar(320, 240, -8, 320, 400, Colors::White, 0);
@@ -59,19 +60,19 @@ void Wave_P2::onCreate() {
     DTM2 = MakePart("Spr_MachineGearLeft", 240, -240, -1);
     DTM3 = MakePart("Spr_MachineGearRight", 380, -240, -1);
     DTM4 = MakePart("Spr_MachinePanel", 320, -300, -3);
-    if (qv::Instance* panel = qv::game().find(DTM4)) panel->alpha = 0, panel->frameSpeed = 0;
+    if (qv::Instance* panel = game().find(DTM4)) panel->alpha = 0, panel->frameSpeed = 0;
     DTM5 = CreateSprite("Spr_MachineShade", 320, -130, -4);
-    if (qv::Instance* shade = qv::game().find(DTM5))
+    if (qv::Instance* shade = game().find(DTM5))
         shade->xscale = 100, shade->rotation = 180, shade->blend = Colors::Black;
     DTM6 = MakeBar(320, 480, -4, 320, 10, Colors::Black, 1);
     Soul = CreateSprite("Spr_SoulWhole", 320, 480, -6);
-    if (qv::Instance* soul = qv::game().find(Soul)) soul->blend = Colors::Red;
-    Obj_P2_2* counter = qv::game().create<Obj_P2_2>(320, 300, -6);
+    if (qv::Instance* soul = game().find(Soul)) soul->blend = Colors::Red;
+    Obj_P2_2* counter = game().create<Obj_P2_2>(320, 300, -6);
     counter->alpha = -2;
     Text = counter->id();
 
     Camera_Focus_Ext(320, 120, 560, 420, 1);
-    if (qv::Instance* enemy = qv::game().find(Enemy)) enemy->depth = -5;
+    if (qv::Instance* enemy = game().find(rec.Enemy)) enemy->depth = -5;
     if (Obj_Enemy_4* intro = IntroSet()) {
         intro->HESK.alpha = 0, intro->HESK.y = 480;
         intro->Irel.alpha = 0, intro->Irel.x = 640;
@@ -98,15 +99,16 @@ void Wave_P2::RunTimeline(const Timeline& tl) {
 }
 
 void Wave_P2::Assist() {
-    if (!qv::game().input().pressed(qv::Key::H) || NoobHeal <= 0) return;
+    GameRecords& rec = Records(*this);
+    if (!game().input().pressed(qv::Key::H) || NoobHeal <= 0) return;
     NoobHeal -= 1;
     LoadMusic(Snd::Assist, 1, false);
-    Player.Kr = 0;
-    Player.Hp = std::max(Player.Hp, kFightMaxHp);
+    rec.Player.Kr = 0;
+    rec.Player.Hp = std::max(rec.Player.Hp, kFightMaxHp);
 }
 
 void Wave_P2::Skip() {
-    if (!qv::game().input().pressed(qv::Key::C) || timer > kLastSkipFrame) return;
+    if (!game().input().pressed(qv::Key::C) || timer > kLastSkipFrame) return;
     timer = kLastSkipFrame;
     BringFightSet();
     SetStage();
@@ -117,12 +119,13 @@ void Wave_P2::RemoveOpeningPieces() {
 }
 
 void Wave_P2::BringFightSet() {
+    GameRecords& rec = Records(*this);
     RemoveOpeningPieces();
-    if (qv::Instance* enemy = qv::game().find(Enemy)) enemy->depth = Layer.Monster;
-    Player.MaxHp = kFightMaxHp;
-    Player.Hp = std::min(Player.Hp, kFightMaxHp);
-    if (qv::Instance* soul = qv::game().find(Player.Soul))
-        soul->sprite = qv::game().assets().spriteIndex("Spr_Soul50");
+    if (qv::Instance* enemy = game().find(rec.Enemy)) enemy->depth = Layer.Monster;
+    rec.Player.MaxHp = kFightMaxHp;
+    rec.Player.Hp = std::min(rec.Player.Hp, kFightMaxHp);
+    if (qv::Instance* soul = game().find(rec.Player.Soul))
+        soul->sprite = game().assets().spriteIndex("Spr_Soul50");
     ReplaceEnemy(kFightPuppets);
     if (Obj_Enemy_5* fight = FightSet()) {
         fight->HESK.ShakeMode = 1, fight->Zenk.ShakeMode = 1;
