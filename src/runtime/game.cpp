@@ -144,15 +144,18 @@ void Game::runEvent(Fn fn) {
 
 void Game::compact() {
     if (iterating_) return;
+    auto isDead = [](const Instance* in) { return !in->alive(); };
+    if (std::none_of(instances_.begin(), instances_.end(), [&](auto& in) { return isDead(in.get()); }))
+        return;
+    // The lists first: removing from instances_ frees the dead.
+    for (auto& list : kinds_)
+        if (list) std::erase_if(list->members, isDead);
     auto dead =
         std::remove_if(instances_.begin(), instances_.end(), [&](const std::unique_ptr<Instance>& in) {
             if (in->alive()) return false;
             byId_.erase(in->id_);
             return true;
         });
-    if (dead == instances_.end()) return;
-    for (auto& list : kinds_)
-        if (list) std::erase_if(list->members, [](Instance* in) { return !in->alive(); });
     instances_.erase(dead, instances_.end());
 }
 
