@@ -195,7 +195,7 @@ int run(const std::vector<std::string>& args) {
         return kExitFailure;
     }
     if (std::string missing = quorvane::MissingCatalogueAsset(assets); !missing.empty()) {
-        complain("the game's assets lack " + missing + " (in '" + assetDir() + "')");
+        complain("the game's assets in '" + assetDir() + "' do not match this build: " + missing);
         return kExitFailure;
     }
 

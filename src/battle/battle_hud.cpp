@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/sprite_ids.hpp"
 #include "battle_system.hpp"
 #include "core/catalogue.hpp"
 #include "runtime/format.hpp"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr double kPixelsPerHp = 1.2;
 constexpr double kLongestBarHp = 99;
-constexpr const char* kButtonSprite[] = {"", "Spr_Fight", "Spr_Act", "Spr_Items", "Spr_Mercy"};
+constexpr qv::SpriteId kButtonSprite[] = {{}, Spr_Fight, Spr_Act, Spr_Items, Spr_Mercy};
 
 }  // namespace
 
@@ -64,12 +65,12 @@ void Obj_UI::onStep() {
     }
     const qv::Input& in = game().input();
     if (in.pressed(qv::Key::Left)) {
-        PlaySound("Snd_Choice", 1);
+        PlaySound(Snd_Choice, 1);
         changed = true;
         choice -= 1;
     }
     if (in.pressed(qv::Key::Right)) {
-        PlaySound("Snd_Choice", 1);
+        PlaySound(Snd_Choice, 1);
         changed = true;
         choice += 1;
     }
@@ -77,7 +78,7 @@ void Obj_UI::onStep() {
     if (choice > 4) choice = 1;
     BattleSystem* battle = CurrentBattle();
     if (battle && battle->TakeConfirm()) {
-        PlaySound("Snd_Choice", 1);
+        PlaySound(Snd_Choice, 1);
         const char* menus[] = {States.FightChooseEnemy, States.ActChooseEnemy, States.ItemMenu,
                                States.MercyMenu};
         State = menus[choice - 1];
@@ -89,10 +90,9 @@ void Obj_UI::onDraw() {
     const ButtonRecord* buttons[] = {nullptr, Fight, Act, Items, Mercy};
     bool attacking = State == States.Attacking;
     for (int n = 1; n <= 4; ++n) {
-        int sprite = game().assets().spriteIndex(kButtonSprite[n]);
-        if (!buttons[n] || sprite < 0) continue;
+        if (!buttons[n]) continue;
         int frame = !attacking && n == choice ? 1 : 0;
-        r.drawSprite(sprite, frame, buttons[n]->x, buttons[n]->y, 1, 1, buttons[n]->rotation);
+        r.drawSprite(kButtonSprite[n], frame, buttons[n]->x, buttons[n]->y, 1, 1, buttons[n]->rotation);
     }
     DrawStatus();
 }
@@ -100,10 +100,9 @@ void Obj_UI::onDraw() {
 void Obj_UI::DrawStatus() const {
     qv::Renderer& r = game().renderer();
     double ox = UISettings.x, oy = UISettings.y;
-    if (const qv::Font* f = FontByName("Font_UI"))
+    if (const qv::Font* f = FontById(Font_UI))
         r.drawText(*f, 30 + ox, 400 + oy, Player.Name + "   Lv " + qv::formatNumber(Player.Lv));
-    int hpLabel = game().assets().spriteIndex("Spr_Hp");
-    if (hpLabel >= 0) r.drawSprite(hpLabel, 0, 255 + ox, 410 + oy);
+    r.drawSprite(Spr_Hp, 0, 255 + ox, 410 + oy);
 
     HpBarLayout l = LayoutHpBar(Player.Hp, Player.MaxHp, Player.Kr, Player.HurtMode);
     r.drawRect(277 + ox, 400 + oy, l.barEnd + ox, 420 + oy, Player.Hpcolor1);
@@ -112,11 +111,8 @@ void Obj_UI::DrawStatus() const {
         r.drawRect(l.krStart + ox, 400 + oy, l.hpEnd + ox, 420 + oy, kKrColor);
 
     Color numbers = Player.Kr != 0 ? kKrColor : Colors::White;
-    if (Player.HurtMode != 1) {
-        int krLabel = game().assets().spriteIndex("Spr_Kr");
-        if (krLabel >= 0) r.drawSprite(krLabel, 0, l.labelX + ox, 410 + oy, 1, 1, 0, numbers);
-    }
-    if (const qv::Font* f = FontByName("Font_UI"))
+    if (Player.HurtMode != 1) r.drawSprite(Spr_Kr, 0, l.labelX + ox, 410 + oy, 1, 1, 0, numbers);
+    if (const qv::Font* f = FontById(Font_UI))
         r.drawText(*f, l.numbersX + ox, 400 + oy, HpNumbers(Player.Hp, Player.MaxHp), numbers);
 }
 

@@ -21,7 +21,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr int kFontDialogue = 8;
 constexpr double kTypeSpeed = 5;
 constexpr double kChoicePriority = 0.5;
 
@@ -40,7 +39,7 @@ bool In(const char* state) {
     return State == state;
 }
 void Choice() {
-    PlaySound("Snd_Choice", kChoicePriority);
+    PlaySound(Snd_Choice, kChoicePriority);
 }
 // X leaves a menu for the state it came from.
 bool BackTo(const char* state) {
@@ -51,7 +50,7 @@ bool BackTo(const char* state) {
 }
 // Every battle text stands in the same place and types the same way.
 int DialogueText(const Pages& pages) {
-    return CreateText(61, 273, Layer.Dialogue, pages, kFontDialogue, Snd::Voice, kTypeSpeed)->id();
+    return CreateText(61, 273, Layer.Dialogue, pages, Font_Dialogue, Snd_Voice, kTypeSpeed)->id();
 }
 
 // One step of a list cursor, clamped to the entries (the sound plays also at the ends).
@@ -169,7 +168,7 @@ void BattleSystem::StepFighting(EnemyBase* enemy) {
     if (FightMode == 1) {
         Aim += kAimStep;
         if (FightTimer <= kLastAimFrame && TakeConfirm()) {
-            PlaySound("Snd_Slice", 0.6);
+            PlaySound(Snd_Slice, 0.6);
             FightTimer = 0;
             FightMode = 2;
         }
@@ -183,7 +182,7 @@ void BattleSystem::StepFighting(EnemyBase* enemy) {
 
 void BattleSystem::StepAttack(EnemyBase* enemy) {
     if (FightTimer == kHitFrame && !enemy->CanMiss) {
-        LoadMusic(Snd::Damage, 1, false);
+        LoadMusic(Snd_Damage, 1, false);
         enemy->Hp = std::max(0.0, enemy->Hp - HitNum());
     }
     if (FightTimer != kOutcomeFrame) return;
@@ -192,7 +191,7 @@ void BattleSystem::StepAttack(EnemyBase* enemy) {
         Player.Money += enemy->Money;
         Player.Exp += enemy->Exp;
         MusicStop(Music);
-        LoadMusic(Snd::Victory, 1, false);
+        LoadMusic(Snd_Victory, 1, false);
         Say(KillText(enemy->Money, enemy->Exp));
         State = States.Win;
         return;
@@ -257,7 +256,7 @@ void BattleSystem::StepMercyMenu(EnemyBase* enemy) {
     if (entry == 1) {
         if (enemy && enemy->CanMercy) {
             enemy->alpha = 0.7;
-            LoadMusic(Snd::Victory, 1, false);
+            LoadMusic(Snd_Victory, 1, false);
             MusicStop(Music);
             Player.Money += enemy->Money;
             Say(SpareText(enemy->Money));

@@ -20,7 +20,7 @@ void EnemyBase::Dust() {
     if (Player.Exp >= kExpPerLevel) {
         Player.Exp = std::fmod(Player.Exp, kExpPerLevel);
         Player.Lv += 1;
-        LoadMusic(Snd::Dust, 1, false);
+        LoadMusic(Snd_Dust, 1, false);
     }
 }
 

@@ -10,9 +10,8 @@
 namespace quorvane {
 
 namespace {
-constexpr int kSelectSound = 28;  // Snd_Select
 void PlaySelect() {
-    LoadMusic(kSelectSound, 1, false);
+    LoadMusic(Snd_Select, 1, false);
 }
 }  // namespace
 
@@ -100,7 +99,7 @@ std::vector<DebugLine> Obj_Main::DebugLines() const {
 
 void Obj_Main::onDraw() {
     if (!Debug) return;
-    const qv::Font* font = FontByName("Font_Text");
+    const qv::Font* font = FontById(Font_Text);
     if (!font) return;
     // Read before the view changes: the mouse page asks the view for room coordinates.
     std::vector<DebugLine> lines = DebugLines();

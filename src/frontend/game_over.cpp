@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "assets/sprite_ids.hpp"
 #include "core/catalogue.hpp"
 #include "core/driver.hpp"
 #include "core/helpers.hpp"
@@ -12,7 +13,6 @@
 namespace quorvane {
 
 namespace {
-constexpr int kFontDialogue = 8;
 constexpr double kTypingSpeed = 8;
 constexpr double kTitleFadeLength = 30;
 constexpr double kGravity = 0.3, kFallenY = 500;
@@ -27,13 +27,13 @@ constexpr const char* kClosingLines[] = {
 void GameOverSystem::onStep() {
     qv::Game& g = game();
     timer += 1;
-    if (timer == kCrackAt) PlaySound("Snd_Die", 0.6);
+    if (timer == kCrackAt) PlaySound(Snd_Die, 0.6);
     if (timer == kBurstAt) Burst();
-    if (timer == kTitleAt) LoadMusic(Snd::GameOverMusic, 1, true);
+    if (timer == kTitleAt) LoadMusic(Snd_GameOverMusic, 1, true);
     if (timer == kLineAt) {
         long pick = g.random().range(1, long(std::size(kClosingLines)));
         Dialogue =
-            CreateText(100, 348, depth, {kClosingLines[pick - 1]}, kFontDialogue, Snd::Voice, kTypingSpeed)
+            CreateText(100, 348, depth, {kClosingLines[pick - 1]}, Font_Dialogue, Snd_Voice, kTypingSpeed)
                 ->id();
     }
     if (timer >= kTitleAt && g.input().released(qv::Key::Z)) GameReload();
@@ -42,7 +42,7 @@ void GameOverSystem::onStep() {
 }
 
 void GameOverSystem::Burst() {
-    PlaySound("Snd_Break", 0.6);
+    PlaySound(Snd_Break, 0.6);
     long pieces = game().random().range(7, 10);
     for (long i = 0; i < pieces; ++i) {
         auto* piece = game().create<Obj_Soul_Pieces>(Player.x, Player.y, 0);
@@ -54,14 +54,13 @@ void GameOverSystem::Burst() {
 
 void GameOverSystem::onDraw() {
     qv::Renderer& r = game().renderer();
-    const qv::AssetStore& assets = game().assets();
     if (timer <= kCrackAt) {
-        r.drawSprite(assets.spriteIndex("Spr_Soul"), 0, Player.x, Player.y, 1, 1, 0, Player.State);
+        r.drawSprite(Spr_Soul, 0, Player.x, Player.y, 1, 1, 0, Player.State);
     } else if (timer <= kBurstAt) {
-        r.drawSprite(assets.spriteIndex("Spr_Soul_Broken"), 0, Player.x, Player.y, 1, 1, 0, Player.State);
+        r.drawSprite(Spr_Soul_Broken, 0, Player.x, Player.y, 1, 1, 0, Player.State);
     } else if (timer >= kTitleAt) {
         double a = std::min(1.0, (timer - kTitleAt) / kTitleFadeLength);
-        r.drawSprite(assets.spriteIndex("Spr_DeathText"), 0, 320, 35, 1, 1, 0, Colors::White, a);
+        r.drawSprite(Spr_DeathText, 0, 320, 35, 1, 1, 0, Colors::White, a);
     }
 }
 
@@ -71,7 +70,7 @@ void GameOverSystem::dumpFields(nlohmann::json& out) const {
 }
 
 void Obj_Soul_Pieces::onCreate() {
-    sprite = game().assets().spriteIndex("Spr_Soul_Piece");
+    sprite = Spr_Soul_Piece;
     // A slow tumble through the shard's frames.
     frameSpeed = 0.2;
     xspeed = double(game().random().range(-300, 300)) / 100;

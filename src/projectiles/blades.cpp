@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/sound_ids.hpp"
+#include "assets/sprite_ids.hpp"
 #include "bullet.hpp"
 #include "core/angles.hpp"
 #include "core/camera.hpp"
@@ -19,10 +21,6 @@ namespace quorvane {
 
 namespace {
 
-int Sprite(const char* name) {
-    return qv::game().assets().spriteIndex(name);
-}
-
 // The main soul's shield, hidden or not.
 qv::Instance* Shield() {
     Obj_Player_Soul* soul = MainSoul();
@@ -31,7 +29,7 @@ qv::Instance* Shield() {
 }  // namespace
 
 void Obj_Knife::onCreate() {
-    sprite = Sprite("Spr_Knife");
+    sprite = Spr_Knife;
     frameSpeed = 0;
 }
 
@@ -44,7 +42,7 @@ void Obj_Knife::onStep() {
         rotation = Lerp(rotation, _angle, 3);
     }
     if (SameNumber(timer, firetimer)) {
-        if (fire) PlayAtGain(Sound::KnifeFire, 1);
+        if (fire) PlayAtGain(Snd_KnifeFire, 1);
         direction = rotation + 90;
         speed = -5;
     }
@@ -66,7 +64,7 @@ void Obj_Knife::dumpFields(nlohmann::json& out) const {
 }
 
 void Obj_Sword::onCreate() {
-    sprite = Sprite("Spr_Sword");
+    sprite = Spr_Sword;
     frameSpeed = 0;
 }
 
@@ -78,8 +76,8 @@ void Obj_Sword::SetIrelBody(int frame) const {
 void Obj_Sword::Strike() {
     if (change) SetIrelBody(2);
     visible = false;
-    if (fire) PlayAtGain(Sound::SwordFire, 0.6);
-    bullet = SummonBullet("Spr_Pixel", x, y, rotation, Colors::White, 0, 0, 0, false);
+    if (fire) PlayAtGain(Snd_SwordFire, 0.6);
+    bullet = SummonBullet(Spr_Pixel, x, y, rotation, Colors::White, 0, 0, 0, false);
     if (qv::Instance* blade = game().find(bullet)) {
         blade->xscale = 3;
         blade->yscale = 640;  // 1280 pixels: across the view at any rotation
@@ -91,7 +89,7 @@ void Obj_Sword::Strike() {
 void Obj_Sword::onStep() {
     timer += 1;
     if (SameNumber(timer, 1) && change) SetIrelBody(1);
-    if (timer < firetimer - kTiny && std::fmod(timer, 5) < kTiny && intro) PlayAtGain(Sound::SwordIntro, 0.6);
+    if (timer < firetimer - kTiny && std::fmod(timer, 5) < kTiny && intro) PlayAtGain(Snd_SwordIntro, 0.6);
     if (SameNumber(timer, firetimer)) Strike();
     if (SameNumber(timer, firetimer + 2) && change) SetIrelBody(3);
     if (timer >= firetimer + 20 - kTiny)
@@ -135,7 +133,7 @@ void Obj_Sword::dumpFields(nlohmann::json& out) const {
 void Obj_Arrow::PreviewShield() {
     double d = std::hypot(Player.x - x, Player.y - y);
     double a = direction * kDegToRad;
-    int id = CreateSprite("Spr_Pixel", x + d / 2 * std::cos(a), y - d / 2 * std::sin(a), depth);
+    int id = CreateSprite(Spr_Pixel, x + d / 2 * std::cos(a), y - d / 2 * std::sin(a), depth);
     qv::Instance* strip = game().find(id);
     strip->xscale = d / 2;
     strip->yscale = 5;
@@ -169,14 +167,14 @@ void Obj_Arrow::onStep() {
     spawntimer += 1;
     blend = color;
     if (tag == "Yellow") {
-        sprite = Sprite("Spr_Arrow_Unusual");
+        sprite = Spr_Arrow_Unusual;
         Swing();
     } else {
-        sprite = Sprite("Spr_Arrow_Normal");
+        sprite = Spr_Arrow_Normal;
         PreviewShield();
     }
     if (qv::Instance* shield = Shield(); shield && qv::placeMeeting(*this, x, y, *shield)) {
-        PlayAtGain(Sound::SoulTurn, 1);
+        PlayAtGain(Snd_SoulTurn, 1);
         Remove();
         return;
     }

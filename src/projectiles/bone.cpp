@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/sound_ids.hpp"
+#include "assets/sprite_ids.hpp"
 #include "core/angles.hpp"
 #include "core/camera.hpp"
 #include "factory.hpp"
@@ -20,16 +22,12 @@ struct Vec {
 Vec Unit(double degrees) {
     return {std::cos(degrees * kDegToRad), -std::sin(degrees * kDegToRad)};
 }
-
-int Sprite(const char* name) {
-    return qv::game().assets().spriteIndex(name);
-}
 }  // namespace
 
 void Obj_Bone::onCreate() {
     _x = x;
     _y = y;
-    sprite = Sprite("Spr_Bone");
+    sprite = Spr_Bone;
     frameSpeed = 0;
     xscale = 3;  // the shaft is drawn three times as wide as its sprite
     for (int* cap : {&Collision1, &Collision2}) {
@@ -64,7 +62,7 @@ void Obj_Bone::onStep() {
     spawntimer += 1;
     advanceBase(*this);
     UpdateLength();
-    int capSprite = Sprite(tag == 2 ? "Spr_Brannic_Bone" : "Spr_Drune_Bone");
+    int capSprite = tag == 2 ? Spr_Brannic_Bone : Spr_Drune_Bone;
     for (int cap : {Collision1, Collision2})
         if (qv::Instance* top = game().find(cap)) top->sprite = capSprite;
     applyWobbles(*this, spawntimer);
@@ -159,7 +157,7 @@ void Obj_BoneWall::RaiseRow() {
         bone->use_system_destroy = false;
         bones.insert(bones.begin(), id);
     }
-    if (fire) PlayAtGain(Sound::BoneRise, 1);
+    if (fire) PlayAtGain(Snd_BoneRise, 1);
     Camera_Shake(5, 5, 5);
 }
 

@@ -1,5 +1,6 @@
 #include "factory.hpp"
 
+#include "assets/sound_ids.hpp"
 #include "blades.hpp"
 #include "blaster.hpp"
 #include "bone.hpp"
@@ -12,10 +13,6 @@
 namespace quorvane {
 
 namespace {
-int SpriteIndex(const std::string& name) {
-    return qv::game().assets().spriteIndex(name);
-}
-
 template <class T>
 T* Make(double x, double y, double depth) {
     return qv::game().create<T>(x, y, depth);
@@ -38,19 +35,15 @@ int MakeRectangle(double x, double y, double angle, double xspeed, double yspeed
 }
 }  // namespace
 
-int CreateSprite(int sprite, double x, double y, double depth) {
+int CreateSprite(qv::SpriteId sprite, double x, double y, double depth) {
     auto* s = Make<Obj_Sprite>(x, y, depth);
     s->sprite = sprite;
     s->frameSpeed = 0;
     return s->id();
 }
 
-int CreateSprite(const std::string& sprite, double x, double y, double depth) {
-    return CreateSprite(SpriteIndex(sprite), x, y, depth);
-}
-
-int SummonBullet(int sprite, double x, double y, double angle, Color color, double xspeed, double yspeed,
-                 double anglespeed, bool usemask) {
+int SummonBullet(qv::SpriteId sprite, double x, double y, double angle, Color color, double xspeed,
+                 double yspeed, double anglespeed, bool usemask) {
     auto* b = Make<Obj_Bullet>(x, y, Layer.Bullet);
     b->sprite = sprite;
     b->frameSpeed = 0;
@@ -62,11 +55,6 @@ int SummonBullet(int sprite, double x, double y, double angle, Color color, doub
     b->usemask = usemask;
     b->visible = !usemask;
     return b->id();
-}
-
-int SummonBullet(const std::string& sprite, double x, double y, double angle, Color color, double xspeed,
-                 double yspeed, double anglespeed, bool usemask) {
-    return SummonBullet(SpriteIndex(sprite), x, y, angle, color, xspeed, yspeed, anglespeed, usemask);
 }
 
 int MakeBone(double x, double y, double angle, Color color, double xspeed, double yspeed, double anglespeed,
@@ -92,7 +80,7 @@ int MakeBoneWall(double x, double y, double angle, double xscale, double yscale,
     w->spawntimer = spawntimer;
     w->firetimer = firetimer;
     w->fire = fire;
-    if (sound) PlayAtGain(Sound::BoneWallWarn, 1);
+    if (sound) PlayAtGain(Snd_BoneWallWarn, 1);
     return w->id();
 }
 
@@ -107,7 +95,7 @@ int MakeOB(double x, double y, double angle, Color color, double _x, double _y, 
     b->Speed = Speed;
     b->firetimer = firetimer;
     b->Fire = Fire;
-    if (sound) PlayAtGain(Sound::BlasterCharge, 0.6);
+    if (sound) PlayAtGain(Snd_BlasterCharge, 0.6);
     return b->id();
 }
 
@@ -128,7 +116,7 @@ int MakeKnife(double x, double y, double angle, Color color, double _x, double _
     k->_angle = _angle;
     k->firetimer = firetimer;
     k->fire = fire;
-    if (sound) PlayAtGain(Sound::KnifeAppear, 2);
+    if (sound) PlayAtGain(Snd_KnifeAppear, 2);
     return k->id();
 }
 

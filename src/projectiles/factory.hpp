@@ -5,17 +5,13 @@
 // Angles are degrees counter-clockwise, speeds pixels per frame, colours packed as qv::Color.
 #include <string>
 
+#include "runtime/asset_ids.hpp"
 #include "runtime/image.hpp"
 
 namespace quorvane {
 
-// Sprites by index; the name overloads look the sprite up (an unknown name gives no sprite).
-int CreateSprite(int sprite, double x, double y, double depth);
-int CreateSprite(const std::string& sprite, double x, double y, double depth);
-
-int SummonBullet(int sprite, double x, double y, double angle, qv::Color color, double xspeed, double yspeed,
-                 double anglespeed, bool usemask);
-int SummonBullet(const std::string& sprite, double x, double y, double angle, qv::Color color, double xspeed,
+int CreateSprite(qv::SpriteId sprite, double x, double y, double depth);
+int SummonBullet(qv::SpriteId sprite, double x, double y, double angle, qv::Color color, double xspeed,
                  double yspeed, double anglespeed, bool usemask);
 
 int MakeBone(double x, double y, double angle, qv::Color color, double xspeed, double yspeed,

@@ -2,12 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/sprite_ids.hpp"
 #include "runtime/game.hpp"
 
 namespace quorvane {
 
 void Obj_Plateform::onCreate() {
-    sprite = game().assets().spriteIndex("Spr_Plateform");
+    sprite = Spr_Plateform;
     visible = false;  // drawn through the mask
     temp1 = _x = x;
     temp2 = _y = y;

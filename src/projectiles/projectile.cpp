@@ -47,7 +47,7 @@ bool InAttackTurn() {
     return State == States.Attacking;
 }
 
-void PlayAtGain(int sound, double gain) {
+void PlayAtGain(qv::SoundId sound, double gain) {
     LoadMusic(sound, gain, false);
 }
 

@@ -3,6 +3,7 @@
 // souls' hit boxes, the removal test, drawing through the arena mask and being shot down by the
 // yellow soul's shots. Each kind runs these pieces in its own order from its own events.
 #include "core/globals.hpp"
+#include "runtime/asset_ids.hpp"
 #include "runtime/instance.hpp"
 
 namespace quorvane {
@@ -46,15 +47,9 @@ public:
     const char* objectName() const override { return T::kName; }
 };
 
-// The projectiles' sounds, by catalogue number.
-namespace Sound {
-constexpr int KnifeAppear = 3, SoulTurn = 6, KnifeFire = 9, BoneWallWarn = 15, BlasterCharge = 22,
-              BlasterFire = 32, SwordIntro = 34, SwordFire = 36, BoneRise = 38;
-}  // namespace Sound
-
 bool InAttackTurn();  // the battle state is Attacking
 // A sound of the catalogue by number, at a gain (never looped).
-void PlayAtGain(int sound, double gain);
+void PlayAtGain(qv::SoundId sound, double gain);
 
 // Removes what a handle names, if it still exists: through its own Remove for attack pieces.
 void RemoveHandle(int id);

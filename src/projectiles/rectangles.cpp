@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/sprite_ids.hpp"
 #include "core/angles.hpp"
 #include "projectile.hpp"
 #include "runtime/collision.hpp"
@@ -13,10 +14,6 @@
 namespace quorvane {
 
 namespace {
-int PixelSprite() {
-    return qv::game().assets().spriteIndex("Spr_Pixel");
-}
-
 // Motion per frame, then a tenth of the way to the target size (the arena eases by an eighth).
 template <class Box>
 void MoveAndEase(Box& box) {
@@ -101,8 +98,8 @@ void Obj_Arena_Copy_Rectangle_CantIn::onStep() {
 void Obj_Arena_Copy_Rectangle_CantIn::onDraw() {
     if (!Draw_BackGround) return;
     qv::Renderer& r = game().renderer();
-    r.drawSprite(PixelSprite(), 0, x, y, xscale / 2 + 5, yscale / 2 + 5, rotation, Colors::White, 1);
-    r.drawSprite(PixelSprite(), 0, x, y, xscale / 2, yscale / 2, rotation, Colors::Black, 1);
+    r.drawSprite(Spr_Pixel, 0, x, y, xscale / 2 + 5, yscale / 2 + 5, rotation, Colors::White, 1);
+    r.drawSprite(Spr_Pixel, 0, x, y, xscale / 2, yscale / 2, rotation, Colors::Black, 1);
 }
 
 void Obj_Arena_Copy_Rectangle_CantIn::Remove() {

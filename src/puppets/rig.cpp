@@ -7,23 +7,23 @@
 
 namespace quorvane {
 
-void Parts::Part(const char* sprite, int frame, double x, double y, double rotation, double alpha) {
-    if (!sprite) return;
+void Parts::Part(qv::SpriteId sprite, int frame, double x, double y, double rotation, double alpha) {
+    if (sprite < 0) return;
     PartDraw d;
     d.sprite = sprite, d.frame = frame, d.x = x, d.y = y, d.rotation = rotation, d.alpha = alpha;
     list_.push_back(d);
 }
 
-void Parts::Legs(const char* sprite, Corner tl, Corner tr, Corner br, Corner bl, double alpha) {
-    if (!sprite) return;
+void Parts::Legs(qv::SpriteId sprite, Corner tl, Corner tr, Corner br, Corner bl, double alpha) {
+    if (sprite < 0) return;
     PartDraw d;
     d.sprite = sprite, d.alpha = alpha, d.stretched = true;
     d.quad[0] = tl, d.quad[1] = tr, d.quad[2] = br, d.quad[3] = bl;
     list_.push_back(d);
 }
 
-const char* Pick(int n, std::initializer_list<const char*> oneBased) {
-    if (n < 1 || n > int(oneBased.size())) return nullptr;
+qv::SpriteId Pick(int n, std::initializer_list<qv::SpriteId> oneBased) {
+    if (n < 1 || n > int(oneBased.size())) return {};
     return oneBased.begin()[n - 1];
 }
 

@@ -51,7 +51,7 @@ public:
     }
 
     void onDraw() override {
-        const qv::Font* font = FontByName("Font_UI");
+        const qv::Font* font = FontById(Font_UI);
         PuppetEnemy* e = game().find<PuppetEnemy>(enemy_);
         if (!font || !e) return;
         qv::Renderer& r = game().renderer();

@@ -45,7 +45,7 @@ public:
 
     // Starts a sound; returns its handle (> 0), or -4 when the sound is unknown or was dropped
     // for lower priority than every playing voice.
-    int play(int soundIndex, double priority, bool loop, double gain = 1);
+    int play(SoundId sound, double priority, bool loop, double gain = 1);
     int play(const std::string& name, double priority, bool loop, double gain = 1);
     void setGain(int handle, double gain, double milliseconds);
     double gain(int handle) const;
@@ -72,7 +72,7 @@ private:
     // A fixed table, so the audio callback never allocates; a free slot has handle 0.
     struct Voice {
         int handle = 0;
-        int sound = -1;
+        SoundId sound;
         int64_t cursor = 0;  // next sample to play
         int64_t clock = 0;   // where the frames say the voice is: its reported position
         double priority = 0;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/sprite_ids.hpp"
 #include "core/angles.hpp"
 #include "core/helpers.hpp"
 #include "extra_soul.hpp"
@@ -17,10 +18,6 @@
 namespace quorvane {
 
 namespace {
-int PixelSprite() {
-    return qv::game().assets().spriteIndex("Spr_Pixel");
-}
-
 // Does the soul's own shape meet any interior piece?
 bool TouchesAnyInterior(const qv::Instance& soul) {
     return qv::placeMeeting<Obj_Arena_MainCollision>(qv::game(), soul, soul.x, soul.y) != nullptr;
@@ -34,13 +31,13 @@ bool WallsFeel(const qv::Instance& interior, const qv::Instance* soul) {
 }  // namespace
 
 void Obj_Arena_MainCollision::onCreate() {
-    sprite = PixelSprite();
+    sprite = Spr_Pixel;
     frameSpeed = 0;
     visible = false;
 }
 
 void Obj_Arena_Collision::onCreate() {
-    sprite = PixelSprite();
+    sprite = Spr_Pixel;
     frameSpeed = 0;
     visible = false;
 }
@@ -87,7 +84,7 @@ void Obj_Arena_Collision::dumpFields(nlohmann::json& out) const {
 }
 
 void ArenaBox::CreatePieces(double pieceDepth) {
-    BackGround = CreateSprite(PixelSprite(), x, y, depth + 1);
+    BackGround = CreateSprite(Spr_Pixel, x, y, depth + 1);
     Collision = game().create<Obj_Arena_MainCollision>(x, y, pieceDepth)->id();
     for (int* wall : {&Collision1, &Collision2, &Collision3, &Collision4})
         *wall = game().create<Obj_Arena_Collision>(x, y, Layer.Arena)->id();
@@ -151,12 +148,11 @@ void ArenaBox::onEndStep() {
 
 void ArenaBox::onDraw() {
     if (Draw_BackGround)
-        game().renderer().drawSprite(PixelSprite(), 0, x, y, xscale / 2, yscale / 2, rotation, Colors::Black,
-                                     1);
+        game().renderer().drawSprite(Spr_Pixel, 0, x, y, xscale / 2, yscale / 2, rotation, Colors::Black, 1);
 }
 
 void ArenaBox::DrawWindow(qv::Renderer& r) const {
-    r.drawSprite(PixelSprite(), 0, x, y, xscale / 2, yscale / 2, rotation, Colors::White, 1);
+    r.drawSprite(Spr_Pixel, 0, x, y, xscale / 2, yscale / 2, rotation, Colors::White, 1);
 }
 
 void ArenaBox::dumpFields(nlohmann::json& out) const {

@@ -62,7 +62,7 @@ public:
     }
 
     void onDraw() override {
-        const qv::Font* f = FontByName("Font_Plain");
+        const qv::Font* f = FontById(Font_Plain);
         if (!f) return;
         game().renderer().drawText(*f, 20, 20, "R I Y U O B G: modes   J: turn gravity   K: slam");
         game().renderer().drawText(*f, 20, 44, "T: turn the box   M: resize it   P / L: platforms");

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/sprite_ids.hpp"
 #include "core/angles.hpp"
 #include "core/camera.hpp"
 #include "core/catalogue.hpp"
@@ -14,7 +15,6 @@
 namespace quorvane {
 
 namespace {
-constexpr int kSoundImpact = 14;  // Snd_Impact
 
 bool InState(const char* name) {
     return State == name;
@@ -34,8 +34,8 @@ int CreateSoul() {
 
 void Obj_Player_Soul::Run() {
     State = SoulMode::Run;
-    PlaySound("Snd_Run", 0.6);
-    sprite = game().assets().spriteIndex("Spr_Soul_Run");
+    PlaySound(Snd_Run, 0.6);
+    sprite = Spr_Soul_Run;
     frame = 0;
     frameSpeed = 0.2;
 }
@@ -133,7 +133,7 @@ void Obj_Player_Soul::onEndStep() {
 void Obj_Player_Soul::LandSlam() {
     Camera_Shake(5, 5, 5);
     slam = false;
-    LoadMusic(kSoundImpact, 0.6, false);
+    LoadMusic(Snd_Impact, 0.6, false);
 }
 
 void Obj_Player_Soul::dumpFields(nlohmann::json& out) const {

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "arena.hpp"
+#include "assets/sound_ids.hpp"
+#include "assets/sprite_ids.hpp"
 #include "core/angles.hpp"
 #include "core/helpers.hpp"
 #include "projectiles/factory.hpp"
@@ -17,7 +19,6 @@
 namespace quorvane {
 
 namespace {
-constexpr int kSoundShot = 4;  // Snd_SoulShot
 
 bool Near(double a, double b) {
     return std::abs(a - b) < 1e-6;
@@ -35,7 +36,7 @@ int SoulBody::MakeShadow(const char* tag, Color colour, double angle) const {
 }
 
 void SoulBody::onCreate() {
-    sprite = game().assets().spriteIndex("Spr_Soul");
+    sprite = Spr_Soul;
     mask = sprite;  // the containment's shape stays the heart's square whatever heart is shown
     frameSpeed = 0;
     blend = Colors::Red;
@@ -49,7 +50,7 @@ void SoulBody::CreateBoxes() {
 }
 
 void SoulBody::CreateCoverShield() {
-    cover = CreateSprite("Spr_SoulCover", x, y, depth + 1);
+    cover = CreateSprite(Spr_SoulCover, x, y, depth + 1);
     if (qv::Instance* c = game().find(cover)) c->alpha = 0;
     auto* s = game().create<Obj_Player_Shield>(x, y, Layer.Bullet - 1);
     s->alpha = 0;
@@ -124,7 +125,7 @@ void SoulBody::MoveByKeys(const SoulKeys& keys, double step, double sign) {
 }
 
 void SoulBody::Shoot() {
-    LoadMusic(kSoundShot, 0.6, false);
+    LoadMusic(Snd_SoulShot, 0.6, false);
     st = 0;
     auto* shot = game().create<Obj_PBullet>(x, y, Layer.Player);
     shot->rotation = rotation - 180;

@@ -16,7 +16,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr int kStarFont = 3;  // Font_Text
 constexpr double kFadeStep = 0.15;
 constexpr double kBangSpace = 5;  // either side of "!"
 constexpr double kStarWidth = 22;
@@ -38,12 +37,12 @@ EnemyBase* CurrentEnemy() {
 
 }  // namespace
 
-TextCreater* CreateText(double x, double y, double depth, const Pages& pages, int font, int voice,
-                        double speed) {
+TextCreater* CreateText(double x, double y, double depth, const Pages& pages, qv::FontId font,
+                        qv::SoundId voice, double speed) {
     TextCreater* box = qv::game().create<TextCreater>(x, y, depth);
     // An empty list still gives one (empty) page, so the box ends at once instead of holding nothing.
     box->Text = pages.empty() ? Pages{""} : pages;
-    box->Font = font;
+    box->Font = font.index;
     box->Sound = voice;
     box->Speed = TypingSpeed(speed);
     box->ParsePage();
@@ -119,7 +118,7 @@ void TextCreater::onStep() {
 const qv::Font* TextCreater::CurrentFont() const {
     // A font missing from the assets falls back to the default one.
     const qv::Font* f = FontByNumber(Font);
-    return f ? f : FontByNumber(kStarFont);
+    return f ? f : FontById(Font_Text);
 }
 
 void TextCreater::ApplyTags(int i) {
@@ -128,7 +127,7 @@ void TextCreater::ApplyTags(int i) {
         const Markup& m = marks_[k];
         switch (m.kind) {
         case Markup::Star:
-            if (const qv::Font* f = FontByNumber(kStarFont))
+            if (const qv::Font* f = FontById(Font_Text))
                 game().renderer().drawText(*f, x + Xoffset, y + Yoffset, U"*", penColor_, penAlpha_);
             Xoffset += kStarWidth;
             break;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/sprite_ids.hpp"
 #include "backdrop_pieces.hpp"
 #include "projectiles/rain.hpp"
 #include "runtime/game.hpp"
@@ -17,10 +18,9 @@ bool Every(double timer, int k) {
     return std::fmod(timer, k) == 0;
 }
 
-void Draw(const char* sprite, double x, double y, double xscale, double yscale, double angle, Color colour,
+void Draw(qv::SpriteId sprite, double x, double y, double xscale, double yscale, double angle, Color colour,
           double alpha) {
-    int index = qv::game().assets().spriteIndex(sprite);
-    if (index >= 0) qv::game().renderer().drawSprite(index, 0, x, y, xscale, yscale, angle, colour, alpha);
+    qv::game().renderer().drawSprite(sprite, 0, x, y, xscale, yscale, angle, colour, alpha);
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void Obj_BG::onStep() {
 
 void Obj_BG::onDraw() {
     if (P1) DrawPulsingFrames();
-    if (EncounterBG) Draw("Spr_Encounter", 320, 253, 1, 1, 0, Colors::White, 1);
+    if (EncounterBG) Draw(Spr_Encounter, 320, 253, 1, 1, 0, Colors::White, 1);
     DrawGradients();
     if (DrawDtm) DrawMachine();
 }
@@ -72,7 +72,7 @@ void Obj_BG::DrawPulsingFrames() {
         {145 + 60 * std::sin(s + 2), 110 + 60 * std::sin(s + 2), 140},
     };
     for (const Copy& c : copies)
-        Draw("Spr_P1", 320, 240, c.w / 640, c.h / 480, 0, qv::makeColor(c.grey, c.grey, c.grey), 1);
+        Draw(Spr_P1, 320, 240, c.w / 640, c.h / 480, 0, qv::makeColor(c.grey, c.grey, c.grey), 1);
 }
 
 void Obj_BG::DrawGradients() {
@@ -89,21 +89,21 @@ void Obj_BG::DrawGradients() {
         {Grad4, 640 + Grad4x, 240, 270, Grad4c, Grad4alpha},
     };
     for (const Edge& e : edges)
-        if (e.on) Draw("Spr_Grad", e.x, e.y, 2, 1, e.angle, e.colour, std::min(1.0, e.alpha));
+        if (e.on) Draw(Spr_Grad, e.x, e.y, 2, 1, e.angle, e.colour, std::min(1.0, e.alpha));
 }
 
 // The machine bobs on the global frame counter, not on the backdrop's own.
 void Obj_BG::DrawMachine() {
-    const char* const machines[2][4] = {{"Spr_DTM2", "Spr_DTM3", "Spr_DTM1", nullptr},
-                                        {"Spr_DTM9", "Spr_DTM10", "Spr_DTM8", "Spr_DTM7"}};
+    static constexpr qv::SpriteId machines[2][4] = {{Spr_DTM2, Spr_DTM3, Spr_DTM1, {}},
+                                                    {Spr_DTM9, Spr_DTM10, Spr_DTM8, Spr_DTM7}};
     if (DtmC != 1 && DtmC != 2) return;
-    const char* const* parts = machines[int(DtmC) - 1];
+    const qv::SpriteId* parts = machines[int(DtmC) - 1];
     double bob = 10 * std::sin(0.025 * quorvane::Timer);
     double lifted = std::sin(0.025 * quorvane::Timer + 1);
     Draw(parts[0], 240, 130 + bob, 2, 2, 0, Colors::White, DtmAlpha);
     Draw(parts[1], 400, 130 + bob, 2, 2, 0, Colors::White, DtmAlpha);
     Draw(parts[2], 320, -100 + 10 * lifted, 2, 2, 0, Colors::White, DtmAlpha);
-    if (parts[3] && DtmEye) Draw(parts[3], 320, 80 + 5 * lifted, 2, 2, 0, Colors::White, DtmAlpha);
+    if (parts[3] >= 0 && DtmEye) Draw(parts[3], 320, 80 + 5 * lifted, 2, 2, 0, Colors::White, DtmAlpha);
 }
 
 void Obj_BG::dumpFields(nlohmann::json& out) const {

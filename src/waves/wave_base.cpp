@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/sprite_ids.hpp"
 #include "battle/wave_sequence.hpp"
 #include "core/helpers.hpp"
 #include "projectiles/factory.hpp"
@@ -30,7 +31,7 @@ void WaveBase::dumpFields(nlohmann::json& out) const {
 }
 
 int WaveBase::CreateSheet(Color colour, double sheetAlpha, double sheetDepth) {
-    int id = CreateSprite("Spr_Pixel", 320, 240, sheetDepth);
+    int id = CreateSprite(Spr_Pixel, 320, 240, sheetDepth);
     if (qv::Instance* sheet = qv::game().find(id)) {
         sheet->xscale = sheet->yscale = kSheetScale;
         sheet->blend = colour;
@@ -39,7 +40,7 @@ int WaveBase::CreateSheet(Color colour, double sheetAlpha, double sheetDepth) {
     return id;
 }
 
-void WaveBase::StartMusic(int sound) {
+void WaveBase::StartMusic(qv::SoundId sound) {
     Music = LoadMusic(sound, 1, false);
 }
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/globals.hpp"
+#include "runtime/asset_ids.hpp"
 #include "runtime/instance.hpp"
 #include "timeline.hpp"
 
@@ -33,7 +34,7 @@ protected:
     // A sheet like Top: Spr_Pixel at the centre, 800 x 800 pixels, in a colour at an alpha.
     static int CreateSheet(Color colour, double sheetAlpha, double sheetDepth);
     // The phase's track from its frame 0 (gain 1, once), kept in Music.
-    static void StartMusic(int sound);
+    static void StartMusic(qv::SoundId sound);
     // Removes an owned sprite, text box or projectile if it still exists, and forgets it.
     static void Release(int& handle);
     // Cut-scenes put the arena and the soul out of view.

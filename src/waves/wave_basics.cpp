@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/sprite_ids.hpp"
 #include "core/catalogue.hpp"
 #include "projectiles/factory.hpp"
 #include "runtime/game.hpp"
@@ -10,7 +11,6 @@
 namespace quorvane {
 
 namespace {
-constexpr int kFontEnemy = 6;
 constexpr double kTurnLength = 180;
 }  // namespace
 
@@ -18,9 +18,9 @@ void Wave_Basics::onCreate() {
     timer = 0;
     startbattle = false;
     Dialogue =
-        CreateText(415, 90, Layer.Dialogue, {"[color:black]请马上修改我!"}, kFontEnemy, Snd::VoiceMonster, 5)
+        CreateText(415, 90, Layer.Dialogue, {"[color:black]请马上修改我!"}, Font_Enemy, Snd_VoiceMonster, 5)
             ->id();
-    Dialogue_Back = CreateSprite("Spr_SpeechBubble", 385, 80, Layer.Dialogue + 1);
+    Dialogue_Back = CreateSprite(Spr_SpeechBubble, 385, 80, Layer.Dialogue + 1);
     Top = CreateSheet(Colors::Black, 0, Layer.Top);
 }
 

@@ -42,8 +42,8 @@ ScratchDir* BakedFixtureFonts::dir_ = nullptr;
 qv::AssetStore* BakedFixtureFonts::store_ = nullptr;
 
 TEST_F(BakedFixtureFonts, BakesExactlyTheFolderOfTheTable) {
-    EXPECT_EQ(store_->fontByNumber(5), &font("Font_Pixel"));
-    EXPECT_EQ(font("Font_Smooth").number, -1);
+    EXPECT_EQ(store_->font(qv::FontId{5}), &font("Font_Pixel"));
+    EXPECT_EQ(store_->font(qv::FontId{6}), &font("Font_Smooth")) << "the unnumbered font follows the highest";
     EXPECT_EQ(store_->font("Font_Text"), nullptr)
         << "no font of the real table is left in the fixture's folder";
 }

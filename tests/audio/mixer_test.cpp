@@ -16,7 +16,7 @@ struct MixerTest : ::testing::Test {
     Mixer mixer{assets};
 
     // A flat sound: every sample at level, so one mixed sample is level times the gain.
-    int flat(const char* name, double seconds, int16_t level = kHalf) {
+    qv::SoundId flat(const char* name, double seconds, int16_t level = kHalf) {
         qv::SoundData s;
         s.name = name;
         s.samples.assign(size_t(seconds * Mixer::kSampleRate), level);

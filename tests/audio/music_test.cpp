@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../core/fixture.hpp"
+#include "assets/sound_ids.hpp"
 #include "core/helpers.hpp"
 
 namespace quorvane::testing {
@@ -89,7 +90,7 @@ TEST(LoopedMusic, TheSeamIsNoBiggerThanAnyOtherStep) {
 struct HeadlessMusic : GameFixture {};
 
 TEST_F(HeadlessMusic, MovesOneSixtiethOfASecondPerFrame) {
-    int h = LoadMusic(39, 1, false);
+    int h = LoadMusic(Snd_MusicP2, 1, false);
     Steps(120);
     EXPECT_NEAR(MusicGetPosition(h), 2.0, 1e-9);
     MusicPaused(h);

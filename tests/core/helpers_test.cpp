@@ -45,7 +45,7 @@ TEST(Curves, DeleteEndsTheCurveForEveryHolder) {
 struct Music : GameFixture {};
 
 TEST_F(Music, DebuggerMovesOnlyMusicThatIsAtLeastTwoHundredthsOff) {
-    int h = LoadMusic(39, 1, false);
+    int h = LoadMusic(Snd_MusicP2, 1, false);
     ASSERT_NE(h, kNone);
     MusicPosition(h, 10.0);
     MusicDebugger(h, 10.019);
@@ -61,11 +61,11 @@ TEST_F(Music, DebuggerMovesOnlyMusicThatIsAtLeastTwoHundredthsOff) {
 
 TEST_F(Music, LoadMusicStartsByNumberAndTwiceMeansTwoVoices) {
     const size_t before = game->mixer().log().size();  // the title room may start sounds of its own
-    int a = LoadMusic(28, 1, false);
-    int b = LoadMusic(28, 1, false);
+    int a = LoadMusic(Snd_Select, 1, false);
+    int b = LoadMusic(Snd_Select, 1, false);
     EXPECT_NE(a, b);
     EXPECT_TRUE(MusicIsPlaying(a) && MusicIsPlaying(b));
-    EXPECT_EQ(LoadMusic(2, 1, false), kNone);  // not a number of the catalogue
+    EXPECT_EQ(LoadMusic(qv::SoundId{2}, 1, false), kNone);  // no sound has number 2
     auto log = game->mixer().log();
     ASSERT_EQ(log.size(), before + 2);
     EXPECT_EQ(log[before].name, "Snd_Select");

@@ -1,4 +1,5 @@
 // Added arena rectangles: the open one joins the play area, the solid one keeps the soul out.
+#include "assets/sprite_ids.hpp"
 #include "projectile_fixture.hpp"
 
 namespace quorvane::testing {
@@ -90,7 +91,7 @@ TEST_F(Rectangles, ASolidRectangleIsDrawnOverTheSoulAndAnOpenOneShowsMaskedBulle
     MakeArena_Rectangle_CantIn(soul->x, soul->y - 40, 0, 0, 0, 0, 30, 30, 30, 30);
     MakeArena_Rectangle_CanIn(470, 320, 0, 0, 0, 0, 100, 120, 100, 120);
     // A masked red bullet in the open rectangle.
-    SummonBullet("Spr_Pixel", 470, 320, 0, Colors::Red, 0, 0, 0, true);
+    SummonBullet(Spr_Pixel, 470, 320, 0, Colors::Red, 0, 0, 0, true);
     Steps(2);
     const qv::Image& f = game->renderer().frame();
     EXPECT_EQ(f.at(int(soul->x), int(soul->y) - 40), (qv::Rgba{0, 0, 0, 255}));  // the block's black inside

@@ -1,12 +1,13 @@
 // How attack pieces go: the area, RemoveTime, the end of the attack turn and the yellow shots.
+#include "assets/sprite_ids.hpp"
 #include "projectile_fixture.hpp"
 
 namespace quorvane::testing {
 namespace {
 
 TEST_F(ProjectileTest, ABulletAtTheAreaEdgeGoesInItsFirstStepOneInsideLives) {
-    int edge = SummonBullet("Spr_Pixel", -300, 100, 0, Colors::White, 0, 0, 0, false);
-    int inside = SummonBullet("Spr_Pixel", -299, 100, 0, Colors::White, 1, 0, 0, false);
+    int edge = SummonBullet(Spr_Pixel, -300, 100, 0, Colors::White, 0, 0, 0, false);
+    int inside = SummonBullet(Spr_Pixel, -299, 100, 0, Colors::White, 1, 0, 0, false);
     Steps(1);
     EXPECT_EQ(game->find(edge), nullptr);
     Steps(20);
@@ -15,9 +16,8 @@ TEST_F(ProjectileTest, ABulletAtTheAreaEdgeGoesInItsFirstStepOneInsideLives) {
 }
 
 TEST_F(ProjectileTest, RemoveTimeCountsStepsAndZeroIsNeverReached) {
-    auto* timed =
-        game->find<Obj_Bullet>(SummonBullet("Spr_Pixel", 100, 100, 0, Colors::White, 0, 0, 0, true));
-    auto* zero = game->find<Obj_Bullet>(SummonBullet("Spr_Pixel", 100, 100, 0, Colors::White, 0, 0, 0, true));
+    auto* timed = game->find<Obj_Bullet>(SummonBullet(Spr_Pixel, 100, 100, 0, Colors::White, 0, 0, 0, true));
+    auto* zero = game->find<Obj_Bullet>(SummonBullet(Spr_Pixel, 100, 100, 0, Colors::White, 0, 0, 0, true));
     timed->RemoveTime = 120;
     zero->RemoveTime = 0;
     int t = timed->id(), z = zero->id();
@@ -30,7 +30,7 @@ TEST_F(ProjectileTest, RemoveTimeCountsStepsAndZeroIsNeverReached) {
 }
 
 TEST_F(ProjectileTest, EveryKindWithTheDefaultsVanishesWhenTheTurnEnds) {
-    SummonBullet("Spr_Pixel", 100, 100, 0, Colors::White, 0, 0, 0, true);
+    SummonBullet(Spr_Pixel, 100, 100, 0, Colors::White, 0, 0, 0, true);
     MakeBone(100, 100, 0, Colors::White, 0, 0, 0, 20, true);
     MakeBoneWall(320, 374, 0, 10, 20, 30, 10, false, false);
     MakeKnife(100, 100, 0, Colors::White, 100, 100, 0, 30, false, false);
@@ -50,7 +50,7 @@ TEST_F(ProjectileTest, EveryKindWithTheDefaultsVanishesWhenTheTurnEnds) {
 
 TEST_F(ProjectileTest, AShotTakesDownAYellowBulletWithItselfButPassesAWhiteOne) {
     for (Color colour : {Colors::Yellow, Colors::White}) {
-        int bullet = SummonBullet("Spr_Pixel", 150, 150, 0, colour, 0, 0, 0, false);
+        int bullet = SummonBullet(Spr_Pixel, 150, 150, 0, colour, 0, 0, 0, false);
         int shot = game->create<Obj_PBullet>(150, 150, Layer.Bullet)->id();
         Steps(1);
         bool yellow = colour == Colors::Yellow;
@@ -62,7 +62,7 @@ TEST_F(ProjectileTest, AShotTakesDownAYellowBulletWithItselfButPassesAWhiteOne) 
 }
 
 TEST_F(ProjectileTest, WobblesSwayAroundTheStraightPathWithoutDrifting) {
-    auto* b = game->find<Obj_Bullet>(SummonBullet("Spr_Pixel", 100, 100, 0, Colors::White, 1, 0, 0, false));
+    auto* b = game->find<Obj_Bullet>(SummonBullet(Spr_Pixel, 100, 100, 0, Colors::White, 1, 0, 0, false));
     b->SetMovement(1, 0.03, 140);
     b->SetMovement(3, 0.015, 40);
     double widest = 0, steepest = 0;

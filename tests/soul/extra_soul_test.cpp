@@ -1,4 +1,5 @@
 // The additional soul: its own keys, one at a time, its ties to the main soul.
+#include "assets/sprite_ids.hpp"
 #include "projectiles/factory.hpp"
 #include "soul_fixture.hpp"
 
@@ -59,7 +60,7 @@ TEST_F(ExtraSoul, ItIsContainedInAttackTurnsOnly) {
 
 TEST_F(ExtraSoul, AHitOnItHurtsThePlayerButNotDuringTheProtection) {
     Steps(1);  // its hit box follows it
-    SummonBullet("Spr_Pixel", extra->x, extra->y + 1, 0, Colors::White, 0, 0, 0, false);
+    SummonBullet(Spr_Pixel, extra->x, extra->y + 1, 0, Colors::White, 0, 0, 0, false);
     Steps(1);
     EXPECT_EQ(Player.Hp, 63);
     Player.Hurting = HurtingRecord{};

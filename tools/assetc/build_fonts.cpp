@@ -1,5 +1,6 @@
 #include "build_fonts.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -13,8 +14,10 @@
 #include "build_error.hpp"
 #include "charset.hpp"
 #include "font_table.hpp"
+#include "id_header.hpp"
 #include "packer.hpp"
 #include "png_file.hpp"
+#include "runtime/asset_format.hpp"
 #include "sprite_source.hpp"
 #include "utf8.hpp"
 
@@ -164,36 +167,48 @@ void writeFont(const FontSpec& font, int lineHeight, const std::vector<BakedGlyp
     PackResult packed = packRects(sizes);
     qv::Image atlas(packed.width, packed.height);
 
-    const std::string metricsPath = (dir / (font.name + ".fnt")).string();
+    const std::string metricsPath = (dir / (font.name + qv::baked::kFontExtension)).string();
     std::ofstream out(metricsPath, std::ios::binary);
     if (!out) throw BuildError(metricsPath, "cannot be written");
-    out << "qv-font 1\n"
-           "// font name number lineHeight atlas; number -1: none\n"
-        << "font " << font.name << ' ' << font.number << ' ' << lineHeight << ' ' << font.name << ".png\n"
-        << "// glyph codePoint x y w h offsetX offsetY advance\n";
+    out << qv::baked::kFontHeader << '\n'
+        << qv::baked::kFontColumns << '\n'
+        << qv::baked::FormatFont({font.name, font.number, lineHeight, font.name + ".png"}) << '\n'
+        << qv::baked::kGlyphColumns << '\n';
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const BakedGlyph& g = glyphs[i];
         PackPos at = packed.at[i];
         for (int y = 0; y < g.bitmap.h; ++y)
             for (int x = 0; x < g.bitmap.w; ++x) atlas.at(at.x + x, at.y + y) = g.bitmap.at(x, y);
-        out << "glyph " << uint32_t(g.code) << ' ' << at.x << ' ' << at.y << ' ' << g.bitmap.w << ' '
-            << g.bitmap.h << ' ' << g.offsetX << ' ' << g.offsetY << ' ' << g.advance << '\n';
+        out << qv::baked::FormatGlyph(
+                   {uint32_t(g.code), at.x, at.y, g.bitmap.w, g.bitmap.h, g.offsetX, g.offsetY, g.advance})
+            << '\n';
     }
     out.close();
     if (!out) throw BuildError(metricsPath, "cannot be written");
     writePng((dir / (font.name + ".png")).string(), atlas);
 }
 
+// A font's number is its id. The fonts the table leaves unnumbered take the numbers after the
+// highest one, in the table's order.
+void numberTheRest(std::vector<FontSpec>& fonts) {
+    int next = 0;
+    for (const FontSpec& f : fonts) next = std::max(next, f.number + 1);
+    for (FontSpec& f : fonts)
+        if (f.number < 0) f.number = next++;
+}
+
 }  // namespace
 
-void buildFonts(const std::string& fontDir, const std::string& outDir, const std::string& srcDir) {
+void buildFonts(const std::string& fontDir, const std::string& outDir, const std::string& srcDir,
+                const std::string& idHeader) {
     const std::string table = (fs::path(fontDir) / "fonts.txt").string();
     std::vector<FontSpec> fonts = parseFontTable(table);
+    numberTheRest(fonts);
     CharacterSet chars = collectCharacters(srcDir, (fs::path(fontDir) / "extra_chars.txt").string());
     FaceCache faces(fontDir, table);
 
     // Stale fonts would load as if still listed: the folder holds exactly the table's fonts.
-    const fs::path dir = fs::path(outDir) / "fonts";
+    const fs::path dir = fs::path(outDir) / qv::baked::kFontDir;
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (const FontSpec& font : fonts) {
@@ -232,6 +247,14 @@ void buildFonts(const std::string& fontDir, const std::string& outDir, const std
         }
         writeFont(font, primary.lineHeight(), glyphs, dir);
     }
+    if (idHeader.empty()) return;
+    std::vector<IdEntry> ids;
+    for (const FontSpec& font : fonts)
+        ids.push_back({font.number, font.name, table + ":" + std::to_string(font.line)});
+    writeIdHeader(idHeader,
+                  {"qv::FontId", "Font_", "kFontNames",
+                   "A font's id is its number in assets/fonts/fonts.txt (the game's own)."},
+                  ids);
 }
 
 }  // namespace assetc

@@ -52,15 +52,15 @@ Mixer::Voice* Mixer::freeSlot(double priority) {
     return priority >= victim->priority ? victim : nullptr;
 }
 
-int Mixer::play(int soundIndex, double priority, bool loop, double gain) {
-    const SoundData* sound = assets_.sound(soundIndex);
+int Mixer::play(SoundId id, double priority, bool loop, double gain) {
+    const SoundData* sound = assets_.sound(id);
     if (!sound) return -4;
     std::lock_guard guard(lock_);
     Voice* slot = freeSlot(priority);
     if (!slot) return -4;
     *slot = Voice{};
     slot->handle = nextHandle_++;
-    slot->sound = soundIndex;
+    slot->sound = id;
     slot->priority = priority;
     slot->loop = loop;
     slot->gain = slot->gainTarget = gain;
@@ -69,8 +69,7 @@ int Mixer::play(int soundIndex, double priority, bool loop, double gain) {
 }
 
 int Mixer::play(const std::string& name, double priority, bool loop, double gain) {
-    int index = assets_.soundIndex(name);
-    return index < 0 ? -4 : play(index, priority, loop, gain);
+    return play(assets_.soundId(name), priority, loop, gain);
 }
 
 void Mixer::setGain(int handle, double gain, double milliseconds) {

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <utility>
 
+#include "assets/sound_ids.hpp"
+#include "assets/sprite_ids.hpp"
 #include "core/camera.hpp"
 #include "core/globals.hpp"
 #include "p2_late_shapes.hpp"
@@ -123,7 +125,7 @@ void Slams(Wave_P2& w, const Timeline& tl) {
     if (tl.at(11620)) LoadSword(320, 320, 45, 30, true, true);
     if (tl.at(11630)) LoadSword(320, 320, 90, 30, true, true);
     if (tl.at(11700)) {
-        Play("Snd_BoneRise");
+        Play(Snd_BoneRise);
         BobbingBar(420, Colors::Orange, -0.07);
         BobbingBar(220, Colors::Cyan, 0.07);
     }
@@ -188,7 +190,7 @@ void SetTableau(Wave_P2& w) {
         bg->P2 = false, bg->Grad1 = false, bg->Grad2 = false, bg->DtmEye = false;
     if (auto* creeper = qv::game().find<Obj_Bone>(Bone(220, 377, 0, Colors::White, 0.2, 0, 20)))
         creeper->PositionTag = "Bottom";
-    w.bone1 = CreateSprite("Spr_Pixel", 320, 257, Layer.Arena - 1);
+    w.bone1 = CreateSprite(Spr_Pixel, 320, 257, Layer.Arena - 1);
     if (qv::Instance* bar = qv::game().find(w.bone1))
         bar->blend = Colors::Black, bar->xscale = 320, bar->yscale = 5;
     for (int i = 1; i <= 5; ++i)

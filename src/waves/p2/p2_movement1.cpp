@@ -131,8 +131,8 @@ void Wave_P2::Movement1Zenk(const Timeline& tl) {
         f->HESK.Bone1 = f->HESK.alpha;
         zenk.x = tl.t() <= 2220 ? Lerp(zenk.x, 100, 30) : Lerp(zenk.x, 170, 20);
     }
-    if (tl.at(2150) || tl.at(2190)) Play("Snd_BoneRise"), SidePair(Colors::Cyan, 4);
-    if (tl.at(2170)) zenk.HeadNum = 1, Play("Snd_BoneRise"), SidePair(Colors::Orange, 4);
+    if (tl.at(2150) || tl.at(2190)) Play(Snd_BoneRise), SidePair(Colors::Cyan, 4);
+    if (tl.at(2170)) zenk.HeadNum = 1, Play(Snd_BoneRise), SidePair(Colors::Orange, 4);
     if (tl.every(3, 2173, 2197, 2173 % 3)) zenk.HeadNum = 2 + int(tl.since(2173)) / 3;
     if (tl.at(2179)) zenk.BodyNum = 1;
     if (tl.during(2176, 2179)) zenk.Actalpha += 0.2;
@@ -155,20 +155,20 @@ void Wave_P2::Movement1Return(const Timeline& tl) {
     Obj_Enemy_5* f = FightSet();
     if (f && tl.during(2380, 2490)) f->Irel.alpha += 0.05, f->Irel.HeadNum = 1, f->Irel.BodyNum = 1;
     if (tl.at(2380)) {
-        Play("Snd_BoneRise");
+        Play(Snd_BoneRise);
         SidePair(Colors::Cyan, 4);
         bone1 = SilentSword(45);
         bone2 = SilentSword(-45);
     }
     if (tl.at(2400)) {
-        Play("Snd_BoneRise");
+        Play(Snd_BoneRise);
         Bone(-20, 320, 0, Colors::White, 7, 0, 57, 7, false);
         Bone(660, 320, 0, Colors::Cyan, -7, 0, 57, -7, false);
     }
     if (tl.every(5, 2400, 2410)) {
         double k = tl.since(2400) / 5;
         Shake();
-        Play("Snd_Impact");
+        Play(Snd_Impact);
         for (auto [x, y] : {std::pair{220.0, 260 + 10 * k},
                             {420.0, 260 + 10 * k},
                             {220.0, 380 - 10 * k},

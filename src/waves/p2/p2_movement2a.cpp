@@ -5,6 +5,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "assets/sound_ids.hpp"
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "core/soul_base.hpp"
@@ -90,7 +91,7 @@ void Slams(Wave_P2& w, const Timeline& tl) {
         Wall(175, 320, -90, 30, 120, 13, 30);
     }
     if (tl.during(2920, 2928)) {
-        Play("Snd_Impact");
+        Play(Snd_Impact);
         double x = 200 + 25 * tl.since(2920);
         if (tl.at(2920) || tl.at(2924) || tl.at(2928))
             w.bone1s.push_back(Bone(x, 220, 0, Colors::White, 0, 0, 95));
@@ -98,7 +99,7 @@ void Slams(Wave_P2& w, const Timeline& tl) {
     }
     if (tl.at(3030)) {
         SlamTo(180);
-        Play("Snd_Blip");
+        Play(Snd_Blip);
         for (int id : w.bone1s)
             if (auto* bone = qv::game().find<Obj_Bone>(id)) {
                 bone->xspeed = 5;
@@ -122,7 +123,7 @@ void Walls(Wave_P2& w, const Timeline& tl) {
     if (tl.at(3160)) Wall(415, 320, 90, 30, 110, 13, 20);
     if (tl.at(3170)) Wall(320, 262, 180, 30, 80, 10, 20);
     if (tl.at(3180)) Wall(320, 377, 0, 30, 90, 20, 10);
-    if (tl.at(3200)) Play("Snd_Impact"), w.bone1 = CreatePlateform(320, 340, 0);
+    if (tl.at(3200)) Play(Snd_Impact), w.bone1 = CreatePlateform(320, 340, 0);
     if (tl.at(3210)) Blue();
     if (tl.at(3220)) Wall(225, 320, -90, 20, 20, 13, 45);
     if (tl.at(3250)) Wall(415, 320, 90, 20, 20, 13, 45);
@@ -147,16 +148,16 @@ void Tunnel(const Timeline& tl) {
         Bone(220, 210 + wave, 0, Colors::White, 6, 0, 95);
         Bone(220, 430 + wave, 0, Colors::White, 6, 0, 95);
     }
-    if (tl.every(10, 3460, 3500)) Play("Snd_BoneRise"), Bone(420, 320, 0, Colors::Cyan, -6, 0, 57);
-    if (tl.at(3500)) Play("Snd_BoneRise"), Cross(0, 382, 5, 5, 57), Cross(640, 257, -5, -5, 57);
-    if (tl.at(3540)) Play("Snd_BoneRise"), Cross(0, 257, 5, -5, 57), Cross(640, 382, -5, 5, 57);
+    if (tl.every(10, 3460, 3500)) Play(Snd_BoneRise), Bone(420, 320, 0, Colors::Cyan, -6, 0, 57);
+    if (tl.at(3500)) Play(Snd_BoneRise), Cross(0, 382, 5, 5, 57), Cross(640, 257, -5, -5, 57);
+    if (tl.at(3540)) Play(Snd_BoneRise), Cross(0, 257, 5, -5, 57), Cross(640, 382, -5, 5, 57);
     if (tl.at(3560)) {
-        Play("Snd_BoneRise");
+        Play(Snd_BoneRise);
         Bone(420, 320, 0, Colors::Cyan, -5, 0, 57);
         Bone(430, 320, 0, Colors::Cyan, -5, 0, 57);
     }
     if (tl.at(3580)) {
-        Play("Snd_BoneRise");
+        Play(Snd_BoneRise);
         Bone(220, 320, 0, Colors::Orange, 5, 0, 57);
         Bone(210, 320, 0, Colors::Orange, 5, 0, 57);
     }

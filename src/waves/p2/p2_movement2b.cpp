@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/sound_ids.hpp"
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "p2_shapes.hpp"
@@ -134,17 +135,17 @@ void SpinningBar(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
     }
     if (tl.during(4830, 4860))
         if (Obj_Bone* bar = TheBar(w)) bar->_angle += std::min(5.0, 0.6 * tl.since(4830));
-    if (tl.at(4830)) Play("Snd_BoneRise"), Bone(220, 320, 0, Colors::Cyan, 4, 0, 57);
+    if (tl.at(4830)) Play(Snd_BoneRise), Bone(220, 320, 0, Colors::Cyan, 4, 0, 57);
     if (tl.at(4850)) {
-        Play("Snd_BoneRise");
-        Play("Snd_SoulTurn");
+        Play(Snd_BoneRise);
+        Play(Snd_SoulTurn);
         Bone(420, 320, 0, Colors::Orange, -4, 0, 57);
         if (Obj_Bone* bar = TheBar(w)) bar->color = Colors::White;
     }
     if (tl.during(4861, 4900))
         if (Obj_Bone* bar = TheBar(w)) bar->_angle += std::max(0.0, 5 - 0.8 * tl.since(4860));
     if (tl.at(4870)) {
-        Play("Snd_BoneRise");
+        Play(Snd_BoneRise);
         Bone(220, 320, 0, Colors::Cyan, 4, 0, 57);
         Bone(420, 320, 0, Colors::Orange, -4, 0, 57);
     }

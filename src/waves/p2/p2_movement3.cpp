@@ -5,6 +5,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "assets/sound_ids.hpp"
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "core/soul_base.hpp"
@@ -36,7 +37,7 @@ void Pendulums(double leftX, double rightX) {
 }
 
 void CyanPair() {
-    Play("Snd_BoneRise");
+    Play(Snd_BoneRise);
     Bone(220, 320, 0, Colors::Cyan, 3, 0, 57);
     Bone(420, 320, 0, Colors::Cyan, -3, 0, 57);
 }
@@ -133,7 +134,7 @@ void Wave_P2::Movement3(const Timeline& tl) {
     if (tl.at(5600) || tl.at(5720)) Pendulums(100, 540);
     if (tl.at(5660)) Pendulums(120, 560);
     if (tl.at(5630) || tl.at(5690) || tl.at(5750)) CyanPair();
-    if (tl.at(5810)) Play("Snd_BoneRise"), Cross(520, 320, -3, 3, 57);
+    if (tl.at(5810)) Play(Snd_BoneRise), Cross(520, 320, -3, 3, 57);
     if (arena && tl.during(5810, 5840)) arena->x = Lerp(arena->x, 470, 10);
     if (tl.at(5840)) {
         Wall(392.5, 320, -90, 20, 70, 15, 10);

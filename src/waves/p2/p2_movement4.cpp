@@ -138,7 +138,7 @@ void Wave_P2::Movement4(const Timeline& tl) {
     }
     if (tl.at(7740)) Ring(bone3s, bone3temp, 120, 520, 20, 18, 10);
     if (tl.at(7750)) {
-        PlaySound("Snd_SoulTurn", 1);
+        PlaySound(Snd_SoulTurn, 1);
         if (auto* bone = qv::game().find<Obj_Bone>(bone2)) bone->color = Colors::Cyan;
     }
     if (tl.at(7780)) {

@@ -23,7 +23,6 @@ namespace {
 
 using namespace p2;
 
-constexpr int kFontPlain = 0;
 constexpr double kTypeSpeed = 5;
 
 // The figure's three pages, typed in silence and never skipped; the first two wait 300 frames.
@@ -153,7 +152,7 @@ void Wave_P2::Movement5(const Timeline& tl) {
         FigureStage(FightSet());
         ResizeArena(555, 125);
         GlyphRow(300, 3);
-        Dialogue = CreateText(80, 90, Layer.Dialogue, kFigureLines, kFontPlain, Snd::Voice, kTypeSpeed)->id();
+        Dialogue = CreateText(80, 90, Layer.Dialogue, kFigureLines, Font_Plain, Snd_Voice, kTypeSpeed)->id();
     }
     GlyphVolleys(*this, tl);
     MembersInTurn(*this, tl);

@@ -2,6 +2,7 @@
 // stage stands empty while it slowly whitens.
 #include <cmath>
 
+#include "assets/sprite_ids.hpp"
 #include "core/camera.hpp"
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
@@ -138,7 +139,7 @@ void Wave_P2::OpeningBlow(const Timeline& tl) {
             qv::game().create<Obj_P2_1>(320, 280, -5)->blend = Colors::Red;
         }
         if (qv::Instance* soul = Piece(Soul)) {
-            soul->sprite = qv::game().assets().spriteIndex("Spr_SoulAnimation");
+            soul->sprite = Spr_SoulAnimation;
             soul->frameSpeed = 0;
             soul->frame = blow;
         }

@@ -44,8 +44,8 @@ int SilentSword(double angle) {
 }
 
 // The table's sounds all sit at priority 1 in the catalogue.
-void Play(const char* name) {
-    PlaySound(name, 1);
+void Play(qv::SoundId sound) {
+    PlaySound(sound, 1);
 }
 
 void Shake() {

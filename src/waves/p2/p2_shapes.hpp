@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "puppets/puppet.hpp"
+#include "runtime/asset_ids.hpp"
 #include "runtime/image.hpp"
 #include "waves/timeline.hpp"
 
@@ -25,7 +26,7 @@ int Wall(double x, double y, double angle, double warn, double hold, double widt
 // A sword at the arena's middle that only hangs there until it is removed.
 int SilentSword(double angle);
 // A sound named in a table, at its catalogue level.
-void Play(const char* name);
+void Play(qv::SoundId sound);
 // shake 5, 5, 5: the short shake most rows use.
 void Shake();
 

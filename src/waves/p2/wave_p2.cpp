@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/sprite_ids.hpp"
 #include "battle/wave_sequence.hpp"
 #include "core/camera.hpp"
 #include "core/catalogue.hpp"
@@ -22,13 +23,13 @@ constexpr double kSwayFrom = 1010, kSwayTo = 12200;
 
 // A Spr_Pixel bar or sheet at (x, y).
 int MakeBar(double x, double y, double depth, double xscale, double yscale, qv::Color colour, double alpha) {
-    int id = CreateSprite("Spr_Pixel", x, y, depth);
+    int id = CreateSprite(Spr_Pixel, x, y, depth);
     if (qv::Instance* bar = qv::game().find(id))
         bar->xscale = xscale, bar->yscale = yscale, bar->blend = colour, bar->alpha = alpha;
     return id;
 }
 
-int MakePart(const char* sprite, double x, double y, double depth) {
+int MakePart(qv::SpriteId sprite, double x, double y, double depth) {
     int id = CreateSprite(sprite, x, y, depth);
     if (qv::Instance* part = qv::game().find(id)) part->xscale = part->yscale = 2;
     return id;
@@ -50,21 +51,21 @@ Obj_Enemy_5* Wave_P2::FightSet() const {
 
 void Wave_P2::onCreate() {
     timer = 0;
-    StartMusic(Snd::MusicP2);
+    StartMusic(Snd_MusicP2);
     if (qv::game().find(Enemy)) ReplaceEnemy(kIntroPuppets);
 
     Top = CreateSheet(Colors::Black, 1, Layer.Top);
     Top2 = MakeBar(320, 240, -8, 320, 400, Colors::White, 0);
-    DTM1 = MakePart("Spr_MachineHead", 320, -480, -2);
-    DTM2 = MakePart("Spr_MachineGearLeft", 240, -240, -1);
-    DTM3 = MakePart("Spr_MachineGearRight", 380, -240, -1);
-    DTM4 = MakePart("Spr_MachinePanel", 320, -300, -3);
+    DTM1 = MakePart(Spr_MachineHead, 320, -480, -2);
+    DTM2 = MakePart(Spr_MachineGearLeft, 240, -240, -1);
+    DTM3 = MakePart(Spr_MachineGearRight, 380, -240, -1);
+    DTM4 = MakePart(Spr_MachinePanel, 320, -300, -3);
     if (qv::Instance* panel = qv::game().find(DTM4)) panel->alpha = 0, panel->frameSpeed = 0;
-    DTM5 = CreateSprite("Spr_MachineShade", 320, -130, -4);
+    DTM5 = CreateSprite(Spr_MachineShade, 320, -130, -4);
     if (qv::Instance* shade = qv::game().find(DTM5))
         shade->xscale = 100, shade->rotation = 180, shade->blend = Colors::Black;
     DTM6 = MakeBar(320, 480, -4, 320, 10, Colors::Black, 1);
-    Soul = CreateSprite("Spr_SoulWhole", 320, 480, -6);
+    Soul = CreateSprite(Spr_SoulWhole, 320, 480, -6);
     if (qv::Instance* soul = qv::game().find(Soul)) soul->blend = Colors::Red;
     Obj_P2_2* counter = qv::game().create<Obj_P2_2>(320, 300, -6);
     counter->alpha = -2;
@@ -100,7 +101,7 @@ void Wave_P2::RunTimeline(const Timeline& tl) {
 void Wave_P2::Assist() {
     if (!qv::game().input().pressed(qv::Key::H) || NoobHeal <= 0) return;
     NoobHeal -= 1;
-    LoadMusic(Snd::Assist, 1, false);
+    LoadMusic(Snd_Assist, 1, false);
     Player.Kr = 0;
     Player.Hp = std::max(Player.Hp, kFightMaxHp);
 }
@@ -121,8 +122,7 @@ void Wave_P2::BringFightSet() {
     if (qv::Instance* enemy = qv::game().find(Enemy)) enemy->depth = Layer.Monster;
     Player.MaxHp = kFightMaxHp;
     Player.Hp = std::min(Player.Hp, kFightMaxHp);
-    if (qv::Instance* soul = qv::game().find(Player.Soul))
-        soul->sprite = qv::game().assets().spriteIndex("Spr_Soul50");
+    if (qv::Instance* soul = qv::game().find(Player.Soul)) soul->sprite = Spr_Soul50;
     ReplaceEnemy(kFightPuppets);
     if (Obj_Enemy_5* fight = FightSet()) {
         fight->HESK.ShakeMode = 1, fight->Zenk.ShakeMode = 1;
