@@ -261,12 +261,8 @@ const Font* AssetStore::font(FontId id) const {
 }
 
 const Sprite* AssetStore::sprite(const std::string& name) const {
-    return sprite(spriteIndex(name));
-}
-
-int AssetStore::spriteIndex(const std::string& name) const {
     auto it = spriteByName_.find(name);
-    return it == spriteByName_.end() ? -1 : it->second;
+    return it == spriteByName_.end() ? nullptr : sprite(it->second);
 }
 
 const Font* AssetStore::font(const std::string& name) const {

@@ -69,9 +69,8 @@ public:
     const Sprite* sprite(int index) const;  // also by SpriteId
     const SoundData* sound(SoundId id) const;
     const Font* font(FontId id) const;
-    // By name, for names from outside the code (tests, tools); nullptr or -1 when unknown.
+    // By name, for names from outside the code (tests, tools); nullptr or none when unknown.
     const Sprite* sprite(const std::string& name) const;
-    int spriteIndex(const std::string& name) const;
     const Font* font(const std::string& name) const;
     const SoundData* sound(const std::string& name) const;
     SoundId soundId(const std::string& name) const;

@@ -1,4 +1,5 @@
 // How the keys move the soul in each mode, the shot rule, the KR drain and the menu places.
+#include "assets/sprite_ids.hpp"
 #include "soul_fixture.hpp"
 
 namespace quorvane::testing {
@@ -183,7 +184,7 @@ TEST_F(SoulModes, TheFleeingSoulRunsLeftAlongTheMenuLineAndStaysVisible) {
     EXPECT_NEAR(soul->x, 320 - 30, 1e-9);
     EXPECT_EQ(soul->y, 360);
     EXPECT_EQ(soul->alpha, 1);
-    EXPECT_EQ(soul->sprite, game->assets().spriteIndex("Spr_Soul_Run"));
+    EXPECT_EQ(soul->sprite, Spr_Soul_Run);
     EXPECT_EQ(Sounds("Snd_Run"), 1);
 }
 

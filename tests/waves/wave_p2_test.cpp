@@ -1,6 +1,7 @@
 // Phase 2's opening and first movement, checked against their frame tables.
 #include <gtest/gtest.h>
 
+#include "assets/sprite_ids.hpp"
 #include "core/globals.hpp"
 #include "phase_two_fixture.hpp"
 #include "projectiles/blades.hpp"
@@ -40,7 +41,7 @@ TEST_F(PhaseTwo, HandOverAtNineHundredNinetyGivesTheFightSetAndMaxHpThirtyTwo) {
     EXPECT_EQ(game->count<Obj_P2_2>(), 0);
     qv::Instance* soul = game->find(Player.Soul);
     ASSERT_TRUE(soul);
-    EXPECT_EQ(soul->sprite, game->assets().spriteIndex("Spr_Soul50"));
+    EXPECT_EQ(soul->sprite, Spr_Soul50);
 }
 
 TEST_F(PhaseTwo, SkipWorksUpToFrame1929AndNotAfter) {
