@@ -30,7 +30,7 @@ inline constexpr const char* kSpriteHeader = "qv-sprites 1";
 inline constexpr const char* kFontHeader = "qv-font 1";
 inline constexpr const char* kSoundHeader = "qv-sounds 1";
 
-// Font and sound numbers stay below this, and a sprite has fewer frames: a broken file must not
+// Font and sound numbers stay below this, and no sprite has more frames: a broken file must not
 // make the loader allocate without end.
 inline constexpr int kMaxNumber = 4096;
 

@@ -201,9 +201,12 @@ bool AssetStore::load(const std::string& dir, std::string& error) {
     AssetStore fresh;
     std::vector<Sprite> sprites;
     if (!loadSprites(dir, sprites, error)) return false;
-    for (Sprite& s : sprites)
-        if (fresh.addSprite(std::move(s)).index != int(fresh.sprites_.size()) - 1)
-            return fail(error, fs::path(dir) / baked::kSpriteIndexFile, "lists a sprite twice");
+    for (Sprite& s : sprites) {
+        // A sprite's id is its line's place, so a name may stand on one line only.
+        if (fresh.sprite(s.name))
+            return fail(error, fs::path(dir) / baked::kSpriteIndexFile, s.name + " is listed twice");
+        fresh.addSprite(std::move(s));
+    }
 
     const fs::path fontDir = fs::path(dir) / baked::kFontDir, soundDir = fs::path(dir) / baked::kSoundDir;
     for (const fs::path& d : {fontDir, soundDir})

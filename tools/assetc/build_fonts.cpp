@@ -253,7 +253,8 @@ void buildFonts(const std::string& fontDir, const std::string& outDir, const std
         ids.push_back({font.number, font.name, table + ":" + std::to_string(font.line)});
     writeIdHeader(idHeader,
                   {"qv::FontId", "Font_", "kFontNames",
-                   "A font's id is its number in assets/fonts/fonts.txt (the game's own)."},
+                   "A font's id is its number: the game's own from assets/fonts/fonts.txt, else one after "
+                   "the highest."},
                   ids);
 }
 

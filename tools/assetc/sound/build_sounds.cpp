@@ -54,8 +54,8 @@ void writeIndex(std::vector<Numbered> sounds, const fs::path& outDir, const std:
         writeIdHeader(
             idHeader,
             {"qv::SoundId", "Snd_", "kSoundNames",
-             "A sound's id is its number: the game's own, from assets/sounds/numbers.txt, or one after "
-             "them."},
+             "A sound's id is its number: the game's own from assets/sounds/numbers.txt, else one after "
+             "the highest."},
             ids);
 }
 
