@@ -4,7 +4,7 @@
 
 #include <chrono>
 #include <map>
-#include <regex>
+#include <sstream>
 #include <string>
 
 #include "asset_test_util.hpp"
@@ -16,13 +16,15 @@ using namespace qvtest;
 
 const fs::path kFixtures = fs::path(QV_FIXTURE_DIR) / "assets";
 
-// name -> id, as the header declares them.
+// name -> id, as the header declares them ("inline constexpr qv::SpriteId Spr_A{3};").
 std::map<std::string, int> IdsOf(const fs::path& header) {
     std::map<std::string, int> ids;
-    const std::string text = readFile(header);
-    const std::regex line(R"(inline constexpr qv::\w+Id (\w+)\{(\d+)\};)");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), line); it != std::sregex_iterator(); ++it)
-        ids[(*it)[1]] = std::stoi((*it)[2]);
+    std::istringstream in(readFile(header));
+    for (std::string line; std::getline(in, line);) {
+        const size_t open = line.find('{'), name = line.rfind(' ', open);
+        if (line.rfind("inline constexpr qv::", 0) != 0 || open == std::string::npos) continue;
+        ids[line.substr(name + 1, open - name - 1)] = std::stoi(line.substr(open + 1));
+    }
     return ids;
 }
 
