@@ -1,19 +1,15 @@
 #include "game.hpp"
 
+#include "angles.hpp"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 
 namespace qv {
 
 namespace {
 Game* g_current = nullptr;
-
-double wrapDegrees(double d) {
-    d = std::fmod(d, 360.0);
-    return d < 0 ? d + 360.0 : d;
-}
 }  // namespace
 
 Game::Game(const AssetStore& assets, Platform& platform, uint64_t seed)
@@ -125,9 +121,8 @@ void Game::compact() {
 }
 
 void Game::applyMotion() {
-    constexpr double kDegToRad = std::numbers::pi / 180.0;
     runEvent([](Instance& in) {
-        in.direction = wrapDegrees(in.direction);
+        in.direction = Wrap360(in.direction);
         if (in.speed == 0) return;
         in.x += in.speed * std::cos(in.direction * kDegToRad);
         in.y -= in.speed * std::sin(in.direction * kDegToRad);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "core/angles.hpp"
 #include "core/camera.hpp"
 #include "core/catalogue.hpp"
 #include "core/globals.hpp"
@@ -97,7 +97,7 @@ int Blaster(double x, double y, double angle, double tx, double ty, double ta, d
 
 double AimAtSoul(double tx, double ty) {
     // Screen y grows downward, angles turn counter-clockwise; a blaster at 0 fires straight down.
-    return std::atan2(-(Player.y - ty), Player.x - tx) * (180 / std::numbers::pi) + 90;
+    return std::atan2(-(Player.y - ty), Player.x - tx) / kDegToRad + 90;
 }
 
 int AimedBlaster(double x, double y, double angle, double tx, double ty, double ease, double fireAfter,
