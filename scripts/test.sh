@@ -1,11 +1,16 @@
 #!/bin/sh
-# Sets up a fresh machine, builds with warnings as errors, and runs every test: the unit tests,
-# the same tests under AddressSanitizer and UBSan, and the real-window check under Xvfb.
+# Sets up a fresh machine, builds with warnings as errors, and runs every test: the source checks
+# (format, art generators), the unit tests, the same tests under AddressSanitizer and UBSan, and the
+# real-window check under Xvfb.
 set -eu
 cd "$(dirname "$0")/.."
 JOBS="$(nproc)"
 
 scripts/setup.sh
+
+echo "== source checks"
+scripts/check_format.sh
+scripts/check_art.sh
 
 echo "== build and unit tests"
 cmake -S . -B build -DQV_WERROR=ON

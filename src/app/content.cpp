@@ -1,8 +1,8 @@
 #include "content.hpp"
 
-#include "wave_registry.hpp"
 #include "core/globals.hpp"
 #include "rooms.hpp"
+#include "wave_registry.hpp"
 
 namespace quorvane {
 

@@ -4,9 +4,9 @@
 #include "core/driver.hpp"
 #include "frontend/game_over.hpp"
 #include "frontend/title_menu.hpp"
-#include "waves/practice.hpp"
 #include "puppets/viewer.hpp"
 #include "soul/practice.hpp"
+#include "waves/practice.hpp"
 
 namespace quorvane {
 

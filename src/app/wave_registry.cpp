@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "battle/enemy_basics.hpp"
 #include "core/catalogue.hpp"
 #include "core/helpers.hpp"
-#include "battle/enemy_basics.hpp"
 #include "puppets/puppets.hpp"
 #include "runtime/game.hpp"
 #include "soul/arena.hpp"

@@ -6,10 +6,10 @@
 
 #include "core/globals.hpp"
 #include "projectiles/factory.hpp"
-#include "soul/plateform.hpp"
 #include "projectiles/projectile.hpp"
 #include "projectiles/rectangles.hpp"
 #include "soul/arena.hpp"
+#include "soul/plateform.hpp"
 #include "soul/soul.hpp"
 #include "waves/backdrop.hpp"
 #include "waves/timeline.hpp"
