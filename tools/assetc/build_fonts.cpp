@@ -77,10 +77,10 @@ struct BakedGlyph {
 
 struct Rasteriser {
     const FaceFile& file;
-    FaceSpec setting;
+    FaceSource setting;
     float scale = 0;
 
-    Rasteriser(const FaceFile& f, const FaceSpec& s)
+    Rasteriser(const FaceFile& f, const FaceSource& s)
         : file(f), setting(s), scale(stbtt_ScaleForMappingEmToPixels(&f.info, float(s.size))) {}
 
     int glyphIndex(char32_t c) const { return stbtt_FindGlyphIndex(&file.info, int(c)); }
@@ -157,7 +157,7 @@ struct SpriteFace {
     }
 };
 
-void writeFont(const FontSpec& font, int lineHeight, const std::vector<BakedGlyph>& glyphs,
+void writeFont(const FontEntry& font, int lineHeight, const std::vector<BakedGlyph>& glyphs,
                const fs::path& dir) {
     std::vector<PackSize> sizes;
     for (const BakedGlyph& g : glyphs) sizes.push_back({g.bitmap.w, g.bitmap.h});
@@ -188,7 +188,7 @@ void writeFont(const FontSpec& font, int lineHeight, const std::vector<BakedGlyp
 
 void buildFonts(const std::string& fontDir, const std::string& outDir, const std::string& srcDir) {
     const std::string table = (fs::path(fontDir) / "fonts.txt").string();
-    std::vector<FontSpec> fonts = parseFontTable(table);
+    std::vector<FontEntry> fonts = parseFontTable(table);
     CharacterSet chars = collectCharacters(srcDir, (fs::path(fontDir) / "extra_chars.txt").string());
     FaceCache faces(fontDir, table);
 
@@ -196,7 +196,7 @@ void buildFonts(const std::string& fontDir, const std::string& outDir, const std
     const fs::path dir = fs::path(outDir) / "fonts";
     fs::remove_all(dir);
     fs::create_directories(dir);
-    for (const FontSpec& font : fonts) {
+    for (const FontEntry& font : fonts) {
         if (SpriteFace::named(font.face.path)) {
             SpriteFace drawn(fontDir, font.face.path, table, font.line);
             Rasteriser fallback(faces.get(font.fallback.path, font.line), font.fallback);

@@ -9,8 +9,8 @@ namespace assetc {
 
 namespace {
 
-FaceSpec face(const SourceLine& line, size_t at, const std::string& file) {
-    FaceSpec f{line.words[at], parseInt(line.words[at + 1], file, line.number), false};
+FaceSource face(const SourceLine& line, size_t at, const std::string& file) {
+    FaceSource f{line.words[at], parseInt(line.words[at + 1], file, line.number), false};
     if (f.size < 4 || f.size > 128) throw BuildError(file, line.number, "font size must be 4..128");
     const std::string& look = line.words[at + 2];
     if (look != "pixel" && look != "smooth")
@@ -21,15 +21,15 @@ FaceSpec face(const SourceLine& line, size_t at, const std::string& file) {
 
 }  // namespace
 
-std::vector<FontSpec> parseFontTable(const std::string& path) {
-    std::vector<FontSpec> fonts;
+std::vector<FontEntry> parseFontTable(const std::string& path) {
+    std::vector<FontEntry> fonts;
     std::set<std::string> names;
     std::set<int> numbers;
     for (const SourceLine& line : readSourceLines(path)) {
         if (line.words.empty()) continue;
         if (line.words.size() != 8)
             throw BuildError(path, line.number, "expected: NAME NUMBER|- FACE SIZE LOOK FALLBACK SIZE LOOK");
-        FontSpec f;
+        FontEntry f;
         f.name = line.words[0];
         f.line = line.number;
         if (f.name.rfind("Font_", 0) != 0) throw BuildError(path, line.number, "font names begin with Font_");
