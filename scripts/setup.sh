@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what a fresh Debian machine lacks for building, playing and testing.
 set -eu
-PACKAGES="build-essential cmake pkg-config libsdl2-dev libstb-dev fonts-unifont fonts-dejavu-core
+PACKAGES="build-essential cmake pkg-config libsdl2-dev libstb-dev fonts-unifont fonts-spleen
 libsimpleini-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick"
 missing=""
 for p in $PACKAGES; do

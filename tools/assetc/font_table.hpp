@@ -1,15 +1,14 @@
 #pragma once
-// Parser of assets/fonts/fonts.txt: one line per font, naming its face, size and look, and the
-// fallback face used for the characters the first one lacks.
+// Parser of assets/fonts/fonts.txt: one line per font, naming its face and size, and the fallback
+// face used for the characters the first one lacks.
 #include <string>
 #include <vector>
 
 namespace assetc {
 
 struct FaceSource {
-    std::string path;    // as written: absolute, or relative to the fonts folder or /usr/share/fonts
-    int size = 0;        // pixels per em
-    bool pixel = false;  // a pixel face: coverage is thresholded to crisp on/off pixels
+    std::string path;  // as written: absolute, or relative to the fonts folder or /usr/share/fonts
+    int size = 0;      // pixels per em
 };
 
 struct FontEntry {
