@@ -221,14 +221,9 @@ TEST_F(LateMovements, WholeVolleyFiresOnTwelveThousandOneHundredEighty) {
             if (auto* b = game->find<Obj_OrvathBlaster_Main>(id)) n += b->beem1 != kNone;
         return n;
     };
-    // A blaster takes its first step on the frame it is made, so "fires after 12180 - timer"
-    // lands one frame before 12180 in this run time; what matters is that they fire together.
-    RunTo(12177);
-    EXPECT_EQ(fired(), 0);
-    RunTo(12178);
-    int first = fired();
     RunTo(12179);
-    EXPECT_EQ(first, 0);
+    EXPECT_EQ(fired(), 0);
+    RunTo(12180);
     EXPECT_EQ(fired(), 12);
 }
 
