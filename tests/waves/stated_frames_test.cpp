@@ -5,7 +5,7 @@
 
 #include <cmath>
 #include <functional>
-#include <string>
+#include <vector>
 
 #include "core/camera.hpp"
 #include "core/globals.hpp"
@@ -45,8 +45,9 @@ struct StatedFrames : testing::PhaseTwoBattle {
         return Count<Obj_BoneWall>([](Obj_BoneWall& w) { return w.timer == w.spawntimer + w.firetimer; });
     }
     int CountBones(std::function<bool(Obj_Bone&)> keep) { return Count<Obj_Bone>(std::move(keep)); }
-    // The fans and stacks of bars (half-length 90): those in the rows at `row` (a y for bars moving
-    // sideways, an x for bars moving up and down), and how many of them stand at `at` on the other axis.
+    // The fans and stacks of bars (half-length 90) in the rows a and b: a y for bars moving
+    // sideways, an x for bars moving up and down. BarsMeeting counts those standing at `at` on
+    // their way.
     int BarsIn(bool sideways, double a, double b) {
         return CountBones([=](Obj_Bone& bone) {
             double row = sideways ? bone._y : bone._x;
@@ -58,6 +59,14 @@ struct StatedFrames : testing::PhaseTwoBattle {
             double row = sideways ? bone._y : bone._x, along = sideways ? bone._x : bone._y;
             return bone._yscale == 90 && (row == a || row == b) && std::abs(along - at) < kTiny;
         });
+    }
+    // The half-length of the bones a wall raised, when there is one row of 31 of them.
+    double RowLength() {
+        std::vector<double> row;
+        game->each<Obj_Bone>([&](Obj_Bone& b) {
+            if (!b.use_system_destroy && b.PositionTag == "Bottom") row.push_back(b.yscale);
+        });
+        return row.size() == 31 ? row.front() : -1;
     }
     Obj_OrvathBlaster_Main* OnlyBlaster() {
         return game->count<Obj_OrvathBlaster_Main>() == 1 ? game->first<Obj_OrvathBlaster_Main>() : nullptr;
@@ -136,7 +145,13 @@ TEST_F(StatedFrames, EveryStatedFrameOutcomeHolds) {
          [](StatedFrames& s) { return s.game->count<Obj_Sword>() == 0; }},
         {2104, "the wall of 2075 is still warning", Rises(0)},
         {2105, "the wall of 2075 raises its row after 30", Rises(1)},
+        {2106, "the row stands a third of its height after one frame",
+         [](StatedFrames& s) { return std::abs(s.RowLength() - 28.5 / 3) < kTiny; }},
+        {2111, "and 91 percent after six",
+         [](StatedFrames& s) { return std::abs(s.RowLength() / 28.5 - 0.91) < 0.005; }},
         {2115, "and sinks it 10 frames later", Sinks(1)},
+        {2122, "its bones keep 4 percent of their length after the 8 frames of sinking",
+         [](StatedFrames& s) { return std::abs(s.RowLength() / 28.5 - 0.04) < 0.005; }},
         {2122, "both walls of 2075 and 2105 stand", [](StatedFrames& s) { return s.game->count<Obj_BoneWall>() == 2; }},
         {2123, "the wall of 2075 is gone 48 frames after it was made",
          [](StatedFrames& s) { return s.game->count<Obj_BoneWall>() == 1; }},
