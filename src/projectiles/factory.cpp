@@ -67,7 +67,9 @@ int MakeBone(double x, double y, double angle, Color color, double xspeed, doubl
     b->anglespeed = anglespeed;
     b->yscale = b->_yscale = yscale;
     b->UseMask = usemask;
-    b->visible = !usemask;
+    // Hidden either way until its first end step has placed its caps: a masked bone is then drawn
+    // through the mask, an unmasked one shown whole.
+    b->visible = false;
     return b->id();
 }
 

@@ -97,13 +97,17 @@ void Game::runUserEvent(int id, int n) {
     if (Instance* in = find(id)) in->onUser(n);
 }
 
+bool Game::stepsNow(const Instance& in) const {
+    return in.alive() && in.createdFrame_ != frame_;
+}
+
 template <class Fn>
 void Game::runEvent(Fn fn) {
     ++iterating_;
-    // By index: instances created during the pass are appended and visited in it.
+    // By index: an instance created during the pass is appended and left for the next frame.
     for (size_t i = 0; i < instances_.size(); ++i) {
         Instance* in = instances_[i].get();
-        if (in->alive()) fn(*in);
+        if (stepsNow(*in)) fn(*in);
     }
     --iterating_;
     compact();

@@ -20,6 +20,10 @@ qv::Color Grey(double g) {
     return qv::makeColor(v, v, v);
 }
 
+void FadeCover(int sheet, double delta, double floor) {
+    if (qv::Instance* s = qv::game().find(sheet)) s->alpha = std::max(floor, s->alpha + delta);
+}
+
 int Bone(double x, double y, double angle, qv::Color colour, double vx, double vy, double length, double spin,
          bool masked) {
     return MakeBone(x, y, angle, colour, vx, vy, spin, length, masked);
