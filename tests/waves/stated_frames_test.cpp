@@ -13,9 +13,9 @@
 #include "projectiles/blades.hpp"
 #include "projectiles/blaster.hpp"
 #include "projectiles/bone.hpp"
-#include "projectiles/plateform.hpp"
 #include "puppets/enemies.hpp"
 #include "runtime/game.hpp"
+#include "soul/plateform.hpp"
 #include "waves/p2/p2_pieces.hpp"
 #include "waves/p2/wave_p2.hpp"
 
