@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "app/content.hpp"
 #include "baked_assets.hpp"
-#include "core/content.hpp"
 #include "core/globals.hpp"
 #include "runtime/game.hpp"
 #include "waves/p2/wave_p2.hpp"

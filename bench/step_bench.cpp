@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/content.hpp"
 #include "baked_assets.hpp"
-#include "core/content.hpp"
 #include "runtime/game.hpp"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "app/content.hpp"
 #include "baked_assets.hpp"
-#include "core/content.hpp"
 #include "core/driver.hpp"
 #include "projectiles/blaster.hpp"
 #include "projectiles/factory.hpp"

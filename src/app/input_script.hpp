@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "core/content.hpp"
+#include "app/content.hpp"
 #include "platform/input_event.hpp"
 
 namespace quorvane::app {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/content.hpp"
+#include "app/content.hpp"
 
 namespace quorvane::app {
 

@@ -1,6 +1,7 @@
 #include "app/state_dump.hpp"
 
-#include "core/content.hpp"
+#include "app/content.hpp"
+#include "core/dump.hpp"
 
 namespace quorvane::app {
 

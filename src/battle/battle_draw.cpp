@@ -6,7 +6,7 @@
 #include "assets/sprite_ids.hpp"
 #include "battle_system.hpp"
 #include "core/catalogue.hpp"
-#include "enemy_base.hpp"
+#include "core/enemy_base.hpp"
 #include "runtime/format.hpp"
 #include "runtime/game.hpp"
 #include "soul/arena.hpp"

@@ -7,15 +7,15 @@
 
 #include "battle_hud.hpp"
 #include "core/catalogue.hpp"
+#include "core/enemy_base.hpp"
 #include "core/helpers.hpp"
-#include "enemy_base.hpp"
 #include "runtime/format.hpp"
 #include "runtime/game.hpp"
 #include "soul/arena.hpp"
 #include "soul/soul.hpp"
 #include "text/text_box.hpp"
-#include "wave_sequence.hpp"
 #include "waves/backdrop.hpp"
+#include "waves/wave_host.hpp"
 
 namespace quorvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The basic enemy: the common record and nothing more (no timeline). It stands as a small dummy
 // so that a practice battle has someone to face.
-#include "enemy_base.hpp"
+#include "core/enemy_base.hpp"
 
 namespace quorvane {
 

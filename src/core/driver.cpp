@@ -1,8 +1,8 @@
 #include "driver.hpp"
 
-#include "battle/enemy_base.hpp"
 #include "camera.hpp"
 #include "catalogue.hpp"
+#include "core/enemy_base.hpp"
 #include "helpers.hpp"
 #include "runtime/format.hpp"
 #include "runtime/game.hpp"

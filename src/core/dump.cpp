@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "content.hpp"
+#include "dump.hpp"
 #include "globals.hpp"
 
 namespace quorvane {

@@ -30,6 +30,7 @@ std::string NextRoom = "Basics";
 bool CameraFollowPlayer = false;
 MapFlags RoomTemp;
 Pages DetermindText = {"[s]请马上修改我！"};
+bool PracticeBasics = false;
 
 void ResetGlobals() {
     Player = PlayerRecord{};
@@ -51,6 +52,7 @@ void ResetGlobals() {
     CameraFollowPlayer = false;
     RoomTemp = MapFlags{};
     DetermindText = {"[s]请马上修改我！"};
+    PracticeBasics = false;
 }
 
 void ItemList::clear() {
@@ -111,6 +113,10 @@ Point UI_Get() {
 void FakeRoomGoto(double room) {
     RoomGoto.x1 = true;
     RoomGoto.x2 = room;
+}
+
+bool InAttackTurn() {
+    return State == States.Attacking;
 }
 
 }  // namespace quorvane

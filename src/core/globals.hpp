@@ -185,6 +185,8 @@ extern std::string NextRoom;
 extern bool CameraFollowPlayer;
 extern MapFlags RoomTemp;
 extern Pages DetermindText;
+// Practice: every attack turn is the placeholder wave, so the menus can be walked turn after turn.
+extern bool PracticeBasics;
 
 extern const char* const kBattleDialogueInitial;
 
@@ -197,5 +199,7 @@ void Buttons_Set(int n, double x, double y, double rotation);
 void UI_Set(double x, double y);
 Point UI_Get();
 void FakeRoomGoto(double room);
+// The battle state is Attacking.
+bool InAttackTurn();
 
 }  // namespace quorvane

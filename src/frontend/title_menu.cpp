@@ -8,9 +8,9 @@
 #include "core/camera.hpp"
 #include "core/catalogue.hpp"
 #include "core/helpers.hpp"
+#include "core/sprite.hpp"
 #include "credits.hpp"
 #include "glitch_caption.hpp"
-#include "projectiles/factory.hpp"
 #include "runtime/game.hpp"
 
 namespace quorvane {

@@ -156,6 +156,7 @@ void Obj_OrvathBlaster_Main::dumpFields(nlohmann::json& out) const {
 void Obj_OrvathAttack::onCreate() {
     glyph = int(game().random().range(1, 5));
     Collision = CreateSprite(Spr_Pixel, x, y, Layer.Bullet);
+    if (qv::Instance* square = game().find(Collision)) square->alpha = 0;  // never seen, not even now
 }
 
 void Obj_OrvathAttack::onStep() {

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "drift.hpp"
+#include "core/drift.hpp"
 #include "projectile.hpp"
 
 namespace quorvane {

@@ -1,7 +1,7 @@
 #pragma once
 // The generic projectile: a sprite on a straight base path with optional sine wobbles. Blasters
 // and swords use it for their beams and blades.
-#include "drift.hpp"
+#include "core/drift.hpp"
 #include "projectile.hpp"
 
 namespace quorvane {

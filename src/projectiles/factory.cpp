@@ -5,10 +5,9 @@
 #include "blaster.hpp"
 #include "bone.hpp"
 #include "bullet.hpp"
-#include "plateform.hpp"
 #include "rectangles.hpp"
 #include "runtime/game.hpp"
-#include "sprite.hpp"
+#include "soul/plateform.hpp"
 
 namespace quorvane {
 
@@ -35,13 +34,6 @@ int MakeRectangle(double x, double y, double angle, double xspeed, double yspeed
 }
 }  // namespace
 
-int CreateSprite(qv::SpriteId sprite, double x, double y, double depth) {
-    auto* s = Make<Obj_Sprite>(x, y, depth);
-    s->sprite = sprite;
-    s->frameSpeed = 0;
-    return s->id();
-}
-
 int SummonBullet(qv::SpriteId sprite, double x, double y, double angle, Color color, double xspeed,
                  double yspeed, double anglespeed, bool usemask) {
     auto* b = Make<Obj_Bullet>(x, y, Layer.Bullet);
@@ -67,7 +59,9 @@ int MakeBone(double x, double y, double angle, Color color, double xspeed, doubl
     b->anglespeed = anglespeed;
     b->yscale = b->_yscale = yscale;
     b->UseMask = usemask;
-    b->visible = !usemask;
+    // Hidden either way until its first end step has placed its caps: a masked bone is then drawn
+    // through the mask, an unmasked one shown whole.
+    b->visible = false;
     return b->id();
 }
 

@@ -5,12 +5,11 @@
 // Angles are degrees counter-clockwise, speeds pixels per frame, colours packed as qv::Color.
 #include <string>
 
-#include "runtime/asset_ids.hpp"
+#include "core/sprite.hpp"
 #include "runtime/image.hpp"
 
 namespace quorvane {
 
-int CreateSprite(qv::SpriteId sprite, double x, double y, double depth);
 int SummonBullet(qv::SpriteId sprite, double x, double y, double angle, qv::Color color, double xspeed,
                  double yspeed, double anglespeed, bool usemask);
 

@@ -43,10 +43,6 @@ bool TouchesSoul(const qv::Instance& piece) {
 }
 }  // namespace
 
-bool InAttackTurn() {
-    return State == States.Attacking;
-}
-
 void PlayAtGain(qv::SoundId sound, double gain) {
     LoadMusic(sound, gain, false);
 }
@@ -55,19 +51,6 @@ void Projectile::hitTest() {
     // With a tolerance: an alpha stepped down by 0.05 from 1 reaches 0.5 only approximately.
     if (!(MenuHurt || InAttackTurn()) || alpha < 0.5 - 1e-9) return;
     if (TouchesSoul(*this)) Player.OnHit({color, HurtNum, HurtType});
-}
-
-bool Projectile::removalTest() {
-    bool outside = use_system_destroy && (x <= -300 || x >= 940 || y <= -300 || y >= 780);
-    if (outside || SameNumber(spawntimer, RemoveTime) || (MenuRemove && !InAttackTurn())) {
-        Remove();
-        return true;
-    }
-    return false;
-}
-
-void Projectile::maskDraw() {
-    visible = !(UseMask && DrawSelfIntoMask(*this));
 }
 
 bool Projectile::shotDownTest() {
@@ -85,22 +68,17 @@ bool Projectile::shotDownTest() {
 void RemoveHandle(int id) {
     qv::Instance* in = qv::game().find(id);
     if (!in) return;
-    if (auto* p = dynamic_cast<Projectile*>(in))
+    if (auto* p = dynamic_cast<ArenaPiece*>(in))
         p->Remove();
     else
         in->destroy();
 }
 
 void Projectile::dumpFields(nlohmann::json& out) const {
-    out["color"] = color;
+    ArenaPiece::dumpFields(out);
     out["HurtNum"] = HurtNum;
     out["HurtType"] = HurtType;
     out["MenuHurt"] = MenuHurt;
-    out["MenuRemove"] = MenuRemove;
-    out["use_system_destroy"] = use_system_destroy;
-    out["RemoveTime"] = RemoveTime;
-    out["spawntimer"] = spawntimer;
-    out["UseMask"] = UseMask;
 }
 
 }  // namespace quorvane

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/enemy_base.hpp"
+#include "core/enemy_base.hpp"
 #include "puppets/puppet.hpp"
 #include "runtime/asset_ids.hpp"
 

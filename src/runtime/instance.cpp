@@ -1,15 +1,13 @@
 #include "instance.hpp"
 
 #include <cmath>
-#include <numbers>
 
+#include "angles.hpp"
 #include "game.hpp"
 
 namespace qv {
 
-namespace {
-constexpr double kDegToRad = std::numbers::pi / 180.0;
-}
+namespace {}
 
 void Instance::onDraw() {
     if (sprite < 0) return;

@@ -5,8 +5,8 @@
 #include "arena.hpp"
 #include "core/catalogue.hpp"
 #include "core/globals.hpp"
-#include "projectiles/plateform.hpp"
 #include "soul.hpp"
+#include "soul/plateform.hpp"
 
 namespace quorvane {
 

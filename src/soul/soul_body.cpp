@@ -10,11 +10,11 @@
 #include "assets/sprite_ids.hpp"
 #include "core/angles.hpp"
 #include "core/helpers.hpp"
-#include "projectiles/factory.hpp"
-#include "projectiles/plateform.hpp"
+#include "core/sprite.hpp"
 #include "runtime/collision.hpp"
 #include "runtime/game.hpp"
 #include "soul.hpp"
+#include "soul/plateform.hpp"
 
 namespace quorvane {
 

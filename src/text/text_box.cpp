@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/enemy_base.hpp"
 #include "core/catalogue.hpp"
+#include "core/enemy_base.hpp"
 #include "core/helpers.hpp"
 #include "runtime/format.hpp"
 #include "runtime/game.hpp"

@@ -3,12 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/sprite_ids.hpp"
-#include "battle/wave_sequence.hpp"
 #include "core/helpers.hpp"
 #include "projectiles/factory.hpp"
 #include "projectiles/projectile.hpp"
 #include "runtime/game.hpp"
 #include "soul/arena.hpp"
+#include "waves/wave_host.hpp"
 
 namespace quorvane {
 

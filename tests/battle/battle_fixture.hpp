@@ -2,18 +2,19 @@
 // A practice battle against the basic enemy: every attack turn is the placeholder wave.
 #include <string>
 
-#include "../core/fixture.hpp"
+#include "../content_fixture.hpp"
+#include "app/wave_registry.hpp"
 #include "battle/battle_hud.hpp"
 #include "battle/battle_system.hpp"
-#include "battle/enemy_base.hpp"
-#include "battle/wave_sequence.hpp"
+#include "core/enemy_base.hpp"
 #include "soul/soul.hpp"
 #include "text/text_box.hpp"
 #include "waves/wave_basics.hpp"
+#include "waves/wave_host.hpp"
 
 namespace quorvane::testing {
 
-struct BattleFixture : GameFixture {
+struct BattleFixture : ContentFixture {
     void SetUp() override { Start(1); }
 
     void Start(uint64_t seed) {

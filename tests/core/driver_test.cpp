@@ -1,5 +1,6 @@
 // The frame driver: the frame counter, death, restart, full screen and the debug pages.
-#include "battle/enemy_base.hpp"
+#include "core/dump.hpp"
+#include "core/enemy_base.hpp"
 #include "fixture.hpp"
 
 namespace quorvane::testing {
@@ -209,10 +210,11 @@ TEST_F(Driver, DebugPagesShowTheirLinesAtTheirHeights) {
     EXPECT_EQ(mouse[2].second.rfind("MouseX:", 0), 0u);
     EXPECT_EQ(mouse[3].first, 80);
 
-    game->gotoRoom("Room_Battle");
-    Steps(2);
-    auto* enemy = game->find<EnemyBase>(Enemy);
-    ASSERT_NE(enemy, nullptr);
+    struct TestEnemy : EnemyBase {
+        const char* objectName() const override { return "TestEnemy"; }
+    };
+    auto* enemy = game->create<TestEnemy>(0, 0, 0);
+    Enemy = enemy->id();
     enemy->CanMercy = true;
     Lines battle = page(3);
     ASSERT_EQ(battle.size(), 8u);

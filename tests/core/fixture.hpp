@@ -1,12 +1,13 @@
 #pragma once
-// A headless game with the real baked assets and the game's rooms.
+// A headless game with the real baked assets. The core's own tests run it in stand-in rooms that
+// carry the game's room names and the frame driver; areas above the core install the whole game
+// (tests/content_fixture.hpp).
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "core/camera.hpp"
-#include "core/content.hpp"
 #include "core/driver.hpp"
 #include "core/globals.hpp"
 #include "core/soul_base.hpp"
@@ -37,8 +38,15 @@ struct GameFixture : ::testing::Test {
 
     void SetUp() override {
         game = std::make_unique<qv::Game>(BakedAssets(), platform, 1);
-        std::string error;
-        ASSERT_TRUE(installContent(*game, LaunchOptions{}, error)) << error;
+        Install(*game);
+    }
+    virtual void Install(qv::Game& g) {
+        ResetGlobals();
+        auto withDriver = [](qv::Game& in) { in.create<Obj_Main>(0, 0, kDebugOverlayDepth); };
+        for (const char* name : {"Room_Title", "Room_Battle", "Room_BattleIndex", "Room_OverWorld"})
+            g.addRoom({name, withDriver});
+        g.addRoom({"Room_GameOver", [](qv::Game&) {}});  // no driver there, as in the game
+        g.startRoom(0);
     }
     void Press(qv::Key k) {
         game->input().setKey(k, true);

@@ -2,16 +2,16 @@
 // The game from its first frame: the title room with its menu, or the game-over room.
 #include <string>
 
-#include "../core/fixture.hpp"
+#include "../content_fixture.hpp"
 #include "frontend/credits.hpp"
 #include "frontend/game_over.hpp"
 #include "frontend/title_menu.hpp"
 
 namespace quorvane::testing {
 
-struct FrontendFixture : GameFixture {
+struct FrontendFixture : ContentFixture {
     void SetUp() override {
-        GameFixture::SetUp();
+        ContentFixture::SetUp();
         game->setRasterEnabled(false);  // draw events still run; pixel tests turn it back on
     }
 

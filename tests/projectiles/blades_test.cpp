@@ -38,10 +38,10 @@ TEST_F(Swords, StrikesWhereTheSoulWas) {
     EXPECT_EQ(Sounds("Snd_SwordFire"), 1);
 }
 
-TEST_F(Swords, HurtsFromTheStrikeUntilTenFramesIntoTheFadeThenGoes) {
+TEST_F(Swords, HurtsAfterTheStrikeUntilTenFramesIntoTheFadeThenGoes) {
     int id = LoadSword(soul->x, soul->y, 30, 10, false, false);
-    std::vector<int> expected;
-    for (int f = 10; f <= 39; ++f) expected.push_back(f);
+    std::vector<int> expected;  // the blade made on the strike (frame 10) tests from its first step
+    for (int f = 11; f <= 39; ++f) expected.push_back(f);
     EXPECT_EQ(HitFrames(48), expected);
     EXPECT_NE(game->find(id), nullptr);
     Steps(1);  // frame 49

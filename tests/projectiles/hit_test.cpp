@@ -1,5 +1,7 @@
 // The hit test every projectile shares, with the colour rule of the player record.
+#include "assets/sprite_ids.hpp"
 #include "projectile_fixture.hpp"
+#include "soul/extra_soul.hpp"
 
 namespace quorvane::testing {
 namespace {
@@ -63,6 +65,19 @@ TEST_F(ProjectileTest, OutsideAttackTurnsOnlyMenuHurtBulletsHurt) {
         b->Remove();
         Steps(1);
     }
+}
+
+TEST_F(ProjectileTest, AHitOnTheExtraSoulHurtsThePlayerButNotDuringTheProtection) {
+    auto* extra = game->find<Obj_Player_ExtraSoul>(Player.MakeExtraSoul(280, 320));
+    ASSERT_NE(extra, nullptr);
+    Steps(1);  // its hit box follows it
+    SummonBullet(Spr_Pixel, extra->x, extra->y + 1, 0, Colors::White, 0, 0, 0, false);
+    Steps(1);
+    EXPECT_EQ(Player.Hp, 63);
+    Player.Hurting = HurtingRecord{};
+    Player.Hurt(2, false, 1, 30);  // a long protection, as the glyph gives
+    Steps(5);
+    EXPECT_EQ(Player.Hp, 61);
 }
 
 }  // namespace

@@ -34,9 +34,10 @@ TEST_F(Walls, WarnRiseHoldSinkAndGo) {
     EXPECT_NEAR(row.front()->_x, 320 - 65, 1e-9);
     EXPECT_NEAR(row.back()->_x, 320 + 65, 1e-9);
     EXPECT_EQ(Sounds("Snd_BoneRise"), 1);
-    Steps(9);  // frame 39: still held, grown for 10 frames by a third of what remains
+    EXPECT_EQ(row.front()->yscale, 0) << "the row grows from its first step, the frame after";
+    Steps(9);  // frame 39: still held, grown for 9 frames by a third of what remains
     double held = row.front()->yscale;
-    EXPECT_NEAR(held / 28.5, 1 - std::pow(2.0 / 3, 10), 1e-9);
+    EXPECT_NEAR(held / 28.5, 1 - std::pow(2.0 / 3, 9), 1e-9);
     EXPECT_EQ(row.front()->_yscale, 28.5);
     Steps(1);  // frame 40: sinking
     EXPECT_EQ(row.front()->_yscale, 0);

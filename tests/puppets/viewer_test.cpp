@@ -1,4 +1,5 @@
 // The puppet viewer room: one enemy at a time, keys that step objects and pose the members.
+#include "puppets/viewer.hpp"
 #include "support.hpp"
 
 namespace quorvane::testing {
@@ -7,7 +8,7 @@ namespace {
 struct PuppetViewerRoom : PuppetFixture {
     void SetUp() override {
         PuppetFixture::SetUp();
-        game->startRoom(game->roomIndex("Room_PuppetViewer"));
+        game->startRoom(game->addRoom({"Room_PuppetViewer", BuildPuppetViewer}));
         game->stepFrame();
     }
 };

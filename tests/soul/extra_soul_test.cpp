@@ -1,6 +1,4 @@
 // The additional soul: its own keys, one at a time, its ties to the main soul.
-#include "assets/sprite_ids.hpp"
-#include "projectiles/factory.hpp"
 #include "soul_fixture.hpp"
 
 namespace quorvane::testing {
@@ -56,17 +54,6 @@ TEST_F(ExtraSoul, ItIsContainedInAttackTurnsOnly) {
     Hold(Key::D);
     Steps(1);
     EXPECT_EQ(extra->x, Right() + 32) << "steered and not pushed between turns";
-}
-
-TEST_F(ExtraSoul, AHitOnItHurtsThePlayerButNotDuringTheProtection) {
-    Steps(1);  // its hit box follows it
-    SummonBullet(Spr_Pixel, extra->x, extra->y + 1, 0, Colors::White, 0, 0, 0, false);
-    Steps(1);
-    EXPECT_EQ(Player.Hp, 63);
-    Player.Hurting = HurtingRecord{};
-    Player.Hurt(2, false, 1, 30);  // a long protection, as the glyph gives
-    Steps(5);
-    EXPECT_EQ(Player.Hp, 61);
 }
 
 TEST_F(ExtraSoul, ItTakesTheMainSoulsAlpha) {

@@ -1,8 +1,8 @@
 #pragma once
 // The arena fixture with the box edges and a way to stand the soul on one of them.
 #include "../arena_fixture.hpp"
-#include "projectiles/plateform.hpp"
 #include "soul/extra_soul.hpp"
+#include "soul/plateform.hpp"
 
 namespace quorvane::testing {
 

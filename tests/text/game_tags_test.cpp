@@ -1,5 +1,5 @@
 // Tags that reach into the game: the enemy's faces and mercy, the overworld map, the encounter.
-#include "battle/enemy_base.hpp"
+#include "core/enemy_base.hpp"
 #include "text/walker_hook.hpp"
 #include "text_box_fixture.hpp"
 

@@ -1,17 +1,17 @@
 // The battle backdrop: its clamps, its spawning and what it draws.
 #include <gtest/gtest.h>
 
-#include "../core/fixture.hpp"
+#include "../content_fixture.hpp"
 #include "waves/backdrop.hpp"
 #include "waves/backdrop_pieces.hpp"
 
 namespace quorvane {
 namespace {
 
-struct Backdrop : testing::GameFixture {
+struct Backdrop : testing::ContentFixture {
     Obj_BG* bg = nullptr;
     void SetUp() override {
-        GameFixture::SetUp();
+        ContentFixture::SetUp();
         game->startRoom(game->roomIndex("Room_GameOver"));  // a room with nothing else in it
         game->destroyAll();
         CreateBackdrop();

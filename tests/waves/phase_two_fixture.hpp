@@ -3,7 +3,7 @@
 // steps the timeline tests take through it.
 #include <gtest/gtest.h>
 
-#include "../core/fixture.hpp"
+#include "../content_fixture.hpp"
 #include "core/globals.hpp"
 #include "puppets/enemies.hpp"
 #include "runtime/game.hpp"
@@ -11,9 +11,9 @@
 
 namespace quorvane::testing {
 
-struct PhaseTwoBattle : GameFixture {
+struct PhaseTwoBattle : ContentFixture {
     void SetUp() override {
-        GameFixture::SetUp();
+        ContentFixture::SetUp();
         game->setRasterEnabled(false);
         Debug = true;  // the soul stands still through every volley: keep it alive
         game->startRoom(game->roomIndex("Room_Battle"));

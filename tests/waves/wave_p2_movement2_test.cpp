@@ -13,11 +13,11 @@
 #include "projectiles/blades.hpp"
 #include "projectiles/blaster.hpp"
 #include "projectiles/bone.hpp"
-#include "projectiles/plateform.hpp"
 #include "projectiles/projectile.hpp"
 #include "puppets/enemies.hpp"
 #include "runtime/game.hpp"
 #include "soul/arena.hpp"
+#include "soul/plateform.hpp"
 #include "waves/backdrop.hpp"
 #include "waves/p2/wave_p2.hpp"
 

@@ -100,8 +100,8 @@ TEST_F(PhaseTwo, EachBlowSpraysFiveToEightRedShardsAndLowersTheCounter) {
     EXPECT_LE(shards, 8);
     game->each<Obj_P2_1>([](Obj_P2_1& s) {
         EXPECT_EQ(s.blend, Colors::Red);
-        EXPECT_NEAR(s.x, 320, 3.01);  // one step of its own already
-        EXPECT_GT(s.y, 280);
+        EXPECT_EQ(s.x, 320);  // at the soul: it moves from the next frame
+        EXPECT_EQ(s.y, 280);
     });
     auto* counter = game->first<Obj_P2_2>();
     ASSERT_TRUE(counter);

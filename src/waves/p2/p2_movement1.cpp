@@ -59,10 +59,8 @@ void Wave_P2::Movement1Irel(const Timeline& tl) {
             f->Zenk.alpha = 0, f->Zenk.x = -100;
             f->Irel.alpha += 0.05, f->Irel.Hand2Num = 2;
         }
-        if (cover) {
-            cover->alpha = std::max(0.6, cover->alpha - 0.08);
-            cover->blend = Grey(255 - 3 * tl.since(1930));
-        }
+        FadeCover(Top, -0.08, 0.6);
+        if (cover) cover->blend = Grey(255 - 3 * tl.since(1930));
     }
     if (tl.at(1930) || tl.at(1950)) {
         GrowingBone(220, 262, 180, Colors::Cyan, 4, 57, 25);
@@ -192,11 +190,11 @@ void Wave_P2::Movement1Return(const Timeline& tl) {
     if (tl.at(2610)) CornerBlasters(-10, 180, 8, 50);
     if (tl.at(2620)) CornerBlasters(-30, 160, 8, 50);
     if (tl.every(20, 2700, 2800)) Camera_Shake(5, 5, 15);
-    if (tl.during(2700, 2800))
-        if (qv::Instance* cover = qv::game().find(Top)) {
-            cover->alpha += 0.4 / 70;
+    if (tl.during(2700, 2800)) {
+        FadeCover(Top, 0.4 / 70);
+        if (qv::Instance* cover = qv::game().find(Top))
             cover->blend = Grey(std::min(255.0, tl.since(2700) * 255 / 70));
-        }
+    }
 }
 
 // What the first movement leaves on the field goes before the second begins.

@@ -12,11 +12,11 @@
 #include "p2_shapes.hpp"
 #include "projectiles/bone.hpp"
 #include "projectiles/factory.hpp"
-#include "projectiles/plateform.hpp"
 #include "projectiles/projectile.hpp"
 #include "puppets/enemies.hpp"
 #include "runtime/game.hpp"
 #include "soul/arena.hpp"
+#include "soul/plateform.hpp"
 #include "wave_p2.hpp"
 #include "waves/backdrop.hpp"
 
@@ -78,8 +78,7 @@ void Slams(Wave_P2& w, const Timeline& tl) {
             f->Irel.Bonealpha = 1;
         }
     }
-    if (tl.during(2830, 2850))
-        if (qv::Instance* cover = qv::game().find(w.Top)) cover->alpha -= 0.05;
+    if (tl.during(2830, 2850)) FadeCover(w.Top, -0.05);
     if (tl.at(2850)) Blue(), SlamTo(0);
     if (tl.at(2860)) {
         Wall(320, 377, 0, 30, 30, 40, 20);

@@ -10,11 +10,11 @@
 #include "p2_shapes.hpp"
 #include "projectiles/bone.hpp"
 #include "projectiles/factory.hpp"
-#include "projectiles/plateform.hpp"
 #include "projectiles/projectile.hpp"
 #include "puppets/enemies.hpp"
 #include "runtime/game.hpp"
 #include "soul/arena.hpp"
+#include "soul/plateform.hpp"
 #include "wave_p2.hpp"
 
 namespace quorvane {
@@ -215,9 +215,8 @@ void Circle(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
         Blaster(660, -20, -45, 470, 170, -45, 8, 30);
     }
     if (tl.at(5450) || tl.at(5460) || tl.at(5470)) SwordAtSoul(RandomWhole(-30, 30), 30);
-    qv::Instance* cover = qv::game().find(w.Top);
-    if (cover && tl.at(5500)) cover->blend = Colors::White;
-    if (cover && tl.during(5500, 5550)) cover->alpha += 0.02;
+    if (qv::Instance* cover = qv::game().find(w.Top); cover && tl.at(5500)) cover->blend = Colors::White;
+    if (tl.during(5500, 5550)) FadeCover(w.Top, 0.02);
 }
 
 }  // namespace

@@ -13,10 +13,10 @@
 #include "projectiles/blaster.hpp"
 #include "projectiles/bone.hpp"
 #include "projectiles/factory.hpp"
-#include "projectiles/plateform.hpp"
 #include "puppets/enemies.hpp"
 #include "runtime/game.hpp"
 #include "soul/arena.hpp"
+#include "soul/plateform.hpp"
 #include "wave_p2.hpp"
 #include "waves/backdrop.hpp"
 
@@ -127,9 +127,9 @@ void Wave_P2::Movement3(const Timeline& tl) {
 
     // 5560-5930: the dim stage, pendulums and the narrow fall.
     if (tl.at(5560)) DimStage(f);
-    if (cover && tl.during(5560, 5600)) {
-        cover->blend = Grey(255 - 6 * tl.since(5560));
-        cover->alpha = std::max(0.7, cover->alpha - 0.06);
+    if (tl.during(5560, 5600)) {
+        if (cover) cover->blend = Grey(255 - 6 * tl.since(5560));
+        FadeCover(Top, -0.06, 0.7);
     }
     if (tl.at(5600) || tl.at(5720)) Pendulums(100, 540);
     if (tl.at(5660)) Pendulums(120, 560);
@@ -175,7 +175,7 @@ void Wave_P2::Movement3(const Timeline& tl) {
             bg->Grad1alpha = std::min(1.0, bg->Grad1alpha + 0.05);
             bg->Grad2alpha = std::min(1.0, bg->Grad2alpha + 0.05);
         }
-        if (cover) cover->alpha = std::max(0.0, cover->alpha - 0.04);
+        FadeCover(Top, -0.04);
         if (f) EaseMembers(*f, 320, 170, 470);
     }
     if (tl.at(6530)) {
@@ -225,7 +225,10 @@ void Wave_P2::Movement3(const Timeline& tl) {
     }
     if (tl.at(7375)) Player.Slam(-90, true);
     if (tl.at(7380)) Player.Slam(0, true), Player.SetState(Colors::Red, true);
-    if (cover && tl.during(7395, 7400)) cover->blend = Colors::White, cover->alpha += 0.18;
+    if (tl.during(7395, 7400)) {
+        if (cover) cover->blend = Colors::White;
+        FadeCover(Top, 0.18);
+    }
 }
 
 }  // namespace quorvane

@@ -1,7 +1,6 @@
 // Phase 2, frames 7400 to 8599 (and the fade's last step at 8600): a circle of blasters around
 // the arena, a run over floor bones and sliding platforms while three rings of bones burst open,
 // Irel's fire and a ladder of swords, swaying bones, Zenk's orange bars, a second circle, black.
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -10,10 +9,10 @@
 #include "p2_shapes.hpp"
 #include "projectiles/bone.hpp"
 #include "projectiles/factory.hpp"
-#include "projectiles/plateform.hpp"
 #include "puppets/enemies.hpp"
 #include "runtime/game.hpp"
 #include "soul/arena.hpp"
+#include "soul/plateform.hpp"
 #include "wave_p2.hpp"
 
 namespace quorvane {
@@ -96,7 +95,7 @@ void Wave_P2::Movement4(const Timeline& tl) {
         bone1s.clear();
     }
     if (tl.during(7400, 8350)) {
-        if (cover) cover->alpha -= 0.18;
+        FadeCover(Top, -0.18);
         if (f && tl.every(6, 7400, 8350, 0)) f->HESK.HeadNum = 13;
         if (f && tl.every(6, 7400, 8350, 3)) f->HESK.HeadNum = 14;
     }
@@ -160,8 +159,8 @@ void Wave_P2::Movement4(const Timeline& tl) {
     }
     if (tl.every(5, 7900, 7920)) {
         double y = 260 + 8 * tl.since(7900);
-        Sword(320, y, 45, 30, true);
-        Sword(320, y, -45, 30, true);
+        Sword(320, y, 45, 30, true);  // only this one of the pair swings Irel
+        Sword(320, y, -45, 30);
     }
     if (tl.at(8000)) {
         for (double y : {200.0, 420.0})
@@ -187,9 +186,10 @@ void Wave_P2::Movement4(const Timeline& tl) {
     // 8100-8600: Zenk leaves, the second circle, and the fade to black.
     if (f && tl.during(8100, 8350)) f->Zenk.alpha -= 0.05, f->Zenk.Actalpha = f->Zenk.alpha;
     if (tl.every(5, 8100, 8300)) CircleBlaster(tl.t());
-    if (cover && tl.during(8350, 8600)) cover->blend = Colors::Black, cover->alpha += 0.05;
-    // The fades of one frame add up first, so that on 8350 the fade-in is outweighed.
-    if (cover) cover->alpha = std::clamp(cover->alpha, 0.0, 1.0);
+    if (tl.during(8350, 8600)) {
+        if (cover) cover->blend = Colors::Black;
+        FadeCover(Top, 0.05);  // on 8350 outweighed by the -0.18 above: the sum is clamped once
+    }
 
     // The rings open after everything else of the frame, until they stop for good.
     if (tl.during(7660, kRingsStop)) OpenRing(bone1s, bone1temp, 220, 220, 3);

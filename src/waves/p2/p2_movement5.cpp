@@ -1,7 +1,6 @@
 // Phase 2, frames 8600 to 11300: the large figure alone, its lines typed at the top, marching rows
 // of glyphs and carriers that burst into falling sprays; then the three members come back one by
 // one, the veil lifts, and the screen whitens for the finale.
-#include <algorithm>
 #include <vector>
 
 #include "core/catalogue.hpp"
@@ -78,7 +77,7 @@ void GravityOnBursts(const std::vector<int>& bursts) {
 // 8600-9450: the glyphs alone under the veil.
 void GlyphVolleys(Wave_P2& w, const Timeline& tl) {
     if (tl.during(8600, 9450)) {
-        if (qv::Instance* cover = qv::game().find(w.Top)) cover->alpha = std::max(cover->alpha - 0.03, 0.3);
+        FadeCover(w.Top, -0.03, 0.3);
         GravityOnBursts(w.bone1s);
     }
     if (tl.at(8660) || tl.at(8720)) RowAtSoul(3);

@@ -7,6 +7,7 @@
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "p2_pieces.hpp"
+#include "p2_shapes.hpp"
 #include "puppets/enemies.hpp"
 #include "runtime/game.hpp"
 #include "wave_p2.hpp"
@@ -15,6 +16,8 @@
 namespace quorvane {
 
 namespace {
+
+using p2::FadeCover;
 
 // The counter's number after each blow: four falls of five steps.
 struct CounterStep {
@@ -114,19 +117,17 @@ void Wave_P2::Opening(const Timeline& tl) {
     if (tl.during(960, 990)) {
         if (qv::Instance* counter = Piece(Text)) counter->alpha -= 0.08;
         Camera_Focus_Ext(320, 280, 80, 60, 8);
-        if (qv::Instance* flash = Piece(Top2)) flash->alpha += 0.05;
+        FadeCover(Top2, 0.05);
     }
     if (tl.at(990)) BringFightSet();
-    if (tl.during(990, 1010))
-        if (qv::Instance* flash = Piece(Top2)) flash->alpha -= 0.05;
+    if (tl.during(990, 1010)) FadeCover(Top2, -0.05);
     if (tl.at(1010)) {
         SetStage();
         Camera_Focus_Ext(320, 240, 640, 480, 1);
     }
-    qv::Instance* cover = Piece(Top);
-    if (cover && tl.during(1010, 1030)) cover->alpha -= 0.05;
-    if (cover && tl.at(1500)) cover->blend = Colors::White;
-    if (cover && tl.during(1500, 1900)) cover->alpha += 0.0025;
+    if (tl.during(1010, 1030)) FadeCover(Top, -0.05);
+    if (qv::Instance* cover = Piece(Top); cover && tl.at(1500)) cover->blend = Colors::White;
+    if (tl.during(1500, 1900)) FadeCover(Top, 0.0025);
 }
 
 // The four blows on the soul: a shake, a spray of shards, a new crack, and the counter falling.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "core/angles.hpp"
 #include "core/camera.hpp"
 #include "core/catalogue.hpp"
 #include "core/globals.hpp"
@@ -18,6 +18,10 @@ namespace quorvane::p2 {
 qv::Color Grey(double g) {
     int v = int(std::clamp(g, 0.0, 255.0));
     return qv::makeColor(v, v, v);
+}
+
+void FadeCover(int sheet, double delta, double floor) {
+    if (qv::Instance* s = qv::game().find(sheet)) s->alpha = std::max(floor, s->alpha + delta);
 }
 
 int Bone(double x, double y, double angle, qv::Color colour, double vx, double vy, double length, double spin,
@@ -97,7 +101,7 @@ int Blaster(double x, double y, double angle, double tx, double ty, double ta, d
 
 double AimAtSoul(double tx, double ty) {
     // Screen y grows downward, angles turn counter-clockwise; a blaster at 0 fires straight down.
-    return std::atan2(-(Player.y - ty), Player.x - tx) * (180 / std::numbers::pi) + 90;
+    return std::atan2(-(Player.y - ty), Player.x - tx) / kDegToRad + 90;
 }
 
 int AimedBlaster(double x, double y, double angle, double tx, double ty, double ease, double fireAfter,

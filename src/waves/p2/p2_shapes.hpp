@@ -3,6 +3,7 @@
 // blasters plain and aimed, a grey veil, a pose row, the common shake. Each mirrors one notation
 // of the tables.
 #include <initializer_list>
+#include <limits>
 
 #include "puppets/puppet.hpp"
 #include "runtime/asset_ids.hpp"
@@ -15,6 +16,10 @@ constexpr double kNever = 114514;  // a fire time no sword reaches before it is 
 
 // A grey g, g, g (clamped to 0..255) for the veil's blend.
 qv::Color Grey(double g);
+// A sheet's alpha (the cover Top, the opening's flash) moved by delta, and kept at least at
+// `floor` where a veil settles at a level. Every window of a frame adds its share to the running
+// value; the sheet clamps the sum to 0..1 once, in its own step, which follows the controller's.
+void FadeCover(int sheet, double delta, double floor = -std::numeric_limits<double>::infinity());
 
 // bone (x, y) angle a, colour, v (vx, vy), length L[, spin s][, unmasked]: MakeBone with half-length L.
 int Bone(double x, double y, double angle, qv::Color colour, double vx, double vy, double length,

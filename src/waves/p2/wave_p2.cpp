@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "assets/sprite_ids.hpp"
-#include "battle/wave_sequence.hpp"
 #include "core/camera.hpp"
 #include "core/catalogue.hpp"
 #include "core/helpers.hpp"
@@ -12,6 +11,7 @@
 #include "puppets/enemies.hpp"
 #include "runtime/game.hpp"
 #include "waves/backdrop.hpp"
+#include "waves/wave_host.hpp"
 
 namespace quorvane {
 

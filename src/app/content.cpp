@@ -1,8 +1,8 @@
 #include "content.hpp"
 
-#include "battle/wave_sequence.hpp"
-#include "globals.hpp"
+#include "core/globals.hpp"
 #include "rooms.hpp"
+#include "wave_registry.hpp"
 
 namespace quorvane {
 
@@ -41,6 +41,7 @@ const char* practiceNames() {
 
 bool installContent(qv::Game& game, const LaunchOptions& options, std::string& error) {
     ResetGlobals();
+    InstallWaveRegistry();
     RegisterRooms(game);
     if (options.wave >= 0) Wave = options.wave;
     int first = 0;

@@ -6,14 +6,15 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "drift.hpp"
-#include "projectile.hpp"
+#include "arena_piece.hpp"
+#include "core/drift.hpp"
 
 namespace quorvane {
 
-class Obj_Plateform : public ProjectileObject<Obj_Plateform>, public Drift {
+class Obj_Plateform : public ArenaPiece, public Drift {
 public:
     static constexpr const char* kName = "Obj_Plateform";
+    const char* objectName() const override { return kName; }
 
     double temp1 = 0, temp2 = 0;  // where the previous frame left it
     std::string tag = "Purple";   // "Purple" (frame 0) or "Green" (frame 1, carries the soul)

@@ -1,19 +1,19 @@
 // The practice room plays every kind of piece in one round and starts the next.
-#include "projectiles/practice.hpp"
-#include "../core/fixture.hpp"
+#include "waves/practice.hpp"
+#include "../content_fixture.hpp"
 #include "projectiles/blades.hpp"
 #include "projectiles/blaster.hpp"
 #include "projectiles/bone.hpp"
-#include "projectiles/plateform.hpp"
 #include "projectiles/rain.hpp"
 #include "projectiles/rectangles.hpp"
 #include "runtime/collision.hpp"
+#include "soul/plateform.hpp"
 #include "soul/soul.hpp"
 
 namespace quorvane::testing {
 namespace {
 
-struct PracticeRoom : GameFixture {
+struct PracticeRoom : ContentFixture {
     // The gravity soul resting on a platform: grounded with its sensor in one.
     int StandsOnAPlatform() {
         Obj_Player_Soul* soul = MainSoul();

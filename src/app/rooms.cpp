@@ -1,12 +1,12 @@
 #include "rooms.hpp"
 
 #include "battle/battle_system.hpp"
-#include "driver.hpp"
+#include "core/driver.hpp"
 #include "frontend/game_over.hpp"
 #include "frontend/title_menu.hpp"
-#include "projectiles/practice.hpp"
 #include "puppets/viewer.hpp"
 #include "soul/practice.hpp"
+#include "waves/practice.hpp"
 
 namespace quorvane {
 

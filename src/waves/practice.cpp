@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/globals.hpp"
-#include "factory.hpp"
-#include "plateform.hpp"
-#include "projectile.hpp"
-#include "rectangles.hpp"
+#include "projectiles/factory.hpp"
+#include "projectiles/projectile.hpp"
+#include "projectiles/rectangles.hpp"
 #include "soul/arena.hpp"
+#include "soul/plateform.hpp"
 #include "soul/soul.hpp"
 #include "waves/backdrop.hpp"
 #include "waves/timeline.hpp"

@@ -1,4 +1,4 @@
-#include "enemy_base.hpp"
+#include "core/enemy_base.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,6 @@
 // The seam between the command line and the game: the app builds a Game, then hands it here.
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "runtime/game.hpp"
 
 namespace quorvane {
@@ -18,8 +16,6 @@ struct LaunchOptions {
 // Registers the rooms and global records and starts the first room.
 // Returns false with error set for a bad --room / --practice value.
 bool installContent(qv::Game& game, const LaunchOptions& options, std::string& error);
-// The global records, with the game's own field names, for the state dump.
-nlohmann::json dumpGlobals();
 // Practice names the command line accepts, for --help.
 const char* practiceNames();
 

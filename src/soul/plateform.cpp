@@ -28,7 +28,7 @@ void Obj_Plateform::onStep() {
 }
 
 void Obj_Plateform::dumpFields(nlohmann::json& out) const {
-    Projectile::dumpFields(out);
+    ArenaPiece::dumpFields(out);
     dumpDrift(out);
     out["temp1"] = temp1;
     out["temp2"] = temp2;
