@@ -9,8 +9,10 @@
 // position and a stalled game pulls its music back in step.
 // When the voices run out, a new sound takes the place of the lowest priority; among equals, of the
 // voice closest to its end (a loop never ends), so a long track is not cut for a short blip.
-// A one-shot started again while its last start is younger than kRestartWindow keeps that voice
-// instead of stacking a copy (a beam hurts every frame or two); the log still lists every start.
+// A one-shot started again within kRestartWindow of its voice's start (a sound shorter than two
+// windows: within its first half) goes on as that voice instead of stacking a copy: a beam hurts
+// every frame or two, while a typed blip a few frames after the last is still heard. The log
+// still lists every start.
 // The output passes a limiter, so however many voices sum, the mix stays below full scale.
 #include <array>
 #include <cstdint>

@@ -97,17 +97,23 @@ TEST_F(MixerTest, TheLimiterHoldsTheSumUnderTheCeilingAndLetsGoAfterwards) {
 
 TEST_F(MixerTest, ARestartInsideTheWindowJoinsTheVoiceButEveryStartIsLogged) {
     struct Case {
+        const char* sound;
         long after;  // frames between the two starts
         bool joins;
-    } cases[] = {{0, true}, {1, true}, {2, true}, {3, false}, {6, false}};
+    } cases[] = {
+        {"Snd_Hit", 0, true},  {"Snd_Hit", 1, true},   {"Snd_Hit", 2, true},
+        {"Snd_Hit", 3, false}, {"Snd_Hit", 6, false},   // 50 ms and on: a new voice
+        {"Snd_Tick", 1, true}, {"Snd_Tick", 2, false},  // 40 ms long: the window is its first half
+    };
     flat("Snd_Hit", 0.5);
+    flat("Snd_Tick", 0.04);
     for (const Case& c : cases) {
         mixer.stopAll();
-        int first = mixer.play("Snd_Hit", 0.6, false, 0.5);
+        int first = mixer.play(c.sound, 0.6, false, 0.5);
         frames(c.after);
-        int again = mixer.play("Snd_Hit", 0.6, false, 1);
-        EXPECT_EQ(again == first, c.joins) << c.after << " frames apart";
-        EXPECT_EQ(mixer.voices().size(), c.joins ? 1u : 2u) << c.after << " frames apart";
+        int again = mixer.play(c.sound, 0.6, false, 1);
+        EXPECT_EQ(again == first, c.joins) << c.sound << ", " << c.after << " frames apart";
+        EXPECT_EQ(mixer.voices().size(), c.joins ? 1u : 2u) << c.sound << ", " << c.after << " frames apart";
         if (c.joins) {
             EXPECT_DOUBLE_EQ(mixer.gain(first), 1) << "the joined voice takes the louder gain";
         }

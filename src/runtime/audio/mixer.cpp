@@ -45,8 +45,9 @@ Mixer::Voice* Mixer::freeSlot(double priority) {
 
 Mixer::Voice* Mixer::recentStart(int sound, bool loop) {
     if (loop) return nullptr;
+    const int64_t window = std::min<int64_t>(kRestartWindow, int64_t(assets_.sound(sound)->frameCount()) / 2);
     for (Voice& v : voices_)
-        if (v.handle != 0 && v.sound == sound && !v.loop && !v.paused && v.clock < kRestartWindow) return &v;
+        if (v.handle != 0 && v.sound == sound && !v.loop && !v.paused && v.clock < window) return &v;
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <map>
 
+#include "sound/master.hpp"
 #include "sound/render.hpp"
 #include "sound/text.hpp"
 
@@ -33,7 +34,6 @@ struct Section {
 struct Score {
     double tempo = 120;
     double steps = 4;  // per beat
-    double level = 0.8;
     bool loop = false;
     std::map<std::string, std::vector<Layer>> instruments;
     std::map<std::string, std::vector<std::string>> sequences;
@@ -165,8 +165,8 @@ bool readScore(const std::string& text, Score& score, std::string& error) {
         if (w[0].back() == ':' && w[0].size() > 1) {
             auto& seq = score.sequences[w[0].substr(0, w[0].size() - 1)];
             seq.insert(seq.end(), w.begin() + 1, w.end());
-        } else if (w[0] == "tempo" || w[0] == "steps" || w[0] == "level") {
-            double& slot = w[0] == "tempo" ? score.tempo : w[0] == "steps" ? score.steps : score.level;
+        } else if (w[0] == "tempo" || w[0] == "steps") {
+            double& slot = w[0] == "tempo" ? score.tempo : score.steps;
             ok = w.size() == 2 && parseNumber(w[1], slot) && slot > 0;
             why = "expected one positive number";
         } else if (w[0] == "loop") {
@@ -192,7 +192,7 @@ bool readScore(const std::string& text, Score& score, std::string& error) {
             ok = parseEffect(w, 1, score.effects.back(), why);
         } else {
             ok = false;
-            why = "unknown line (tempo, steps, level, loop, instrument, section, track, fx, NAME: notes)";
+            why = "unknown line (tempo, steps, loop, instrument, section, track, fx, NAME: notes)";
         }
         if (!ok) {
             error = "line " + std::to_string(line.number) + ": " + why;
@@ -268,7 +268,7 @@ bool renderScore(const std::string& text, Rendered& out, std::string& error) {
         trimSilence(out.samples);
         fadeEdges(out.samples);
     }
-    normalise(out.samples, score.level);
+    masterMusic(out.samples);
     return true;
 }
 
