@@ -46,7 +46,7 @@ public:
     static constexpr int kSamplesPerFrame = kSampleRate / 60;
     static constexpr int kDriftLimit = kSampleRate / 10;
     static constexpr int kRestartWindow = kSampleRate / 20;
-    static constexpr float kCeiling = 0.89f;  // -1 dBFS: the limiter's most
+    static constexpr float kCeiling = 0.89f;  // -1 dBFS: where the limiter holds the mix
 
     explicit Mixer(const AssetStore& assets);
 

@@ -58,8 +58,7 @@ void limitPeaks(std::vector<float>& buf, float ceiling) {
     }
 }
 
-}  // namespace
-
+// The run an effect makes when started every `frames` game frames for a second.
 std::vector<float> repeated(const std::vector<float>& buf, int frames) {
     const size_t step = size_t(frames) * kRate / 60;
     std::vector<float> run(kRate + buf.size(), 0.0f);
@@ -67,6 +66,8 @@ std::vector<float> repeated(const std::vector<float>& buf, int frames) {
         for (size_t i = 0; i < buf.size(); ++i) run[at + i] += buf[i];
     return run;
 }
+
+}  // namespace
 
 void masterMusic(std::vector<float>& buf) {
     const float ceiling = float(gainOf(kCeilingDbfs));

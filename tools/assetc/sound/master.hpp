@@ -16,7 +16,4 @@ constexpr double kCeilingDbfs = -1;  // sample peak
 void masterMusic(std::vector<float>& buf);
 void masterEffect(std::vector<float>& buf, int everyFrames, double played);
 
-// The run an effect makes when started every `frames` game frames for a second.
-std::vector<float> repeated(const std::vector<float>& buf, int frames);
-
 }  // namespace assetc::sound
