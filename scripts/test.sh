@@ -1,7 +1,7 @@
 #!/bin/sh
 # Sets up a fresh machine, builds with warnings as errors, and runs every test: the source checks
-# (format, art generators), the unit tests, the same tests under AddressSanitizer and UBSan, and the
-# real-window check under Xvfb.
+# (format, art generators), the unit tests, the same tests under AddressSanitizer and UBSan, the
+# real-window check under Xvfb and the real-audio check through a PulseAudio null sink.
 set -eu
 cd "$(dirname "$0")/.."
 JOBS="$(nproc)"
@@ -28,5 +28,8 @@ ASAN_OPTIONS=detect_leaks=1 $CTEST --test-dir build-asan
 
 echo "== window test"
 tests/window/run.sh build/quorvane
+
+echo "== audio test"
+tests/window/audio.sh build
 
 echo "== all tests passed"

@@ -62,6 +62,7 @@ json dumpJson(qv::Game& game) {
                           {"gain", v.gain},
                           {"paused", v.paused}});
     j["voices"] = std::move(voices);
+    j["resyncs"] = game.mixer().resyncs();
     qv::Platform& p = game.platform();
     j["window"] = {{"caption", p.caption()}, {"fullscreen", p.fullscreen()}, {"scale", p.scale()}};
     return j;

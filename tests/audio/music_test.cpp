@@ -1,5 +1,6 @@
-// The baked music: the phase-2 track fits its timeline, keeps a beat on the timeline's grid, and
-// the looped tracks join without a click; headless, music moves with the frames.
+// The baked music: the phase-2 track fits its timeline and ends with it, keeps a beat on the
+// timeline's grid, and the looped tracks join without a click; headless, music moves with the
+// frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "../core/fixture.hpp"
+#include "../waves/phase_two_fixture.hpp"
 #include "assets/sound_ids.hpp"
 #include "core/helpers.hpp"
 
@@ -43,8 +45,10 @@ double OnsetShare(const qv::SoundData& s, int begin, int end, int offset) {
     return double(onsets) / beats;
 }
 
-TEST(PhaseTwoMusic, LastsAsLongAsItsTimeline) {
-    EXPECT_GE(Baked("Snd_MusicP2").seconds(), 13100 / 60.0);
+TEST(PhaseTwoMusic, EndsWhileTheScreenFadesToBlack) {
+    // The fade runs from 13100 to 13140; the last seams stay where they are (see below).
+    EXPECT_GE(Baked("Snd_MusicP2").seconds(), 218.4);
+    EXPECT_LE(Baked("Snd_MusicP2").seconds(), 13140 / 60.0);
 }
 
 TEST(PhaseTwoMusic, MarksTheBlowsAndEverySeamOfTheFight) {
@@ -85,6 +89,15 @@ TEST(LoopedMusic, TheSeamIsNoBiggerThanAnyOtherStep) {
         int usual = steps[steps.size() * 99 / 100];
         EXPECT_LE(std::abs(s.front() - s.back()), usual) << name << " clicks where it loops";
     }
+}
+
+struct PhaseTwoEnd : PhaseTwoBattle {};
+
+TEST_F(PhaseTwoEnd, TheMusicPlaysIntoTheFadeAndHasEndedWhenTheScreenIsBlack) {
+    RunTo(13100);
+    EXPECT_TRUE(game->mixer().isPlaying(Music)) << "the last chord dies away with the fade";
+    RunTo(13140);
+    EXPECT_FALSE(game->mixer().isPlaying(Music));
 }
 
 struct HeadlessMusic : GameFixture {};
