@@ -151,7 +151,7 @@ void Obj_Bone_Top::Remove() {
 void Obj_BoneWall::RaiseRow() {
     Vec d = Unit(rotation);
     for (double i = -5 * xscale; i <= 5 * xscale + 1e-9; i += 10) {
-        int id = MakeBone(x + i * d.x, y + i * d.y, rotation, Colors::White, 0, 0, 0, 0, true);
+        int id = MakeBone({.at = {x + i * d.x, y + i * d.y}, .angle = rotation});
         auto* bone = game().find<Obj_Bone>(id);
         bone->PositionTag = "Bottom";
         bone->yscale_mode = 2;

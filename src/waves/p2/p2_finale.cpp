@@ -56,10 +56,22 @@ void RandomSlam(const Timeline& tl) {
 
 // A wall on every side of the middle, rising together; only the first one sounds.
 void BoxOfWalls(double r, double l, double b, double t) {
-    MakeBoneWall(387, 320, 90, 13, r, 10, 10, true, true);
-    MakeBoneWall(252, 320, -90, 13, l, 10, 10, false, false);
-    MakeBoneWall(320, 387, 0, 13, b, 10, 10, false, false);
-    MakeBoneWall(320, 252, 180, 13, t, 10, 10, false, false);
+    MakeBoneWall({.at = {387, 320}, .angle = 90, .scale = {13, r}, .warn = 10, .hold = 10});
+    MakeBoneWall({.at = {252, 320},
+                  .angle = -90,
+                  .scale = {13, l},
+                  .warn = 10,
+                  .hold = 10,
+                  .sound = false,
+                  .fire = false});
+    MakeBoneWall({.at = {320, 387}, .scale = {13, b}, .warn = 10, .hold = 10, .sound = false, .fire = false});
+    MakeBoneWall({.at = {320, 252},
+                  .angle = 180,
+                  .scale = {13, t},
+                  .warn = 10,
+                  .hold = 10,
+                  .sound = false,
+                  .fire = false});
 }
 
 // A bar growing at the middle and bobbing toward the centre, gone after 60 frames.
@@ -118,10 +130,10 @@ void Slams(Wave_P2& w, const Timeline& tl) {
     if (tl.at(11610)) {
         Player.SetState(Colors::Red, true);
         if (qv::Instance* soul = qv::game().find(Player.Soul)) soul->rotation = 0;
-        LoadSword(320, 320, 0, 30, true, true);
+        LoadSword({.at = {320, 320}, .fireAfter = 30});
     }
-    if (tl.at(11620)) LoadSword(320, 320, 45, 30, true, true);
-    if (tl.at(11630)) LoadSword(320, 320, 90, 30, true, true);
+    if (tl.at(11620)) LoadSword({.at = {320, 320}, .angle = 45, .fireAfter = 30});
+    if (tl.at(11630)) LoadSword({.at = {320, 320}, .angle = 90, .fireAfter = 30});
     if (tl.at(11700)) {
         Play("Snd_BoneRise");
         BobbingBar(420, Colors::Orange, -0.07);
@@ -148,12 +160,19 @@ void Volley(Wave_P2& w, const Timeline& tl) {
     if (tl.at(11900)) BoxOfWalls(22.5, 22.5, 20.5, 24.5);
     if (tl.every(5, 11930, 11980)) {
         double tx = RandomWhole(240, 400);
-        MakeOB(-20, -20, 0, Colors::White, tx, 170, AimAtSoul(tx, 170), 8, 12180 - tl.t(), true, false);
+        MakeOB({.from = {-20, -20},
+                .to = {tx, 170},
+                .toAngle = AimAtSoul(tx, 170),
+                .ease = 8,
+                .fireAfter = 12180 - tl.t(),
+                .fire = false});
     }
     if (tl.at(11930)) Player.SetState(Colors::Blue, true);
     if (tl.at(11940)) GlyphRow(370, 5, 4);
     if (tl.at(11980)) Bars(-4, {{420, 210}, {430, 210}, {420, 430}, {430, 430}});
-    if (tl.at(12000)) MakeOB(-20, 250, 90, Colors::White, 170, 250, 90, 8, 180, true, true);
+    if (tl.at(12000))
+        MakeOB(
+            {.from = {-20, 250}, .angle = 90, .to = {170, 250}, .toAngle = 90, .ease = 8, .fireAfter = 180});
     if (tl.at(12050)) Bars(-4, {{420, 250}, {430, 250}, {420, 470}, {430, 470}});
     if (tl.at(12080)) Bars(4, {{220, 250}, {210, 250}, {220, 470}, {210, 470}});
     if (tl.during(12190, 12200)) FadeCover(w.Top, 0.12);

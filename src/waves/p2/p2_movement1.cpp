@@ -34,8 +34,18 @@ void RisingRow(double vx) {
 
 // Two blasters gliding in from the top corners, converging on the arena's middle.
 void CornerBlasters(double fromY, double toY, double ease, double fireAfter) {
-    MakeOB(-20, fromY, 45, Colors::White, 170, toY, 45, ease, fireAfter, true, true);
-    MakeOB(660, fromY, -45, Colors::White, 470, toY, -45, ease, fireAfter, true, true);
+    MakeOB({.from = {-20, fromY},
+            .angle = 45,
+            .to = {170, toY},
+            .toAngle = 45,
+            .ease = ease,
+            .fireAfter = fireAfter});
+    MakeOB({.from = {660, fromY},
+            .angle = -45,
+            .to = {470, toY},
+            .toAngle = -45,
+            .ease = ease,
+            .fireAfter = fireAfter});
 }
 
 }  // namespace
@@ -69,7 +79,8 @@ void Wave_P2::Movement1Irel(const Timeline& tl) {
         GrowingBone(420, 377, 0, Colors::Cyan, -4, 57, 25);
     }
     if (tl.at(1930)) {
-        if (auto* sword = qv::game().find<Obj_Sword>(LoadSword(320, 320, 90, 100, true, true)))
+        if (auto* sword =
+                qv::game().find<Obj_Sword>(LoadSword({.at = {320, 320}, .angle = 90, .fireAfter = 100})))
             sword->change = true;
         if (f) f->Irel.BodyNum = 1;
     }
@@ -77,8 +88,8 @@ void Wave_P2::Movement1Irel(const Timeline& tl) {
     if (tl.at(1970)) RisingRow(-2);
     if (tl.at(1990)) SidePair(Colors::Cyan, 8);
     if (tl.at(2000)) {
-        MakeOB(-20, -20, 0, Colors::White, 120, 120, 45, 5, 30, true, true);
-        MakeOB(660, -20, 0, Colors::White, 520, 120, -45, 5, 30, true, true);
+        MakeOB({.from = {-20, -20}, .to = {120, 120}, .toAngle = 45, .ease = 5, .fireAfter = 30});
+        MakeOB({.from = {660, -20}, .to = {520, 120}, .toAngle = -45, .ease = 5, .fireAfter = 30});
         if (auto* bone = qv::game().find<Obj_Bone>(Bone(320, 400, 90, Colors::White, 0, 0, 72.5))) {
             bone->SetMovement(2, -0.03, 120);
             bone->RemoveTime = 120;
@@ -181,8 +192,16 @@ void Wave_P2::Movement1Return(const Timeline& tl) {
         f->HESK.HeadNum = 10, f->HESK.Hand1Num = 2;
     }
     if (tl.at(2490)) {
-        bone3 = MakeOB(-20, 320, 90, Colors::White, 170, 320, 90, 8, 600, true, true);
-        bone4 = MakeOB(660, 320, -90, Colors::White, 470, 320, -90, 8, 600, false, false);
+        bone3 = MakeOB(
+            {.from = {-20, 320}, .angle = 90, .to = {170, 320}, .toAngle = 90, .ease = 8, .fireAfter = 600});
+        bone4 = MakeOB({.from = {660, 320},
+                        .angle = -90,
+                        .to = {470, 320},
+                        .toAngle = -90,
+                        .ease = 8,
+                        .fireAfter = 600,
+                        .sound = false,
+                        .fire = false});
         Wall(247.5, 320, -90, 30, 30, 30, 36.25);
     }
     if (tl.at(2530)) Wall(392.5, 320, 90, 30, 30, 30, 36.25);

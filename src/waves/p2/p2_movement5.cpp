@@ -124,7 +124,11 @@ void MembersReturn(Wave_P2& w, const Timeline& tl) {
     Obj_Enemy_5* f = w.FightSet();
     if (f && tl.during(9950, 10050)) f->Irel.alpha += 0.05, f->Irel.HeadNum = 21;
     if (tl.every(10, 9950, 10000))
-        LoadSword(Player.x, Player.y, double(qv::game().random().range(-30, 30)), 30, false, false);
+        LoadSword({.at = {Player.x, Player.y},
+                   .angle = double(qv::game().random().range(-30, 30)),
+                   .fireAfter = 30,
+                   .intro = false,
+                   .fire = false});
     if (tl.during(10050, 10150)) {
         if (f) f->HESK.alpha += 0.05, f->HESK.HeadNum = 18, f->Irel.HeadNum = 22;
         GravityOnBursts(w.bone1s);

@@ -22,11 +22,17 @@ qv::Color Grey(double g) {
 
 int Bone(double x, double y, double angle, qv::Color colour, double vx, double vy, double length, double spin,
          bool masked) {
-    return MakeBone(x, y, angle, colour, vx, vy, spin, length, masked);
+    return MakeBone({.at = {x, y},
+                     .angle = angle,
+                     .color = colour,
+                     .speed = {vx, vy},
+                     .spin = spin,
+                     .halfLength = length,
+                     .masked = masked});
 }
 
 int GrowingBone(double x, double y, double angle, qv::Color colour, double vx, double length, double by) {
-    int id = MakeBone(x, y, angle, colour, vx, 0, 0, 0, true);
+    int id = MakeBone({.at = {x, y}, .angle = angle, .color = colour, .speed = {vx, 0}});
     if (auto* bone = qv::game().find<Obj_Bone>(id)) {
         bone->PositionTag = "Bottom";
         bone->yscale_mode = 2;
@@ -36,11 +42,11 @@ int GrowingBone(double x, double y, double angle, qv::Color colour, double vx, d
 }
 
 int Wall(double x, double y, double angle, double warn, double hold, double width, double length) {
-    return MakeBoneWall(x, y, angle, width, length, warn, hold, true, true);
+    return MakeBoneWall({.at = {x, y}, .angle = angle, .scale = {width, length}, .warn = warn, .hold = hold});
 }
 
 int SilentSword(double angle) {
-    return LoadSword(320, 320, angle, kNever, false, false);
+    return LoadSword({.at = {320, 320}, .angle = angle, .fireAfter = kNever, .intro = false, .fire = false});
 }
 
 // The table's sounds all sit at priority 1 in the catalogue.
@@ -73,11 +79,17 @@ void Cross(double x, double y, double vx, double spin, double length) {
 }
 
 int SilentWall(double x, double y, double angle, double warn, double hold, double width, double length) {
-    return MakeBoneWall(x, y, angle, width, length, warn, hold, false, false);
+    return MakeBoneWall({.at = {x, y},
+                         .angle = angle,
+                         .scale = {width, length},
+                         .warn = warn,
+                         .hold = hold,
+                         .sound = false,
+                         .fire = false});
 }
 
 int Sword(double x, double y, double angle, double fireAfter, bool drives) {
-    int id = LoadSword(x, y, angle, fireAfter, true, true);
+    int id = LoadSword({.at = {x, y}, .angle = angle, .fireAfter = fireAfter});
     if (auto* sword = qv::game().find<Obj_Sword>(id)) sword->change = drives;
     return id;
 }
@@ -92,7 +104,14 @@ double RandomWhole(long a, long b) {
 
 int Blaster(double x, double y, double angle, double tx, double ty, double ta, double ease, double fireAfter,
             bool sounds) {
-    return MakeOB(x, y, angle, Colors::White, tx, ty, ta, ease, fireAfter, sounds, sounds);
+    return MakeOB({.from = {x, y},
+                   .angle = angle,
+                   .to = {tx, ty},
+                   .toAngle = ta,
+                   .ease = ease,
+                   .fireAfter = fireAfter,
+                   .sound = sounds,
+                   .fire = sounds});
 }
 
 double AimAtSoul(double tx, double ty) {
