@@ -46,37 +46,26 @@ void RandomSlam(const Timeline& tl) {
     const SlamSide& side = kSlamSides[size_t(RandomWhole(1, 4)) - 1];
     double w = 10 * std::sin(0.03 * tl.t());
     Player.Slam(side.slam, true);
-    Wall(side.wallX, side.wallY, side.wallAngle, 20, 20, 20, 10);
+    MakeBoneWall(
+        {.at = {side.wallX, side.wallY}, .angle = side.wallAngle, .scale = {20, 10}, .warn = 20, .hold = 20});
     for (double lane : {210 + w, 430 + w})
         for (double depth : {side.near, side.far}) {
             double x = side.vertical ? lane : depth, y = side.vertical ? depth : lane;
-            Bone(x, y, side.boneAngle, Colors::White, side.vx, side.vy, 95);
+            MakeBone({.at = {x, y}, .angle = side.boneAngle, .speed = {side.vx, side.vy}, .halfLength = 95});
         }
 }
 
 // A wall on every side of the middle, rising together; only the first one sounds.
 void BoxOfWalls(double r, double l, double b, double t) {
     MakeBoneWall({.at = {387, 320}, .angle = 90, .scale = {13, r}, .warn = 10, .hold = 10});
-    MakeBoneWall({.at = {252, 320},
-                  .angle = -90,
-                  .scale = {13, l},
-                  .warn = 10,
-                  .hold = 10,
-                  .sound = false,
-                  .fire = false});
-    MakeBoneWall({.at = {320, 387}, .scale = {13, b}, .warn = 10, .hold = 10, .sound = false, .fire = false});
-    MakeBoneWall({.at = {320, 252},
-                  .angle = 180,
-                  .scale = {13, t},
-                  .warn = 10,
-                  .hold = 10,
-                  .sound = false,
-                  .fire = false});
+    SilentWall({.at = {252, 320}, .angle = -90, .scale = {13, l}, .warn = 10, .hold = 10});
+    SilentWall({.at = {320, 387}, .scale = {13, b}, .warn = 10, .hold = 10});
+    SilentWall({.at = {320, 252}, .angle = 180, .scale = {13, t}, .warn = 10, .hold = 10});
 }
 
 // A bar growing at the middle and bobbing toward the centre, gone after 60 frames.
 void BobbingBar(double y, qv::Color colour, double sway) {
-    if (auto* bone = qv::game().find<Obj_Bone>(Bone(320, y, 90, colour, 0, 0, 0))) {
+    if (auto* bone = qv::game().find<Obj_Bone>(MakeBone({.at = {320, y}, .angle = 90, .color = colour}))) {
         bone->yscale_mode = 2;
         bone->SetToYscale(20, 20, 0);
         bone->SetMovement(2, sway, 140);
@@ -86,7 +75,7 @@ void BobbingBar(double y, qv::Color colour, double sway) {
 
 // Still bars of two bones each, sliding sideways.
 void Bars(double vx, std::initializer_list<std::pair<double, double>> at) {
-    for (auto [x, y] : at) Bone(x, y, 0, Colors::White, vx, 0, 95);
+    for (auto [x, y] : at) MakeBone({.at = {x, y}, .speed = {vx, 0}, .halfLength = 95});
 }
 
 // A two-frame head loop over a window: `first` on the multiples of the period, `second` half a
@@ -123,10 +112,17 @@ void Slams(Wave_P2& w, const Timeline& tl) {
     if (f) Alternate(tl, f->Irel, 4, 14, 15, 11300, 11750), Alternate(tl, f->HESK, 6, 15, 16, 11300, 11750);
     if (tl.at(11330) || tl.at(11390) || tl.at(11450)) RandomSlam(tl);
     if (tl.at(11510)) GlyphRow(300, 10);
-    if (tl.at(11550)) Player.Slam(0, true), Wall(320, 377, 0, 10, 160, 20, 10);
-    if (tl.at(11565)) Player.Slam(90, true), Wall(377, 320, 90, 10, 145, 20, 10);
-    if (tl.at(11580)) Player.Slam(180, true), Wall(320, 262, 180, 10, 130, 20, 10);
-    if (tl.at(11595)) Player.Slam(-90, true), Wall(262, 320, -90, 10, 115, 20, 10);
+    if (tl.at(11550))
+        Player.Slam(0, true), MakeBoneWall({.at = {320, 377}, .scale = {20, 10}, .warn = 10, .hold = 160});
+    if (tl.at(11565))
+        Player.Slam(90, true),
+            MakeBoneWall({.at = {377, 320}, .angle = 90, .scale = {20, 10}, .warn = 10, .hold = 145});
+    if (tl.at(11580))
+        Player.Slam(180, true),
+            MakeBoneWall({.at = {320, 262}, .angle = 180, .scale = {20, 10}, .warn = 10, .hold = 130});
+    if (tl.at(11595))
+        Player.Slam(-90, true),
+            MakeBoneWall({.at = {262, 320}, .angle = -90, .scale = {20, 10}, .warn = 10, .hold = 115});
     if (tl.at(11610)) {
         Player.SetState(Colors::Red, true);
         if (qv::Instance* soul = qv::game().find(Player.Soul)) soul->rotation = 0;
@@ -153,8 +149,12 @@ void Volley(Wave_P2& w, const Timeline& tl) {
         Alternate(tl, f->Zenk, 8, 22, 23, 11750, 11780);
         Alternate(tl, f->Zenk, 8, 24, 25, 11800, 12200);
     }
-    if (tl.at(11760)) Bone(220, 220, 0, Colors::Orange, 4, 0, 95), Bone(420, 420, 0, Colors::Cyan, -4, 0, 95);
-    if (tl.at(11780)) Bone(420, 220, 0, Colors::White, -4, 0, 95), Bone(220, 420, 0, Colors::White, 4, 0, 95);
+    if (tl.at(11760))
+        MakeBone({.at = {220, 220}, .color = Colors::Orange, .speed = {4, 0}, .halfLength = 95}),
+            MakeBone({.at = {420, 420}, .color = Colors::Cyan, .speed = {-4, 0}, .halfLength = 95});
+    if (tl.at(11780))
+        MakeBone({.at = {420, 220}, .speed = {-4, 0}, .halfLength = 95}),
+            MakeBone({.at = {220, 420}, .speed = {4, 0}, .halfLength = 95});
     if (tl.at(11830)) BoxOfWalls(20.5, 24.5, 24.5, 20.5);
     if (tl.at(11870)) BoxOfWalls(24.5, 20.5, 22.5, 22.5);
     if (tl.at(11900)) BoxOfWalls(22.5, 22.5, 20.5, 24.5);
@@ -205,7 +205,8 @@ void SetTableau(Wave_P2& w) {
     }
     if (Obj_BG* bg = CurrentBackdrop())
         bg->P2 = false, bg->Grad1 = false, bg->Grad2 = false, bg->DtmEye = false;
-    if (auto* creeper = qv::game().find<Obj_Bone>(Bone(220, 377, 0, Colors::White, 0.2, 0, 20)))
+    if (auto* creeper =
+            qv::game().find<Obj_Bone>(MakeBone({.at = {220, 377}, .speed = {0.2, 0}, .halfLength = 20})))
         creeper->PositionTag = "Bottom";
     w.bone1 = CreateSprite("Spr_Pixel", 320, 257, Layer.Arena - 1);
     if (qv::Instance* bar = qv::game().find(w.bone1))

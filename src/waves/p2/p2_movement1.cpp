@@ -23,13 +23,14 @@ using namespace p2;
 
 // Two bones from the arena's sides, sliding toward each other through the middle.
 void SidePair(qv::Color colour, double speed) {
-    Bone(220, 320, 0, colour, speed, 0, 57);
-    Bone(420, 320, 0, colour, -speed, 0, 57);
+    MakeBone({.at = {220, 320}, .color = colour, .speed = {speed, 0}, .halfLength = 57});
+    MakeBone({.at = {420, 320}, .color = colour, .speed = {-speed, 0}, .halfLength = 57});
 }
 
 // Ten short bones rising across the arena, drifting sideways.
 void RisingRow(double vx) {
-    for (int i = 0; i < 10; ++i) Bone(120 + 40 * i, 400, 90, Colors::White, vx, -4, 5);
+    for (int i = 0; i < 10; ++i)
+        MakeBone({.at = {double(120 + 40 * i), 400}, .angle = 90, .speed = {vx, -4}, .halfLength = 5});
 }
 
 // Two blasters gliding in from the top corners, converging on the arena's middle.
@@ -75,8 +76,8 @@ void Wave_P2::Movement1Irel(const Timeline& tl) {
         }
     }
     if (tl.at(1930) || tl.at(1950)) {
-        GrowingBone(220, 262, 180, Colors::Cyan, 4, 57, 25);
-        GrowingBone(420, 377, 0, Colors::Cyan, -4, 57, 25);
+        GrowingBone({.at = {220, 262}, .angle = 180, .color = Colors::Cyan, .speed = {4, 0}}, 57, 25);
+        GrowingBone({.at = {420, 377}, .color = Colors::Cyan, .speed = {-4, 0}}, 57, 25);
     }
     if (tl.at(1930)) {
         if (auto* sword =
@@ -90,7 +91,8 @@ void Wave_P2::Movement1Irel(const Timeline& tl) {
     if (tl.at(2000)) {
         MakeOB({.from = {-20, -20}, .to = {120, 120}, .toAngle = 45, .ease = 5, .fireAfter = 30});
         MakeOB({.from = {660, -20}, .to = {520, 120}, .toAngle = -45, .ease = 5, .fireAfter = 30});
-        if (auto* bone = qv::game().find<Obj_Bone>(Bone(320, 400, 90, Colors::White, 0, 0, 72.5))) {
+        if (auto* bone =
+                qv::game().find<Obj_Bone>(MakeBone({.at = {320, 400}, .angle = 90, .halfLength = 72.5}))) {
             bone->SetMovement(2, -0.03, 120);
             bone->RemoveTime = 120;
         }
@@ -121,8 +123,9 @@ void Wave_P2::Movement1Hesk(const Timeline& tl) {
           {2125, 10, 6, 1},
           {2128, kKeep, 7, 2},
           {2131, kKeep, 8, 3}});
-    if (tl.at(2075) || tl.at(2135)) Wall(320, 262, 180, 30, 10, 30, 28.5);
-    if (tl.at(2105)) Wall(320, 377, 0, 30, 10, 30, 28.5);
+    if (tl.at(2075) || tl.at(2135))
+        MakeBoneWall({.at = {320, 262}, .angle = 180, .scale = {30, 28.5}, .warn = 30, .hold = 10});
+    if (tl.at(2105)) MakeBoneWall({.at = {320, 377}, .scale = {30, 28.5}, .warn = 30, .hold = 10});
     if (tl.at(2120)) Shake();
     if (tl.during(2128, 2150)) {
         if (tl.every(6, 2128, 2150, 3)) hesk.HeadNum = 11;
@@ -151,8 +154,8 @@ void Wave_P2::Movement1Zenk(const Timeline& tl) {
         zenk.BodyNum = 0;
         for (int i = 1; i <= 10; ++i) {
             double v = 3 + 0.8 * i;
-            Bone(220, 320 - 20 * v, 90, Colors::White, 0, v, 90);
-            Bone(420, 320 + 20 * v, 90, Colors::White, 0, -v, 90);
+            MakeBone({.at = {220, 320 - 20 * v}, .angle = 90, .speed = {0, v}, .halfLength = 90});
+            MakeBone({.at = {420, 320 + 20 * v}, .angle = 90, .speed = {0, -v}, .halfLength = 90});
         }
     }
     if (tl.during(2220, 2224)) zenk.Actalpha -= 0.2;
@@ -173,8 +176,13 @@ void Wave_P2::Movement1Return(const Timeline& tl) {
     }
     if (tl.at(2400)) {
         Play("Snd_BoneRise");
-        Bone(-20, 320, 0, Colors::White, 7, 0, 57, 7, false);
-        Bone(660, 320, 0, Colors::Cyan, -7, 0, 57, -7, false);
+        MakeBone({.at = {-20, 320}, .speed = {7, 0}, .spin = 7, .halfLength = 57, .masked = false});
+        MakeBone({.at = {660, 320},
+                  .color = Colors::Cyan,
+                  .speed = {-7, 0},
+                  .spin = -7,
+                  .halfLength = 57,
+                  .masked = false});
     }
     if (tl.every(5, 2400, 2410)) {
         double k = tl.since(2400) / 5;
@@ -184,7 +192,7 @@ void Wave_P2::Movement1Return(const Timeline& tl) {
                             {420.0, 260 + 10 * k},
                             {220.0, 380 - 10 * k},
                             {420.0, 380 - 10 * k}})
-            bone1s.push_back(Bone(x, y, 90, Colors::White, 0, 0, 95));
+            bone1s.push_back(MakeBone({.at = {x, y}, .angle = 90, .halfLength = 95}));
     }
     if (tl.at(2460) || tl.at(2570) || tl.at(2670)) Shake();
     if (f && tl.during(2490, 2600)) {
@@ -202,9 +210,10 @@ void Wave_P2::Movement1Return(const Timeline& tl) {
                         .fireAfter = 600,
                         .sound = false,
                         .fire = false});
-        Wall(247.5, 320, -90, 30, 30, 30, 36.25);
+        MakeBoneWall({.at = {247.5, 320}, .angle = -90, .scale = {30, 36.25}, .warn = 30, .hold = 30});
     }
-    if (tl.at(2530)) Wall(392.5, 320, 90, 30, 30, 30, 36.25);
+    if (tl.at(2530))
+        MakeBoneWall({.at = {392.5, 320}, .angle = 90, .scale = {30, 36.25}, .warn = 30, .hold = 30});
     if (f && tl.during(2600, 2700))
         f->Zenk.alpha += 0.05, f->Zenk.HeadNum = 4, f->Zenk.BodyNum = 0, f->Zenk.x = 170;
     if (tl.at(2600)) CornerBlasters(-20, 170, 8, 50);

@@ -107,11 +107,13 @@ void MembersInTurn(Wave_P2& w, const Timeline& tl) {
             f->Irel.alpha += 0.05, f->Irel.HeadNum = 20, f->Irel.BodyNum = 0, f->Irel.Hand1Num = 1,
                                    f->Irel.Hand2Num = 1;
     }
-    if (tl.at(9450) || tl.at(9500) || tl.at(9550)) Bone(220, 220, 90, Colors::White, 0, 3, 95);
-    if (tl.at(9475) || tl.at(9525)) Bone(420, 220, 90, Colors::White, 0, 3, 95);
+    if (tl.at(9450) || tl.at(9500) || tl.at(9550))
+        MakeBone({.at = {220, 220}, .angle = 90, .speed = {0, 3}, .halfLength = 95});
+    if (tl.at(9475) || tl.at(9525))
+        MakeBone({.at = {420, 220}, .angle = 90, .speed = {0, 3}, .halfLength = 95});
     if (f && tl.during(9600, 9700))
         f->Irel.alpha -= 0.05, f->HESK.alpha += 0.05, f->HESK.HeadNum = 19, f->HESK.Hand1Num = 1;
-    if (tl.at(9600)) Bone(220, 320, 0, Colors::Cyan, 1, 0, 57);
+    if (tl.at(9600)) MakeBone({.at = {220, 320}, .color = Colors::Cyan, .speed = {1, 0}, .halfLength = 57});
     if (tl.at(9620)) GlyphRow(290, -5), GlyphRow(350, -5);
     if (f && tl.during(9700, 9800))
         f->HESK.alpha -= 0.05, f->Zenk.alpha += 0.05, f->Zenk.HeadNum = 13, f->Zenk.BodyNum = 0,
