@@ -89,16 +89,35 @@ void Alternate(const Timeline& tl, Puppet& member, double period, int first, int
 void AllThreeBack(Obj_Enemy_5* f) {
     if (f) {
         Puppet &zenk = f->Zenk, &irel = f->Irel, &hesk = f->HESK;
-        zenk.HeadNum = 19, zenk.BodyNum = 0, zenk.alpha = 1, zenk.x = 170;
-        irel.HeadNum = 14, irel.BodyNum = 0, irel.Hand1Num = 1, irel.Hand2Num = 4, irel.Bonealpha = 0;
-        irel.alpha = 1, irel.x = 470;
-        hesk.HeadNum = 15, hesk.BodyNum = 3, hesk.LegNum = 2, hesk.Hand1Num = 4, hesk.Bone2 = 1;
-        hesk.alpha = 1, hesk.x = 320;
+        zenk.HeadNum = 19;
+        zenk.BodyNum = 0;
+        zenk.alpha = 1;
+        zenk.x = 170;
+        irel.HeadNum = 14;
+        irel.BodyNum = 0;
+        irel.Hand1Num = 1;
+        irel.Hand2Num = 4;
+        irel.Bonealpha = 0;
+        irel.alpha = 1;
+        irel.x = 470;
+        hesk.HeadNum = 15;
+        hesk.BodyNum = 3;
+        hesk.LegNum = 2;
+        hesk.Hand1Num = 4;
+        hesk.Bone2 = 1;
+        hesk.alpha = 1;
+        hesk.x = 320;
     }
     if (Obj_BG* bg = CurrentBackdrop()) {
         bg->P2 = true;
-        bg->Grad1 = true, bg->Grad1c = Colors::Cyan, bg->Grad1y = 0, bg->Grad1alpha = 1;
-        bg->Grad2 = true, bg->Grad2c = Colors::Yellow, bg->Grad2y = 0, bg->Grad2alpha = 1;
+        bg->Grad1 = true;
+        bg->Grad1c = Colors::Cyan;
+        bg->Grad1y = 0;
+        bg->Grad1alpha = 1;
+        bg->Grad2 = true;
+        bg->Grad2c = Colors::Yellow;
+        bg->Grad2y = 0;
+        bg->Grad2alpha = 1;
     }
     if (Obj_Arena_Arena* arena = CurrentArena()) arena->Resize(125, 125);
     Player.SetState(Colors::Blue, true);
@@ -109,20 +128,28 @@ void Slams(Wave_P2& w, const Timeline& tl) {
     Obj_Enemy_5* f = w.FightSet();
     if (tl.at(11300)) AllThreeBack(f);
     if (tl.during(11300, 11600)) FadeCover(w.Top, -0.03);
-    if (f) Alternate(tl, f->Irel, 4, 14, 15, 11300, 11750), Alternate(tl, f->HESK, 6, 15, 16, 11300, 11750);
+    if (f) {
+        Alternate(tl, f->Irel, 4, 14, 15, 11300, 11750);
+        Alternate(tl, f->HESK, 6, 15, 16, 11300, 11750);
+    }
     if (tl.at(11330) || tl.at(11390) || tl.at(11450)) RandomSlam(tl);
     if (tl.at(11510)) GlyphRow(300, 10);
-    if (tl.at(11550))
-        Player.Slam(0, true), MakeBoneWall({.at = {320, 377}, .scale = {20, 10}, .warn = 10, .hold = 160});
-    if (tl.at(11565))
-        Player.Slam(90, true),
-            MakeBoneWall({.at = {377, 320}, .angle = 90, .scale = {20, 10}, .warn = 10, .hold = 145});
-    if (tl.at(11580))
-        Player.Slam(180, true),
-            MakeBoneWall({.at = {320, 262}, .angle = 180, .scale = {20, 10}, .warn = 10, .hold = 130});
-    if (tl.at(11595))
-        Player.Slam(-90, true),
-            MakeBoneWall({.at = {262, 320}, .angle = -90, .scale = {20, 10}, .warn = 10, .hold = 115});
+    if (tl.at(11550)) {
+        Player.Slam(0, true);
+        MakeBoneWall({.at = {320, 377}, .scale = {20, 10}, .warn = 10, .hold = 160});
+    }
+    if (tl.at(11565)) {
+        Player.Slam(90, true);
+        MakeBoneWall({.at = {377, 320}, .angle = 90, .scale = {20, 10}, .warn = 10, .hold = 145});
+    }
+    if (tl.at(11580)) {
+        Player.Slam(180, true);
+        MakeBoneWall({.at = {320, 262}, .angle = 180, .scale = {20, 10}, .warn = 10, .hold = 130});
+    }
+    if (tl.at(11595)) {
+        Player.Slam(-90, true);
+        MakeBoneWall({.at = {262, 320}, .angle = -90, .scale = {20, 10}, .warn = 10, .hold = 115});
+    }
     if (tl.at(11610)) {
         Player.SetState(Colors::Red, true);
         if (qv::Instance* soul = qv::game().find(Player.Soul)) soul->rotation = 0;
@@ -149,12 +176,14 @@ void Volley(Wave_P2& w, const Timeline& tl) {
         Alternate(tl, f->Zenk, 8, 22, 23, 11750, 11780);
         Alternate(tl, f->Zenk, 8, 24, 25, 11800, 12200);
     }
-    if (tl.at(11760))
-        MakeBone({.at = {220, 220}, .color = Colors::Orange, .speed = {4, 0}, .halfLength = 95}),
-            MakeBone({.at = {420, 420}, .color = Colors::Cyan, .speed = {-4, 0}, .halfLength = 95});
-    if (tl.at(11780))
-        MakeBone({.at = {420, 220}, .speed = {-4, 0}, .halfLength = 95}),
-            MakeBone({.at = {220, 420}, .speed = {4, 0}, .halfLength = 95});
+    if (tl.at(11760)) {
+        MakeBone({.at = {220, 220}, .color = Colors::Orange, .speed = {4, 0}, .halfLength = 95});
+        MakeBone({.at = {420, 420}, .color = Colors::Cyan, .speed = {-4, 0}, .halfLength = 95});
+    }
+    if (tl.at(11780)) {
+        MakeBone({.at = {420, 220}, .speed = {-4, 0}, .halfLength = 95});
+        MakeBone({.at = {220, 420}, .speed = {4, 0}, .halfLength = 95});
+    }
     if (tl.at(11830)) BoxOfWalls(20.5, 24.5, 24.5, 20.5);
     if (tl.at(11870)) BoxOfWalls(24.5, 20.5, 22.5, 22.5);
     if (tl.at(11900)) BoxOfWalls(22.5, 22.5, 20.5, 24.5);
@@ -196,21 +225,40 @@ void SetTableau(Wave_P2& w) {
     Camera_MoveTo_Ext(0, 0, 0);
     if (Obj_Enemy_5* f = w.FightSet()) {
         Puppet &zenk = f->Zenk, &irel = f->Irel, &hesk = f->HESK;
-        zenk.HeadNum = 26, zenk.BodyNum = 0, zenk.alpha = 1, zenk.x = 170;
-        irel.HeadNum = 18, irel.BodyNum = 0, irel.Hand1Num = 1, irel.Hand2Num = 1, irel.alpha = 1,
+        zenk.HeadNum = 26;
+        zenk.BodyNum = 0;
+        zenk.alpha = 1;
+        zenk.x = 170;
+        irel.HeadNum = 18;
+        irel.BodyNum = 0;
+        irel.Hand1Num = 1;
+        irel.Hand2Num = 1;
+        irel.alpha = 1;
         irel.x = 470;
-        hesk.HeadNum = 24, hesk.BodyNum = 2, hesk.LegNum = 1, hesk.Hand1Num = 1, hesk.Bone2 = 0,
+        hesk.HeadNum = 24;
+        hesk.BodyNum = 2;
+        hesk.LegNum = 1;
+        hesk.Hand1Num = 1;
+        hesk.Bone2 = 0;
         hesk.alpha = 1;
-        f->Orvath.HeadNum = 1, f->Orvath.alpha = 0.7;
+        f->Orvath.HeadNum = 1;
+        f->Orvath.alpha = 0.7;
     }
-    if (Obj_BG* bg = CurrentBackdrop())
-        bg->P2 = false, bg->Grad1 = false, bg->Grad2 = false, bg->DtmEye = false;
+    if (Obj_BG* bg = CurrentBackdrop()) {
+        bg->P2 = false;
+        bg->Grad1 = false;
+        bg->Grad2 = false;
+        bg->DtmEye = false;
+    }
     if (auto* creeper =
             qv::game().find<Obj_Bone>(MakeBone({.at = {220, 377}, .speed = {0.2, 0}, .halfLength = 20})))
         creeper->PositionTag = "Bottom";
     w.bone1 = CreateSprite("Spr_Pixel", 320, 257, Layer.Arena - 1);
-    if (qv::Instance* bar = qv::game().find(w.bone1))
-        bar->blend = Colors::Black, bar->xscale = 320, bar->yscale = 5;
+    if (qv::Instance* bar = qv::game().find(w.bone1)) {
+        bar->blend = Colors::Black;
+        bar->xscale = 320;
+        bar->yscale = 5;
+    }
     for (int i = 1; i <= 5; ++i)
         w.bone1s.insert(w.bone1s.begin(), OrvathAttack(320 - 24 * (i - 3), 257, 0, 0));
 }
@@ -224,7 +272,11 @@ void Closing(Wave_P2& w, const Timeline& tl) {
     if (tl.during(12450, 12750) && w.bone1s.size() >= std::size(kDrops))
         for (const Drop& d : kDrops)
             if (tl.t() >= d.from) Fall(w.bone1s[size_t((d.x - kFirstGlyphX) / kGlyphGap)]);
-    if (f && tl.at(12750)) f->HESK.HeadNum = 26, f->Irel.HeadNum = 19, f->Zenk.HeadNum = 27;
+    if (f && tl.at(12750)) {
+        f->HESK.HeadNum = 26;
+        f->Irel.HeadNum = 19;
+        f->Zenk.HeadNum = 27;
+    }
     if (tl.since(13100) >= 0) {
         if (qv::Instance* cover = qv::game().find(w.Top)) cover->blend = Colors::Black;
         FadeCover(w.Top, 0.025);

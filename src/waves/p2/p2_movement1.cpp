@@ -66,9 +66,12 @@ void Wave_P2::Movement1Irel(const Timeline& tl) {
     qv::Instance* cover = qv::game().find(Top);
     if (tl.during(1930, 2060)) {
         if (f) {
-            f->HESK.x = 360, f->HESK.alpha = 0;
-            f->Zenk.alpha = 0, f->Zenk.x = -100;
-            f->Irel.alpha += 0.05, f->Irel.Hand2Num = 2;
+            f->HESK.x = 360;
+            f->HESK.alpha = 0;
+            f->Zenk.alpha = 0;
+            f->Zenk.x = -100;
+            f->Irel.alpha += 0.05;
+            f->Irel.Hand2Num = 2;
         }
         if (cover) {
             cover->alpha = std::max(0.6, cover->alpha - 0.08);
@@ -145,8 +148,15 @@ void Wave_P2::Movement1Zenk(const Timeline& tl) {
         f->HESK.Bone1 = f->HESK.alpha;
         zenk.x = tl.t() <= 2220 ? Lerp(zenk.x, 100, 30) : Lerp(zenk.x, 170, 20);
     }
-    if (tl.at(2150) || tl.at(2190)) Play("Snd_BoneRise"), SidePair(Colors::Cyan, 4);
-    if (tl.at(2170)) zenk.HeadNum = 1, Play("Snd_BoneRise"), SidePair(Colors::Orange, 4);
+    if (tl.at(2150) || tl.at(2190)) {
+        Play("Snd_BoneRise");
+        SidePair(Colors::Cyan, 4);
+    }
+    if (tl.at(2170)) {
+        zenk.HeadNum = 1;
+        Play("Snd_BoneRise");
+        SidePair(Colors::Orange, 4);
+    }
     if (tl.every(3, 2173, 2197, 2173 % 3)) zenk.HeadNum = 2 + int(tl.since(2173)) / 3;
     if (tl.at(2179)) zenk.BodyNum = 1;
     if (tl.during(2176, 2179)) zenk.Actalpha += 0.2;
@@ -167,7 +177,11 @@ void Wave_P2::Movement1Zenk(const Timeline& tl) {
 // 2380-2800: the three come forward again, with swords, blasters and a white-out.
 void Wave_P2::Movement1Return(const Timeline& tl) {
     Obj_Enemy_5* f = FightSet();
-    if (f && tl.during(2380, 2490)) f->Irel.alpha += 0.05, f->Irel.HeadNum = 1, f->Irel.BodyNum = 1;
+    if (f && tl.during(2380, 2490)) {
+        f->Irel.alpha += 0.05;
+        f->Irel.HeadNum = 1;
+        f->Irel.BodyNum = 1;
+    }
     if (tl.at(2380)) {
         Play("Snd_BoneRise");
         SidePair(Colors::Cyan, 4);
@@ -196,8 +210,11 @@ void Wave_P2::Movement1Return(const Timeline& tl) {
     }
     if (tl.at(2460) || tl.at(2570) || tl.at(2670)) Shake();
     if (f && tl.during(2490, 2600)) {
-        f->HESK.x = 320, f->HESK.alpha += 0.05, f->HESK.Bone1 += 0.05;
-        f->HESK.HeadNum = 10, f->HESK.Hand1Num = 2;
+        f->HESK.x = 320;
+        f->HESK.alpha += 0.05;
+        f->HESK.Bone1 += 0.05;
+        f->HESK.HeadNum = 10;
+        f->HESK.Hand1Num = 2;
     }
     if (tl.at(2490)) {
         bone3 = MakeOB(
@@ -214,8 +231,12 @@ void Wave_P2::Movement1Return(const Timeline& tl) {
     }
     if (tl.at(2530))
         MakeBoneWall({.at = {392.5, 320}, .angle = 90, .scale = {30, 36.25}, .warn = 30, .hold = 30});
-    if (f && tl.during(2600, 2700))
-        f->Zenk.alpha += 0.05, f->Zenk.HeadNum = 4, f->Zenk.BodyNum = 0, f->Zenk.x = 170;
+    if (f && tl.during(2600, 2700)) {
+        f->Zenk.alpha += 0.05;
+        f->Zenk.HeadNum = 4;
+        f->Zenk.BodyNum = 0;
+        f->Zenk.x = 170;
+    }
     if (tl.at(2600)) CornerBlasters(-20, 170, 8, 50);
     if (tl.at(2610)) CornerBlasters(-10, 180, 8, 50);
     if (tl.at(2620)) CornerBlasters(-30, 160, 8, 50);

@@ -54,7 +54,10 @@ void SwayingBone(double x, double y, qv::Color colour, double length, double swa
     auto* bone = qv::game().find<Obj_Bone>(
         MakeBone({.at = {x, y}, .angle = 90, .color = colour, .halfLength = growBy > 0 ? 0 : length}));
     if (!bone) return;
-    if (growBy > 0) bone->yscale_mode = 2, bone->SetToYscale(length, growBy, 0);
+    if (growBy > 0) {
+        bone->yscale_mode = 2;
+        bone->SetToYscale(length, growBy, 0);
+    }
     bone->SetMovement(2, sway, 120);
     bone->RemoveTime = lives;
 }
@@ -65,22 +68,37 @@ void Slams(Wave_P2& w, const Timeline& tl) {
     if (tl.at(2830)) {
         if (Obj_BG* bg = CurrentBackdrop()) {
             bg->P2 = true;
-            bg->Grad1 = true, bg->Grad1c = Colors::Cyan, bg->Grad1y = 0;
-            bg->Grad2 = true, bg->Grad2c = Colors::Yellow, bg->Grad2y = 0;
+            bg->Grad1 = true;
+            bg->Grad1c = Colors::Cyan;
+            bg->Grad1y = 0;
+            bg->Grad2 = true;
+            bg->Grad2c = Colors::Yellow;
+            bg->Grad2y = 0;
         }
         ResizeArena(300, 125);
         if (f) {
-            f->HESK.ShakeMode = 2, f->Zenk.ShakeMode = 2;
-            f->HESK.BodyNum = 1, f->HESK.LegNum = 1, f->HESK.HeadNum = 2, f->HESK.Hand1Num = 3;
+            f->HESK.ShakeMode = 2;
+            f->Zenk.ShakeMode = 2;
+            f->HESK.BodyNum = 1;
+            f->HESK.LegNum = 1;
+            f->HESK.HeadNum = 2;
+            f->HESK.Hand1Num = 3;
             f->HESK.Bone1 = 1;
-            f->Zenk.BodyNum = 0, f->Zenk.HeadNum = 2;
-            f->Irel.HeadNum = 2, f->Irel.BodyNum = 0, f->Irel.Hand1Num = 3, f->Irel.Hand2Num = 1;
+            f->Zenk.BodyNum = 0;
+            f->Zenk.HeadNum = 2;
+            f->Irel.HeadNum = 2;
+            f->Irel.BodyNum = 0;
+            f->Irel.Hand1Num = 3;
+            f->Irel.Hand2Num = 1;
             f->Irel.Bonealpha = 1;
         }
     }
     if (tl.during(2830, 2850))
         if (qv::Instance* cover = qv::game().find(w.Top)) cover->alpha -= 0.05;
-    if (tl.at(2850)) Blue(), SlamTo(0);
+    if (tl.at(2850)) {
+        Blue();
+        SlamTo(0);
+    }
     if (tl.at(2860)) {
         MakeBoneWall({.at = {320, 377}, .scale = {40, 20}, .warn = 30, .hold = 30});
         MakeBoneWall({.at = {320, 262}, .angle = 180, .scale = {40, 20}, .warn = 30, .hold = 30});
@@ -117,7 +135,10 @@ void Slams(Wave_P2& w, const Timeline& tl) {
 // 3090-3400: swords at the soul, walls from every side, a platform to stand on.
 void Walls(Wave_P2& w, const Timeline& tl) {
     Obj_Enemy_5* f = w.FightSet();
-    if (f && tl.at(3090)) f->Irel.Hand1Num = 0, f->Irel.Bonealpha = 0;
+    if (f && tl.at(3090)) {
+        f->Irel.Hand1Num = 0;
+        f->Irel.Bonealpha = 0;
+    }
     if (tl.every(10, 3090, 3120)) DrivingSwordAtSoul(RandomWhole(0, 90), 30);
     if (tl.at(3150))
         MakeBoneWall({.at = {225, 320}, .angle = -90, .scale = {13, 20}, .warn = 30, .hold = 120});
@@ -126,7 +147,10 @@ void Walls(Wave_P2& w, const Timeline& tl) {
     if (tl.at(3170))
         MakeBoneWall({.at = {320, 262}, .angle = 180, .scale = {10, 20}, .warn = 30, .hold = 80});
     if (tl.at(3180)) MakeBoneWall({.at = {320, 377}, .scale = {20, 10}, .warn = 30, .hold = 90});
-    if (tl.at(3200)) Play("Snd_Impact"), w.bone1 = CreatePlateform(320, 340, 0);
+    if (tl.at(3200)) {
+        Play("Snd_Impact");
+        w.bone1 = CreatePlateform(320, 340, 0);
+    }
     if (tl.at(3210)) Blue();
     if (tl.at(3220))
         MakeBoneWall({.at = {225, 320}, .angle = -90, .scale = {13, 45}, .warn = 20, .hold = 20});
@@ -134,13 +158,19 @@ void Walls(Wave_P2& w, const Timeline& tl) {
     if (tl.at(3280)) MakeBoneWall({.at = {320, 377}, .scale = {20, 40}, .warn = 20, .hold = 20});
     if (tl.at(3310)) MakeOB({.from = {320, -20}, .to = {320, 170}, .ease = 8, .fireAfter = 60});
     if (tl.at(3320) || tl.at(3330) || tl.at(3340)) DrivingSwordAtSoul(90, 10);
-    if (tl.at(3380)) RemoveHandle(w.bone1), w.bone1 = kNone;
+    if (tl.at(3380)) {
+        RemoveHandle(w.bone1);
+        w.bone1 = kNone;
+    }
     if (tl.at(3400)) {
         Red();
         if (f) {
             f->Zenk.HeadNum = 3;
             f->HESK.HeadNum = 3;
-            f->Irel.BodyNum = 0, f->Irel.Hand1Num = 3, f->Irel.Bonealpha = 1, f->Irel.BoneNum = 1;
+            f->Irel.BodyNum = 0;
+            f->Irel.Hand1Num = 3;
+            f->Irel.Bonealpha = 1;
+            f->Irel.BoneNum = 1;
         }
     }
 }
@@ -152,15 +182,20 @@ void Tunnel(const Timeline& tl) {
         MakeBone({.at = {220, 210 + wave}, .speed = {6, 0}, .halfLength = 95});
         MakeBone({.at = {220, 430 + wave}, .speed = {6, 0}, .halfLength = 95});
     }
-    if (tl.every(10, 3460, 3500))
-        Play("Snd_BoneRise"),
-            MakeBone({.at = {420, 320}, .color = Colors::Cyan, .speed = {-6, 0}, .halfLength = 57});
-    if (tl.at(3500))
-        Play("Snd_BoneRise"), Cross({.at = {0, 382}, .speed = {5, 0}, .spin = 5, .halfLength = 57}),
-            Cross({.at = {640, 257}, .speed = {-5, 0}, .spin = -5, .halfLength = 57});
-    if (tl.at(3540))
-        Play("Snd_BoneRise"), Cross({.at = {0, 257}, .speed = {5, 0}, .spin = -5, .halfLength = 57}),
-            Cross({.at = {640, 382}, .speed = {-5, 0}, .spin = 5, .halfLength = 57});
+    if (tl.every(10, 3460, 3500)) {
+        Play("Snd_BoneRise");
+        MakeBone({.at = {420, 320}, .color = Colors::Cyan, .speed = {-6, 0}, .halfLength = 57});
+    }
+    if (tl.at(3500)) {
+        Play("Snd_BoneRise");
+        Cross({.at = {0, 382}, .speed = {5, 0}, .spin = 5, .halfLength = 57});
+        Cross({.at = {640, 257}, .speed = {-5, 0}, .spin = -5, .halfLength = 57});
+    }
+    if (tl.at(3540)) {
+        Play("Snd_BoneRise");
+        Cross({.at = {0, 257}, .speed = {5, 0}, .spin = -5, .halfLength = 57});
+        Cross({.at = {640, 382}, .speed = {-5, 0}, .spin = 5, .halfLength = 57});
+    }
     if (tl.at(3560)) {
         Play("Snd_BoneRise");
         MakeBone({.at = {420, 320}, .color = Colors::Cyan, .speed = {-5, 0}, .halfLength = 57});
@@ -177,7 +212,10 @@ void Tunnel(const Timeline& tl) {
         MakeOB(
             {.from = {-20, 340}, .angle = 90, .to = {170, 340}, .toAngle = 90, .ease = 8, .fireAfter = 50});
     }
-    if (tl.at(3640)) ResizeArena(155, 125), SwayingBone(320, 400, Colors::Cyan, 72.5, -0.03, 120, 10);
+    if (tl.at(3640)) {
+        ResizeArena(155, 125);
+        SwayingBone(320, 400, Colors::Cyan, 72.5, -0.03, 120, 10);
+    }
 }
 
 // 3670-3960: Zenk acts and heals the player, while blasters cross and bars rise.
@@ -198,19 +236,32 @@ void Heal(const Timeline& tl, Obj_Enemy_5* f) {
         f->Irel.HeadNum = 3;
         f->HESK.HeadNum = 4;
         Puppet& zenk = f->Zenk;
-        zenk.HeadNum = 4, zenk.BodyNum = 2, zenk.Hand1Num = 1, zenk.Hand2Num = 2;
-        zenk.Actalpha += 0.05, zenk.Heal1alpha += 0.05;
+        zenk.HeadNum = 4;
+        zenk.BodyNum = 2;
+        zenk.Hand1Num = 1;
+        zenk.Hand2Num = 2;
+        zenk.Actalpha += 0.05;
+        zenk.Heal1alpha += 0.05;
     }
     if (tl.at(3730)) {
-        if (f) f->Zenk.Heal1alpha = 0, f->Zenk.Heal2alpha = 1;
+        if (f) {
+            f->Zenk.Heal1alpha = 0;
+            f->Zenk.Heal2alpha = 1;
+        }
         Player.Hp = std::max(Player.Hp, 32.0);
         Player.Kr = 0;
     }
     if (f && tl.during(3760, 3790)) {
-        f->Irel.HeadNum = 4, f->Irel.Hand1Num = 2, f->Irel.Hand2Num = 2;
-        f->Irel.BoneNum = 0, f->Irel.Bonealpha = 0;
+        f->Irel.HeadNum = 4;
+        f->Irel.Hand1Num = 2;
+        f->Irel.Hand2Num = 2;
+        f->Irel.BoneNum = 0;
+        f->Irel.Bonealpha = 0;
         f->HESK.HeadNum = 5;
-        f->Zenk.HeadNum = 5, f->Zenk.Hand2Num = 3, f->Zenk.Actalpha -= 0.05, f->Zenk.Heal2alpha -= 0.05;
+        f->Zenk.HeadNum = 5;
+        f->Zenk.Hand2Num = 3;
+        f->Zenk.Actalpha -= 0.05;
+        f->Zenk.Heal2alpha -= 0.05;
     }
     if (tl.at(3770) || tl.at(3790)) {
         MakeBone({.at = {220, 220}, .speed = {3, 0}, .halfLength = 95});
@@ -223,7 +274,10 @@ void Heal(const Timeline& tl, Obj_Enemy_5* f) {
         Fans(3, 20, -1);
     }
     if (tl.every(10, 3850, 3870)) SwordAtSoul(RandomWhole(0, 90), 30);
-    if (f && tl.at(3880)) f->Zenk.HeadNum = 7, f->Zenk.Hand1Num = 2;
+    if (f && tl.at(3880)) {
+        f->Zenk.HeadNum = 7;
+        f->Zenk.Hand1Num = 2;
+    }
     if (f && tl.at(3883)) f->Zenk.HeadNum = 8;
     if (tl.at(3900)) {
         SwayingBone(320, 400, Colors::Orange, 72.5, -0.05, 100);
@@ -241,7 +295,9 @@ void Overturn(const Timeline& tl, Obj_Enemy_5* f) {
     Obj_Arena_Arena* arena = CurrentArena();
     if (tl.at(3998)) {
         if (f) {
-            f->Irel.HeadNum = 5, f->Irel.BodyNum = 3, f->Irel.Hand1Num = 0;
+            f->Irel.HeadNum = 5;
+            f->Irel.BodyNum = 3;
+            f->Irel.Hand1Num = 0;
             f->HESK.HeadNum = 6;
         }
         Sword(400, 320, 0, 2);
@@ -262,7 +318,12 @@ void Overturn(const Timeline& tl, Obj_Enemy_5* f) {
         Blue();
         SlamTo(0);
         MakeBoneWall({.at = {320, 377}, .scale = {32, 10}, .warn = 30, .hold = 70});
-        if (f) f->Irel.BodyNum = 0, f->Irel.Hand1Num = 3, f->Irel.BoneNum = 0, f->Irel.Bonealpha = 1;
+        if (f) {
+            f->Irel.BodyNum = 0;
+            f->Irel.Hand1Num = 3;
+            f->Irel.BoneNum = 0;
+            f->Irel.Bonealpha = 1;
+        }
     }
     // Its last frame, 4200, is the second half's first: there the arena is put back at once.
     if (arena && tl.during(4100, 4200)) arena->x += 2;

@@ -60,7 +60,10 @@ void Ceiling(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
     if (tl.at(4200)) {
         if (f) f->Irel.HeadNum = 6;
         Player.Dir(180, true, false);
-        if (Obj_Arena_Arena* a = CurrentArena()) a->x = 320, a->rotation = 0;
+        if (Obj_Arena_Arena* a = CurrentArena()) {
+            a->x = 320;
+            a->rotation = 0;
+        }
         ResizeArena(400, 125);
         MakeBoneWall({.at = {320, 262}, .angle = 180, .scale = {40, 10}, .warn = 30, .hold = 470});
         w.bone1 = CreatePlateform(320, 240, 180);
@@ -81,7 +84,8 @@ void Ceiling(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
         MakeOB({.from = {-20, 300}, .angle = 90, .to = {80, 300}, .toAngle = 90, .ease = 8, .fireAfter = 60});
     if (tl.at(4340)) MakeOB({.from = {320, -20}, .to = {320, 170}, .ease = 8, .fireAfter = 60});
     if (tl.at(4410)) {
-        RemoveHandle(w.bone1), w.bone1 = kNone;
+        RemoveHandle(w.bone1);
+        w.bone1 = kNone;
         Player.Slam(0, true);
         ResizeArena(125, 125);
     }
@@ -101,19 +105,30 @@ void Square(const Timeline& tl, Obj_Enemy_5* f) {
     }
     if (tl.at(4630) || tl.at(4650)) Sword(320, 320, RandomWhole(-30, 30), 30);
     if (f && tl.during(4700, 4720)) {
-        f->HESK.alpha -= 0.05, f->HESK.Bone1 -= 0.05;
+        f->HESK.alpha -= 0.05;
+        f->HESK.Bone1 -= 0.05;
         f->Zenk.alpha -= 0.05;
-        f->Irel.HeadNum = 7, f->Irel.Hand2Num = 4;
+        f->Irel.HeadNum = 7;
+        f->Irel.Hand2Num = 4;
     }
-    if (tl.at(4700)) WallBox(10, 10, 24.5, 20.5, 24.5, 20.5), Player.SetState(Colors::Red, true);
+    if (tl.at(4700)) {
+        WallBox(10, 10, 24.5, 20.5, 24.5, 20.5);
+        Player.SetState(Colors::Red, true);
+    }
     if (tl.at(4725)) WallBox(10, 10, 20.5, 24.5, 20.5, 24.5);
     if (tl.at(4750)) {
-        if (f) f->Irel.Hand1Num = 0, f->Irel.Bonealpha = 0;
+        if (f) {
+            f->Irel.Hand1Num = 0;
+            f->Irel.Bonealpha = 0;
+        }
         DrivingSword(320, 320, 0, 30);
         Sword(320, 320, 90, 30);
         WallBox(10, 20, 17, 17, 17, 17);
     }
-    if (tl.at(4755)) DrivingSword(320, 320, 45, 30), Sword(320, 320, -45, 30);
+    if (tl.at(4755)) {
+        DrivingSword(320, 320, 45, 30);
+        Sword(320, 320, -45, 30);
+    }
     if (tl.every(2, 4760, 4765))
         AimedBlaster(
             {.from = {-20, -20}, .to = {320 + RandomWhole(-30, 30), 170}, .ease = 8, .fireAfter = 35});
@@ -124,7 +139,11 @@ void SpinningBar(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
     if (f && tl.during(4800, 4900)) {
         f->Irel.alpha -= 0.05;
         Puppet& zenk = f->Zenk;
-        zenk.alpha += 0.05, zenk.HeadNum = 10, zenk.BodyNum = 0, zenk.Hand1Num = 0, zenk.Hand2Num = 0;
+        zenk.alpha += 0.05;
+        zenk.HeadNum = 10;
+        zenk.BodyNum = 0;
+        zenk.Hand1Num = 0;
+        zenk.Hand2Num = 0;
         f->Vosk.alpha = std::min(f->Vosk.alpha + 0.03, kGhostAlpha);
     }
     if (tl.at(4800)) {
@@ -135,13 +154,17 @@ void SpinningBar(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
                 {.at = {x, y}, .angle = theta + 90, .scale = {13, 20}, .warn = 10, .hold = 80});
         }
         w.bone1 = MakeBone({.at = {320, 320}, .color = Colors::Cyan, .masked = false});
-        if (Obj_Bone* bar = TheBar(w)) bar->yscale_mode = 2, bar->SetToYscale(90, 10, 0);
+        if (Obj_Bone* bar = TheBar(w)) {
+            bar->yscale_mode = 2;
+            bar->SetToYscale(90, 10, 0);
+        }
     }
     if (tl.during(4830, 4860))
         if (Obj_Bone* bar = TheBar(w)) bar->_angle += std::min(5.0, 0.6 * tl.since(4830));
-    if (tl.at(4830))
-        Play("Snd_BoneRise"),
-            MakeBone({.at = {220, 320}, .color = Colors::Cyan, .speed = {4, 0}, .halfLength = 57});
+    if (tl.at(4830)) {
+        Play("Snd_BoneRise");
+        MakeBone({.at = {220, 320}, .color = Colors::Cyan, .speed = {4, 0}, .halfLength = 57});
+    }
     if (tl.at(4850)) {
         Play("Snd_BoneRise");
         Play("Snd_SoulTurn");
@@ -162,8 +185,11 @@ void LeftWall(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
     if (f && tl.during(4900, 5150)) {
         f->Zenk.alpha -= 0.05;
         // Zenk's own alpha is clamped only after this step; the ghost's is never, so keep it at 0 or more.
-        f->Vosk.alpha = std::clamp(f->Zenk.alpha, 0.0, kGhostAlpha), f->Vosk.HeadNum = 0;
-        f->HESK.alpha += 0.05, f->HESK.Bone1 += 0.05, f->HESK.HeadNum = 7;
+        f->Vosk.alpha = std::clamp(f->Zenk.alpha, 0.0, kGhostAlpha);
+        f->Vosk.HeadNum = 0;
+        f->HESK.alpha += 0.05;
+        f->HESK.Bone1 += 0.05;
+        f->HESK.HeadNum = 7;
     }
     if (tl.at(4900)) {
         if (Obj_Bone* bar = TheBar(w)) bar->SetToYscale(0, 10, 0);
@@ -171,7 +197,10 @@ void LeftWall(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
         Player.Slam(-90, true);
         LeftWallPair();
     }
-    if (tl.at(4930)) RemoveHandle(w.bone1), w.bone1 = kNone;
+    if (tl.at(4930)) {
+        RemoveHandle(w.bone1);
+        w.bone1 = kNone;
+    }
     if (tl.at(4940) || tl.at(4980)) LeftWallPair();
     if (tl.at(5020)) {
         MakeOB(
@@ -198,8 +227,13 @@ void LeftWall(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
 void Circle(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
     if (f && tl.during(5250, 5350)) {
         Puppet& irel = f->Irel;
-        irel.alpha += 0.05, irel.Bonealpha += 0.05;
-        irel.HeadNum = 8, irel.BodyNum = 0, irel.Hand1Num = 3, irel.Hand2Num = 1, irel.BoneNum = 1;
+        irel.alpha += 0.05;
+        irel.Bonealpha += 0.05;
+        irel.HeadNum = 8;
+        irel.BodyNum = 0;
+        irel.Hand1Num = 3;
+        irel.Hand2Num = 1;
+        irel.BoneNum = 1;
     }
     if (tl.at(5250) || tl.at(5270) || tl.at(5290) || tl.at(5310)) {
         w.bone1 = Sword(320, 320, std::fmod(4 * tl.t(), 360), 20);
@@ -209,8 +243,13 @@ void Circle(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
     if (tl.at(5300)) Player.SetState(Colors::Red, true);
     if (f && tl.during(5350, 5450)) {
         Puppet& zenk = f->Zenk;
-        zenk.alpha += 0.05, zenk.HeadNum = 9, zenk.BodyNum = 2, zenk.Hand1Num = 1, zenk.Hand2Num = 1;
-        f->Vosk.HeadNum = 2, f->Vosk.alpha = std::min(f->Vosk.alpha + 0.03, kGhostAlpha);
+        zenk.alpha += 0.05;
+        zenk.HeadNum = 9;
+        zenk.BodyNum = 2;
+        zenk.Hand1Num = 1;
+        zenk.Hand2Num = 1;
+        f->Vosk.HeadNum = 2;
+        f->Vosk.alpha = std::min(f->Vosk.alpha + 0.03, kGhostAlpha);
     }
     if (tl.at(5350)) {
         MakeOB(

@@ -57,7 +57,10 @@ void Platform(double x, double y, double angle, double speed) {
 }
 
 void Push(int bone, double vx, double vy) {
-    if (auto* b = qv::game().find<Obj_Bone>(bone)) b->xspeed = vx, b->yspeed = vy;
+    if (auto* b = qv::game().find<Obj_Bone>(bone)) {
+        b->xspeed = vx;
+        b->yspeed = vy;
+    }
 }
 
 // Four small silent beams among x 260 .. 380; the k-th place, drawn anew each time, stays free.
@@ -90,13 +93,25 @@ void EaseMembers(Obj_Enemy_5& f, double zenk, double irel, double hesk) {
 
 void DimStage(Obj_Enemy_5* f) {
     Obj_BG* bg = CurrentBackdrop();
-    if (bg) bg->Grad1alpha = bg->Grad2alpha = 0, bg->P2 = false;
+    if (bg) {
+        bg->Grad1alpha = bg->Grad2alpha = 0;
+        bg->P2 = false;
+    }
     RemoveDriftingPieces();
     if (f) {
-        f->Zenk.HeadNum = 11, f->Zenk.BodyNum = 0, f->Zenk.Hand1Num = 0, f->Zenk.Hand2Num = 0;
+        f->Zenk.HeadNum = 11;
+        f->Zenk.BodyNum = 0;
+        f->Zenk.Hand1Num = 0;
+        f->Zenk.Hand2Num = 0;
         f->Zenk.alpha = 1;
-        f->Irel.x = 320, f->Irel.alpha = 1, f->Irel.OBalpha = 0.7;
-        f->HESK.HeadNum = 0, f->HESK.Hand1Num = 1, f->HESK.x = 470, f->HESK.alpha = 1, f->HESK.Bone1 = 0;
+        f->Irel.x = 320;
+        f->Irel.alpha = 1;
+        f->Irel.OBalpha = 0.7;
+        f->HESK.HeadNum = 0;
+        f->HESK.Hand1Num = 1;
+        f->HESK.x = 470;
+        f->HESK.alpha = 1;
+        f->HESK.Bone1 = 0;
         f->Vosk.alpha = 0;
     }
     if (Obj_Arena_Arena* arena = CurrentArena()) arena->ResizeImmediate(155, 125);
@@ -106,17 +121,38 @@ void DimStage(Obj_Enemy_5* f) {
 void ReturnStage(Obj_Enemy_5* f) {
     if (f) {
         Puppet& z = f->Zenk;
-        z.HeadNum = 12, z.BodyNum = 2, z.Hand1Num = 1, z.Hand2Num = 1, z.alpha = 1, z.x = 960;
+        z.HeadNum = 12;
+        z.BodyNum = 2;
+        z.Hand1Num = 1;
+        z.Hand2Num = 1;
+        z.alpha = 1;
+        z.x = 960;
         Puppet& i = f->Irel;
-        i.HeadNum = 8, i.BodyNum = 0, i.Hand1Num = 1, i.Hand2Num = 3, i.Bonealpha = 0, i.alpha = 1;
-        i.x = 810, i.OBalpha = 0;
+        i.HeadNum = 8;
+        i.BodyNum = 0;
+        i.Hand1Num = 1;
+        i.Hand2Num = 3;
+        i.Bonealpha = 0;
+        i.alpha = 1;
+        i.x = 810;
+        i.OBalpha = 0;
         Puppet& h = f->HESK;
-        h.HeadNum = 9, h.Hand1Num = 3, h.Bone1 = 1, h.alpha = 1, h.x = 1110;
+        h.HeadNum = 9;
+        h.Hand1Num = 3;
+        h.Bone1 = 1;
+        h.alpha = 1;
+        h.x = 1110;
     }
     if (Obj_BG* bg = CurrentBackdrop()) {
         bg->P2 = true;
-        bg->Grad1 = true, bg->Grad1c = Colors::Cyan, bg->Grad1y = 0, bg->Grad1alpha = 0;
-        bg->Grad2 = true, bg->Grad2c = Colors::Yellow, bg->Grad2y = 0, bg->Grad2alpha = 0;
+        bg->Grad1 = true;
+        bg->Grad1c = Colors::Cyan;
+        bg->Grad1y = 0;
+        bg->Grad1alpha = 0;
+        bg->Grad2 = true;
+        bg->Grad2c = Colors::Yellow;
+        bg->Grad2y = 0;
+        bg->Grad2alpha = 0;
     }
     Player.Dir(90, true, false);
 }
@@ -138,8 +174,10 @@ void Wave_P2::Movement3(const Timeline& tl) {
     if (tl.at(5600) || tl.at(5720)) Pendulums(100, 540);
     if (tl.at(5660)) Pendulums(120, 560);
     if (tl.at(5630) || tl.at(5690) || tl.at(5750)) CyanPair();
-    if (tl.at(5810))
-        Play("Snd_BoneRise"), Cross({.at = {520, 320}, .speed = {-3, 0}, .spin = 3, .halfLength = 57});
+    if (tl.at(5810)) {
+        Play("Snd_BoneRise");
+        Cross({.at = {520, 320}, .speed = {-3, 0}, .spin = 3, .halfLength = 57});
+    }
     if (arena && tl.during(5810, 5840)) arena->x = Lerp(arena->x, 470, 10);
     if (tl.at(5840)) {
         MakeBoneWall({.at = {392.5, 320}, .angle = -90, .scale = {15, 10}, .warn = 20, .hold = 70});
@@ -196,7 +234,10 @@ void Wave_P2::Movement3(const Timeline& tl) {
         MakeBone({.at = {450, 420}, .speed = {0, -3}, .halfLength = 5});
         MakeBone({.at = {420, 220}, .speed = {0, 3}, .halfLength = 5});
     }
-    if (tl.at(6660)) bone1 = Grown(320, 320, 0, 2, 40), bone2 = Grown(320, 320, 90, 2, 40);
+    if (tl.at(6660)) {
+        bone1 = Grown(320, 320, 0, 2, 40);
+        bone2 = Grown(320, 320, 90, 2, 40);
+    }
     if (tl.at(6740)) bone3 = Grown(200, 220, 0, 0, 100);
     if (tl.at(6745)) bone4 = Grown(180, 420, 0, 0, 100);
     if (tl.at(6750)) bone5 = Grown(160, 220, 0, 0, 100);
@@ -234,8 +275,14 @@ void Wave_P2::Movement3(const Timeline& tl) {
         if (f) f->HESK.HeadNum = 12;
     }
     if (tl.at(7375)) Player.Slam(-90, true);
-    if (tl.at(7380)) Player.Slam(0, true), Player.SetState(Colors::Red, true);
-    if (cover && tl.during(7395, 7400)) cover->blend = Colors::White, cover->alpha += 0.18;
+    if (tl.at(7380)) {
+        Player.Slam(0, true);
+        Player.SetState(Colors::Red, true);
+    }
+    if (cover && tl.during(7395, 7400)) {
+        cover->blend = Colors::White;
+        cover->alpha += 0.18;
+    }
 }
 
 }  // namespace quorvane

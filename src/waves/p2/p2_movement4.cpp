@@ -82,8 +82,14 @@ void SwayingBone(double x, double y, qv::Color colour, double vy, double sway, d
 
 // Irel's fire flickers between two frames, her head with it.
 void Flicker(const Timeline& tl, Puppet& irel) {
-    if (tl.every(4, 7900, 8100, 0)) irel.HeadNum = 9, irel.FireNum2 = 1;
-    if (tl.every(4, 7900, 8100, 2)) irel.HeadNum = 10, irel.FireNum2 = 2;
+    if (tl.every(4, 7900, 8100, 0)) {
+        irel.HeadNum = 9;
+        irel.FireNum2 = 1;
+    }
+    if (tl.every(4, 7900, 8100, 2)) {
+        irel.HeadNum = 10;
+        irel.FireNum2 = 2;
+    }
 }
 
 }  // namespace
@@ -96,7 +102,11 @@ void Wave_P2::Movement4(const Timeline& tl) {
 
     // 7400-7540: HESK alone, and the first circle of blasters.
     if (tl.at(7400)) {
-        if (f) f->Zenk.alpha = 0, f->Irel.alpha = 0, f->HESK.alpha = 1;
+        if (f) {
+            f->Zenk.alpha = 0;
+            f->Irel.alpha = 0;
+            f->HESK.alpha = 1;
+        }
         bone1s.clear();
     }
     if (tl.during(7400, 8350)) {
@@ -162,7 +172,10 @@ void Wave_P2::Movement4(const Timeline& tl) {
         if (arena) arena->Resize(155, 125);
         if (f) {
             Puppet& irel = f->Irel;
-            irel.alpha += 0.05, irel.Firealpha += 0.05, irel.Hand1Num = 0, irel.Hand2Num = 1;
+            irel.alpha += 0.05;
+            irel.Firealpha += 0.05;
+            irel.Hand1Num = 0;
+            irel.Hand2Num = 1;
             if (tl.every(4, 7900, 8000)) irel.FireNum1 += 1;
             Flicker(tl, irel);
         }
@@ -184,8 +197,11 @@ void Wave_P2::Movement4(const Timeline& tl) {
         f->Irel.alpha -= 0.05;
         Flicker(tl, f->Irel);
         Puppet& zenk = f->Zenk;
-        zenk.alpha += 0.05, zenk.BodyNum = 2, zenk.Hand1Num = 1, zenk.Hand2Num = 2,
-                            zenk.Actalpha = zenk.alpha;
+        zenk.alpha += 0.05;
+        zenk.BodyNum = 2;
+        zenk.Hand1Num = 1;
+        zenk.Hand2Num = 2;
+        zenk.Actalpha = zenk.alpha;
         Pose(tl, zenk, {{8000, 14}, {8010, 15}, {8020, 16}});
     }
     if (tl.at(8020)) {
@@ -196,9 +212,15 @@ void Wave_P2::Movement4(const Timeline& tl) {
     }
 
     // 8100-8600: Zenk leaves, the second circle, and the fade to black.
-    if (f && tl.during(8100, 8350)) f->Zenk.alpha -= 0.05, f->Zenk.Actalpha = f->Zenk.alpha;
+    if (f && tl.during(8100, 8350)) {
+        f->Zenk.alpha -= 0.05;
+        f->Zenk.Actalpha = f->Zenk.alpha;
+    }
     if (tl.every(5, 8100, 8300)) CircleBlaster(tl.t());
-    if (cover && tl.during(8350, 8600)) cover->blend = Colors::Black, cover->alpha += 0.05;
+    if (cover && tl.during(8350, 8600)) {
+        cover->blend = Colors::Black;
+        cover->alpha += 0.05;
+    }
     // The fades of one frame add up first, so that on 8350 the fade-in is outweighed.
     if (cover) cover->alpha = std::clamp(cover->alpha, 0.0, 1.0);
 
