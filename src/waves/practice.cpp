@@ -32,9 +32,14 @@ void BuildProjectilePractice(qv::Game& g) {
     // pieces and rain.
     CreateBackdrop();
     if (Obj_BG* bg = CurrentBackdrop()) {
-        bg->DtmC = 2, bg->DtmEye = true, bg->P2 = true, bg->Rain = true;
-        bg->Grad1 = true, bg->Grad1c = Colors::Cyan;
-        bg->Grad2 = true, bg->Grad2c = Colors::Yellow;
+        bg->DtmC = 2;
+        bg->DtmEye = true;
+        bg->P2 = true;
+        bg->Rain = true;
+        bg->Grad1 = true;
+        bg->Grad1c = Colors::Cyan;
+        bg->Grad2 = true;
+        bg->Grad2c = Colors::Yellow;
         bg->Grad1alpha = bg->Grad2alpha = 0.6;
     }
     CreateArena();
@@ -116,8 +121,10 @@ void Obj_ProjectilePractice::onStep() {
         Player.MoveTo(kBoxX - 60, kTop + 40);
         platforms[0] = CreatePlateform(kBoxX - 60, kFloor - 50, 0);
         platforms[1] = CreatePlateform(kBoxX + 60, kFloor - 90, 0);
-        if (auto* green = qv::game().find<Obj_Plateform>(platforms[1]))
-            green->tag = "Green", green->xspeed = -0.5;
+        if (auto* green = qv::game().find<Obj_Plateform>(platforms[1])) {
+            green->tag = "Green";
+            green->xspeed = -0.5;
+        }
     }
     if (tl.at(700)) Player.Slam(0, true);
     if (tl.at(780)) Player.SetState(Colors::Red, true);
