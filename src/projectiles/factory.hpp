@@ -83,6 +83,10 @@ struct KnifeArgs {
 };
 int MakeKnife(const KnifeArgs& knife);
 
+// A fire time no attack turn lasts long enough to reach: such a piece only warns until it is
+// removed.
+constexpr double kNeverFires = 114514;
+
 // A sword that stands as a warning and strikes along its axis in its `fireAfter`-th step.
 struct SwordArgs {
     Point at;

@@ -92,7 +92,7 @@ TEST_P(SwordPose, DrivesIrelsBodyOnlyWhenAsked) {
 INSTANTIATE_TEST_SUITE_P(Change, SwordPose, ::testing::Bool());
 
 TEST_F(Swords, ASwordThatNeverStrikesOnlyTicks) {
-    LoadSword({.at = {100, 100}, .fireAfter = 114514});
+    LoadSword({.at = {100, 100}, .fireAfter = kNeverFires});
     Steps(50);
     EXPECT_EQ(Sounds("Snd_SwordIntro"), 10);
     EXPECT_EQ(Count<Obj_Bullet>(), 0);

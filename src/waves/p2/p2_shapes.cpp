@@ -31,7 +31,8 @@ int GrowingBone(const BoneArgs& args, double length, double by) {
 }
 
 int SilentSword(double angle) {
-    return LoadSword({.at = {320, 320}, .angle = angle, .fireAfter = kNever, .intro = false, .fire = false});
+    return LoadSword(
+        {.at = {320, 320}, .angle = angle, .fireAfter = kNeverFires, .intro = false, .fire = false});
 }
 
 // The table's sounds all sit at priority 1 in the catalogue.

@@ -11,8 +11,6 @@
 
 namespace quorvane::p2 {
 
-constexpr double kNever = 114514;  // a fire time no sword reaches before it is removed
-
 // A grey g, g, g (clamped to 0..255) for the veil's blend.
 qv::Color Grey(double g);
 
