@@ -34,8 +34,14 @@ void RegisterRooms(qv::Game& game) {
                       WithDriver(g);
                       BuildPuppetViewer(g);
                   }});
-    game.addRoom({"Room_Practice", [](qv::Game& g) { WithDriver(g), BuildProjectilePractice(g); }});
-    game.addRoom({"Room_SoulPractice", [](qv::Game& g) { WithDriver(g), BuildSoulPractice(g); }});
+    game.addRoom({"Room_Practice", [](qv::Game& g) {
+                      WithDriver(g);
+                      BuildProjectilePractice(g);
+                  }});
+    game.addRoom({"Room_SoulPractice", [](qv::Game& g) {
+                      WithDriver(g);
+                      BuildSoulPractice(g);
+                  }});
 }
 
 }  // namespace quorvane

@@ -77,7 +77,7 @@ void Obj_Sword::Strike() {
     if (change) SetIrelBody(2);
     visible = false;
     if (fire) PlayAtGain(Snd_SwordFire, 0.6);
-    bullet = SummonBullet(Spr_Pixel, x, y, rotation, Colors::White, 0, 0, 0, false);
+    bullet = SummonBullet(Spr_Pixel, {.at = {x, y}, .angle = rotation, .masked = false});
     if (qv::Instance* blade = game().find(bullet)) {
         blade->xscale = 3;
         blade->yscale = 640;  // 1280 pixels: across the view at any rotation

@@ -66,7 +66,8 @@ void Obj_OrvathBlaster_Main::FireBeam() {
     int* beams[2] = {&beem1, &beem2};
     const qv::SpriteId sprites[2] = {Spr_BeamStart, Spr_BeamBody};
     for (int k = 0; k < 2; ++k) {
-        *beams[k] = SummonBullet(sprites[k], x, y, rotation, color, 0, 0, 0, false);
+        *beams[k] =
+            SummonBullet(sprites[k], {.at = {x, y}, .angle = rotation, .color = color, .masked = false});
         auto* beam = game().find<Obj_Bullet>(*beams[k]);
         beam->xscale = 0;
         beam->use_system_destroy = false;

@@ -149,7 +149,7 @@ void Obj_Bone_Top::Remove() {
 void Obj_BoneWall::RaiseRow() {
     Vec d = Unit(rotation);
     for (double i = -5 * xscale; i <= 5 * xscale + 1e-9; i += 10) {
-        int id = MakeBone(x + i * d.x, y + i * d.y, rotation, Colors::White, 0, 0, 0, 0, true);
+        int id = MakeBone({.at = {x + i * d.x, y + i * d.y}, .angle = rotation});
         auto* bone = game().find<Obj_Bone>(id);
         bone->PositionTag = "Bottom";
         bone->yscale_mode = 2;
@@ -181,7 +181,10 @@ void Obj_BoneWall::onEndStep() {
     Color c = std::fmod(timer, 2) == 0 ? Colors::Yellow : Colors::Red;
     // Corners on pixel centres, so the 1-pixel lines come out crisp instead of two half-lit rows.
     auto crisp = [](Vec p) { return Vec{std::floor(p.x) + 0.5, std::floor(p.y) + 0.5}; };
-    p1 = crisp(p1), p2 = crisp(p2), p3 = crisp(p3), p4 = crisp(p4);
+    p1 = crisp(p1);
+    p2 = crisp(p2);
+    p3 = crisp(p3);
+    p4 = crisp(p4);
     DrawIntoMask([&](qv::Renderer& r) {
         r.drawLine(p1.x, p1.y, p2.x, p2.y, 1, c);
         r.drawLine(p3.x, p3.y, p4.x, p4.y, 1, c);

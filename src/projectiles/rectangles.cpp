@@ -82,7 +82,8 @@ void Obj_Arena_Copy_Rectangle_CantIn::PushOut() {
         double a = strip->rotation * kDegToRad;
         double dx = 0.1 * std::cos(a), dy = -0.1 * std::sin(a);
         // A strip is 2 pixels deep and the soul 16 across: 200 steps always clear it.
-        for (int i = 0; i < 400 && qv::placeMeeting(*strip, strip->x, strip->y, *soul); ++i) {
+        constexpr int kPushOutCap = 400;
+        for (int i = 0; i < kPushOutCap && qv::placeMeeting(*strip, strip->x, strip->y, *soul); ++i) {
             soul->x += dx;
             soul->y += dy;
         }

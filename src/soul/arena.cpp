@@ -63,8 +63,9 @@ void Contain(const Obj_Arena_Collision& wall, qv::Instance& soul) {
     double a = (wall.rotation + 180) * kDegToRad;
     double dx = 0.1 * std::cos(a), dy = -0.1 * std::sin(a);
     // The slab is 320 thick, so a soul it overlaps is at most 3200 steps from its inner face.
-    for (int i = 0; i < 4000 && qv::placeMeeting(wall, wall.x, wall.y, soul) && SoulIsOut(soul.x, soul.y);
-         ++i) {
+    constexpr int kContainCap = 4000;
+    for (int i = 0;
+         i < kContainCap && qv::placeMeeting(wall, wall.x, wall.y, soul) && SoulIsOut(soul.x, soul.y); ++i) {
         soul.x += dx;
         soul.y += dy;
     }

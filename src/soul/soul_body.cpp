@@ -169,9 +169,11 @@ void SoulBody::GravityStep(const SoulKeys& keys) {
 
     // Feet inside a platform: back out against gravity. A platform is a finite bar, so the walk out
     // is short; the cap only guards against a broken shape.
+    constexpr int kBackOutCap = 100000;
     double gx = std::cos(direction * kDegToRad), gy = -std::sin(direction * kDegToRad);
     for (int i = 0;
-         i < 100000 && speed == 0 && qv::collisionPoint<Obj_Plateform>(game(), x + 8 * gx, y + 8 * gy); ++i) {
+         i < kBackOutCap && speed == 0 && qv::collisionPoint<Obj_Plateform>(game(), x + 8 * gx, y + 8 * gy);
+         ++i) {
         x -= 0.1 * gx;
         y -= 0.1 * gy;
     }

@@ -112,9 +112,18 @@ void Obj_BG::dumpFields(nlohmann::json& out) const {
     out["DtmAlpha"] = DtmAlpha;
     out["DrawDtm"] = DrawDtm;
     out["DtmEye"] = DtmEye;
-    out["P05"] = P05, out["P1"] = P1, out["P15"] = P15, out["P2"] = P2;
-    out["Grad1"] = Grad1, out["Grad1y"] = Grad1y, out["Grad1c"] = Grad1c, out["Grad1alpha"] = Grad1alpha;
-    out["Grad2"] = Grad2, out["Grad2y"] = Grad2y, out["Grad2c"] = Grad2c, out["Grad2alpha"] = Grad2alpha;
+    out["P05"] = P05;
+    out["P1"] = P1;
+    out["P15"] = P15;
+    out["P2"] = P2;
+    out["Grad1"] = Grad1;
+    out["Grad1y"] = Grad1y;
+    out["Grad1c"] = Grad1c;
+    out["Grad1alpha"] = Grad1alpha;
+    out["Grad2"] = Grad2;
+    out["Grad2y"] = Grad2y;
+    out["Grad2c"] = Grad2c;
+    out["Grad2alpha"] = Grad2alpha;
 }
 
 }  // namespace quorvane

@@ -14,13 +14,17 @@ void Streak::onStep() {
 
 void Obj_P05::onCreate() {
     sprite = Spr_P05;
-    xscale = 0.5, yscale = 10, rotation = 180;
-    speed = 5, direction = 90;
+    xscale = 0.5;
+    yscale = 10;
+    rotation = 180;
+    speed = 5;
+    direction = 90;
 }
 
 void Obj_P15::onCreate() {
     sprite = Spr_P15;
-    xscale = 0.5, yscale = 10;
+    xscale = 0.5;
+    yscale = 10;
     speed = double(game().random().range(400, 1000)) / 100;
     direction = 270;
 }
@@ -32,9 +36,12 @@ void Obj_P2_3::onCreate() {
     y = double(random.range(80, 400));
     double pace = double(random.range(3, 5));
     if (fromLeft) {
-        x = -20, xscale = -1, xspeed = pace;
+        x = -20;
+        xscale = -1;
+        xspeed = pace;
     } else {
-        x = 660, xspeed = -pace;
+        x = 660;
+        xspeed = -pace;
     }
     blend = Colors::Yellow;
     if (random.range(0, 1) == 0) blend = Colors::Cyan;

@@ -71,7 +71,7 @@ TEST_F(ProjectileTest, AHitOnTheExtraSoulHurtsThePlayerButNotDuringTheProtection
     auto* extra = game->find<Obj_Player_ExtraSoul>(Player.MakeExtraSoul(280, 320));
     ASSERT_NE(extra, nullptr);
     Steps(1);  // its hit box follows it
-    SummonBullet(Spr_Pixel, extra->x, extra->y + 1, 0, Colors::White, 0, 0, 0, false);
+    SummonBullet(Spr_Pixel, {.at = {extra->x, extra->y + 1}, .masked = false});
     Steps(1);
     EXPECT_EQ(Player.Hp, 63);
     Player.Hurting = HurtingRecord{};

@@ -33,7 +33,8 @@ struct ProjectileTest : ArenaFixture {
     }
     // A 40 x 40 white square centred on the soul.
     Obj_Bullet* BulletOnSoul(Color colour) {
-        auto* b = game->find<Obj_Bullet>(SummonBullet(Spr_Pixel, soul->x, soul->y, 0, colour, 0, 0, 0, true));
+        auto* b =
+            game->find<Obj_Bullet>(SummonBullet(Spr_Pixel, {.at = {soul->x, soul->y}, .color = colour}));
         b->xscale = b->yscale = 20;
         return b;
     }

@@ -71,10 +71,17 @@ void Wave_P2::Opening(const Timeline& tl) {
         if (tl.at(300)) irel.HeadNum = 1;
         if (tl.at(303)) irel.HeadNum = 2;
         if (tl.at(306)) irel.HeadNum = 3;
-        if (tl.at(309)) irel.HeadNum = 4, irel.BodyNum = 1;
-        if (tl.at(312)) irel.HeadNum = 5, irel.BodyNum = 2;
+        if (tl.at(309)) {
+            irel.HeadNum = 4;
+            irel.BodyNum = 1;
+        }
+        if (tl.at(312)) {
+            irel.HeadNum = 5;
+            irel.BodyNum = 2;
+        }
         if (tl.during(312, 400)) {
-            intro->HESK.HeadNum = 1, intro->HESK.BodyNum = 1;
+            intro->HESK.HeadNum = 1;
+            intro->HESK.BodyNum = 1;
             Camera_Focus_Ext(480, 120, 560, 420, 10);
             irel.Bonex = 600;
             irel.Bonealpha += 0.06;
@@ -90,7 +97,8 @@ void Wave_P2::Opening(const Timeline& tl) {
         if (tl.at(430)) {
             Camera_Shake(5, 0, 20);
             irel.Bonealpha = 0;
-            irel.HeadNum = 5, irel.BodyNum = 3;
+            irel.HeadNum = 5;
+            irel.BodyNum = 3;
         }
         if (tl.at(433)) irel.BodyNum = 4;
         if (tl.at(436)) irel.BodyNum = 5;
@@ -103,7 +111,9 @@ void Wave_P2::Opening(const Timeline& tl) {
             intro->Irel.alpha -= 0.05;
             intro->Zenk.alpha -= 0.05;
             intro->Zenk.HeadNum = 1;
-            intro->HESK.HeadNum = 2, intro->HESK.BodyNum = 2, intro->HESK.IpadNum = 2;
+            intro->HESK.HeadNum = 2;
+            intro->HESK.BodyNum = 2;
+            intro->HESK.IpadNum = 2;
         }
         Camera_Focus_Ext(320, 180, 560, 420, 10);
         if (qv::Instance* soul = Piece(Soul)) soul->y = Lerp(soul->y, 280, 10);

@@ -24,8 +24,12 @@ constexpr double kSwayFrom = 1010, kSwayTo = 12200;
 // A Spr_Pixel bar or sheet at (x, y).
 int MakeBar(double x, double y, double depth, double xscale, double yscale, qv::Color colour, double alpha) {
     int id = CreateSprite(Spr_Pixel, x, y, depth);
-    if (qv::Instance* bar = qv::game().find(id))
-        bar->xscale = xscale, bar->yscale = yscale, bar->blend = colour, bar->alpha = alpha;
+    if (qv::Instance* bar = qv::game().find(id)) {
+        bar->xscale = xscale;
+        bar->yscale = yscale;
+        bar->blend = colour;
+        bar->alpha = alpha;
+    }
     return id;
 }
 
@@ -60,10 +64,16 @@ void Wave_P2::onCreate() {
     DTM2 = MakePart(Spr_MachineGearLeft, 240, -240, -1);
     DTM3 = MakePart(Spr_MachineGearRight, 380, -240, -1);
     DTM4 = MakePart(Spr_MachinePanel, 320, -300, -3);
-    if (qv::Instance* panel = qv::game().find(DTM4)) panel->alpha = 0, panel->frameSpeed = 0;
+    if (qv::Instance* panel = qv::game().find(DTM4)) {
+        panel->alpha = 0;
+        panel->frameSpeed = 0;
+    }
     DTM5 = CreateSprite(Spr_MachineShade, 320, -130, -4);
-    if (qv::Instance* shade = qv::game().find(DTM5))
-        shade->xscale = 100, shade->rotation = 180, shade->blend = Colors::Black;
+    if (qv::Instance* shade = qv::game().find(DTM5)) {
+        shade->xscale = 100;
+        shade->rotation = 180;
+        shade->blend = Colors::Black;
+    }
     DTM6 = MakeBar(320, 480, -4, 320, 10, Colors::Black, 1);
     Soul = CreateSprite(Spr_SoulWhole, 320, 480, -6);
     if (qv::Instance* soul = qv::game().find(Soul)) soul->blend = Colors::Red;
@@ -74,9 +84,12 @@ void Wave_P2::onCreate() {
     Camera_Focus_Ext(320, 120, 560, 420, 1);
     if (qv::Instance* enemy = qv::game().find(Enemy)) enemy->depth = -5;
     if (Obj_Enemy_4* intro = IntroSet()) {
-        intro->HESK.alpha = 0, intro->HESK.y = 480;
-        intro->Irel.alpha = 0, intro->Irel.x = 640;
-        intro->Zenk.alpha = 0, intro->Zenk.x = 0;
+        intro->HESK.alpha = 0;
+        intro->HESK.y = 480;
+        intro->Irel.alpha = 0;
+        intro->Irel.x = 640;
+        intro->Zenk.alpha = 0;
+        intro->Zenk.x = 0;
     }
     if (Obj_BG* bg = CurrentBackdrop()) bg->DtmC = 2;
 }
@@ -125,9 +138,13 @@ void Wave_P2::BringFightSet() {
     if (qv::Instance* soul = qv::game().find(Player.Soul)) soul->sprite = Spr_Soul50;
     ReplaceEnemy(kFightPuppets);
     if (Obj_Enemy_5* fight = FightSet()) {
-        fight->HESK.ShakeMode = 1, fight->Zenk.ShakeMode = 1;
-        fight->HESK.HeadNum = 0, fight->HESK.BodyNum = 0, fight->HESK.LegNum = 0;
-        fight->Zenk.HeadNum = 0, fight->Zenk.BodyNum = 0;
+        fight->HESK.ShakeMode = 1;
+        fight->Zenk.ShakeMode = 1;
+        fight->HESK.HeadNum = 0;
+        fight->HESK.BodyNum = 0;
+        fight->HESK.LegNum = 0;
+        fight->Zenk.HeadNum = 0;
+        fight->Zenk.BodyNum = 0;
     }
 }
 
@@ -137,7 +154,11 @@ void Wave_P2::SetStage() {
         for (Puppet* member : {&fight->Orvath, &fight->HESK, &fight->Irel, &fight->Zenk}) member->alpha = 0;
         fight->HESK.y = 240;
     }
-    if (Obj_BG* bg = CurrentBackdrop()) bg->Grad2 = true, bg->Grad2c = Colors::White, bg->Grad2y = 0;
+    if (Obj_BG* bg = CurrentBackdrop()) {
+        bg->Grad2 = true;
+        bg->Grad2c = Colors::White;
+        bg->Grad2y = 0;
+    }
 }
 
 // The slow tilt of the whole fight: the view's corner swings on a sine, and so does its angle.
