@@ -7,11 +7,13 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/input_script.hpp"
 #include "app/options.hpp"
 #include "app/png_writer.hpp"
 #include "app/state_dump.hpp"
+#include "app/state_values.hpp"
 #include "core/catalogue.hpp"
 #include "platform/sdl_platform.hpp"
 
@@ -90,8 +92,10 @@ public:
                 });
                 bool open = game_.stepFrame();
                 if (status_ >= 0) return status_;
-                if (!open || (last > 0 && frame_ >= last))
+                if (!open || (last > 0 && frame_ >= last)) {
+                    writeLastValues();
                     return writer_ && !writer_->good() ? recordFailed() : kExitOk;
+                }
             }
         }
     }
@@ -123,19 +127,56 @@ private:
             out << dumpJson(game_).dump(2) << '\n';
             if (!out) fail(kExitUsage, "cannot write the dump '" + d.path + "'");
         }
-        bool verify = script_.checks.count(f) > 0, write = writer_ && f % kCheckInterval == 0;
-        if (!verify && !write) return;
-        uint64_t sum = stateChecksum(game_);
-        if (write) writer_->check(f, sum);
-        if (verify && script_.checks.at(f) != sum) {
-            char line[160];
+        checkState(f);
+    }
+
+    // Verifies the checks and values the script holds for this frame and writes the replay's own.
+    void checkState(long f) {
+        bool check = script_.checks.count(f) > 0, values = script_.states.count(f) > 0;
+        bool write = writer_ && f % kCheckInterval == 0;
+        if (!check && !values && !write) return;
+        StateValues now = stateValues(game_);
+        uint64_t sum = stateChecksum(now);
+        if (check && script_.checks.at(f) != sum && divergedAt_ == 0) {
+            char line[120];
             std::snprintf(line, sizeof line,
                           "replay diverged at frame %ld: checksum %016" PRIx64 ", expected %016" PRIx64, f,
                           sum, script_.checks.at(f));
-            fail(kExitReplayMismatch, line);
+            divergedAt_ = f, diverged_ = line;
+        }
+        if (values) {
+            std::string difference = firstDifference(now, script_.states.at(f));
+            if (divergedAt_ > 0 || !difference.empty()) {
+                std::string line =
+                    divergedAt_ > 0 ? diverged_ : "replay diverged at frame " + std::to_string(f);
+                if (divergedAt_ > 0 && divergedAt_ != f) line += "; at frame " + std::to_string(f);
+                fail(kExitReplayMismatch,
+                     line + ": " + (difference.empty() ? "the values match the recording" : difference));
+            }
+        } else if (divergedAt_ == f && script_.states.upper_bound(f) == script_.states.end()) {
+            fail(kExitReplayMismatch, diverged_ + " (the replay keeps no values from here on)");
+        }
+        if (write) {
+            writer_->check(f, sum);
+            if (f % kStateInterval == 0) {
+                writer_->state(f, now);
+                unwritten_.reset();
+            } else {
+                unwritten_ = Unwritten{f, std::move(now)};
+            }
         }
     }
 
+    // The values of the last check, when they are not written yet: a replay ends with its values.
+    void writeLastValues() {
+        if (writer_ && unwritten_) writer_->state(unwritten_->frame, unwritten_->values);
+        unwritten_.reset();
+    }
+
+    struct Unwritten {
+        long frame;
+        StateValues values;
+    };
     const Options& o_;
     const InputScript& script_;
     qv::Game& game_;
@@ -143,6 +184,9 @@ private:
     ScriptPlayer player_;
     long frame_ = 0;
     int status_ = -1;
+    long divergedAt_ = 0;  // the first frame whose check or values differ, 0 while none does
+    std::string diverged_;
+    std::optional<Unwritten> unwritten_;
 };
 
 // Closes the audio device before the mixer it feeds is destroyed.

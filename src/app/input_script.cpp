@@ -1,10 +1,10 @@
 #include "app/input_script.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 namespace quorvane::app {
 
@@ -35,6 +35,27 @@ std::string shortest(double v) {
     return std::string(buf, r.ptr);
 }
 
+// Splits a line at spaces; a JSON string (a text of a state line) is one word, spaces and all.
+bool splitWords(const std::string& line, std::vector<std::string>& out) {
+    for (size_t i = 0; i < line.size();) {
+        if (std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+            continue;
+        }
+        size_t start = i;
+        if (line[i] == '"') {
+            for (++i; i < line.size() && line[i] != '"'; ++i)
+                if (line[i] == '\\') ++i;
+            if (i >= line.size()) return false;
+            ++i;
+        } else {
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        }
+        out.push_back(line.substr(start, i - start));
+    }
+    return true;
+}
+
 // Parses the words of one line after its frame number.
 bool parseEntry(long frame, const std::vector<std::string>& w, InputScript& out, std::string& why) {
     const std::string& what = w[1];
@@ -60,6 +81,16 @@ bool parseEntry(long frame, const std::vector<std::string>& w, InputScript& out,
         if (w.size() == 3 && w[2].size() == 16 && number(w[2], sum, 16)) return out.checks[frame] = sum, true;
         why = "a check needs 16 hex digits";
         return false;
+    }
+    if (what == "state") {
+        if (w.size() < 4) {
+            why = "a state line needs a label and values";
+            return false;
+        }
+        StateEntry& e = out.states[frame].emplace_back();
+        e.label = w[2];
+        e.values.assign(w.begin() + 3, w.end());
+        return true;
     }
     if (what == "mouse") {
         double x, y;
@@ -94,16 +125,15 @@ bool parseInputScript(std::istream& in, InputScript& out, std::string& error) {
     out = InputScript{};
     std::string line;
     for (int lineNo = 1; std::getline(in, line); ++lineNo) {
-        std::istringstream words(line);
         std::vector<std::string> w;
-        for (std::string s; words >> s;) w.push_back(s);
+        bool whole = splitWords(line, w);  // comments may hold any text
         if (w.empty()) continue;
         if (w[0][0] == '#') {
             if (lineNo == 1 && w.size() == 4 && w[1] == "quorvane" && w[2] == "replay") {
-                if (!number(w[3], out.version) || out.version < 1 || out.version > kReplayVersion) {
+                if (!number(w[3], out.version) || out.version != kReplayVersion) {
                     error = "line 1: replay version '" + w[3] +
                             "' is not supported (this build reads version " + std::to_string(kReplayVersion) +
-                            ")";
+                            "; record the replay again)";
                     return false;
                 }
             }
@@ -111,7 +141,8 @@ bool parseInputScript(std::istream& in, InputScript& out, std::string& error) {
         }
         long frame;
         std::string why = "expected FRAME followed by an event";
-        if (w.size() < 2 || !number(w[0], frame) || frame < 0 || !parseEntry(frame, w, out, why)) {
+        if (!whole) why = "a text without its closing quote";
+        if (!whole || w.size() < 2 || !number(w[0], frame) || frame < 0 || !parseEntry(frame, w, out, why)) {
             error = "line " + std::to_string(lineNo) + ": " + why + ": '" + line + "'";
             return false;
         }
@@ -160,6 +191,14 @@ void ReplayWriter::event(long frame, const InputEvent& e) {
         break;
     }
     out_ << '\n';
+}
+
+void ReplayWriter::state(long frame, const StateValues& values) {
+    for (const StateEntry& e : values) {
+        out_ << frame << " state " << e.label;
+        for (const std::string& t : e.values) out_ << ' ' << t;
+        out_ << '\n';
+    }
 }
 
 void ReplayWriter::check(long frame, uint64_t checksum) {

@@ -7,12 +7,20 @@
 //                                      f2 f4, or any other letter
 //   FRAME mouse X Y                    pointer in port pixels (0..640, 0..480)
 //   FRAME mouse_left down | up
-// Replay file, version 1, as --record writes it: the same lines, plus
-//   # quorvane replay 1                the first line: the format and its version
+// Replay file, version 2, as --record writes it: the same lines, plus
+//   # quorvane replay 2                the first line: the format and its version
 //   0 seed N                           frame-0 lines: how the run was launched (seed, and
 //   0 wave N / 0 practice NAME / 0 room NAME     the launch options that were given)
 //   FRAME check HEX                    checksum of the game state at the end of frame FRAME's
-//                                      draw (16 hex digits, every kCheckInterval frames)
+//                                      draw (16 hex digits, every kCheckInterval frames; see
+//                                      state_values.hpp: values only, in a fixed order)
+//   FRAME state LABEL TOKEN...         the state's values themselves, one line per entry (LABEL:
+//                                      "globals" or the object name), every kStateInterval frames
+//                                      and at the run's last check; a mismatching check is
+//                                      explained by the next of these: the first field that
+//                                      differs there, with both values
+// Version 1 held checksums of the state's text with its field names; this build cannot verify
+// them, so it refuses such a file: record it again.
 // A plain script may carry check lines too; playing a file verifies every check it has.
 #include <cstdint>
 #include <functional>
@@ -23,12 +31,14 @@
 #include <vector>
 
 #include "app/content.hpp"
+#include "app/state_values.hpp"
 #include "platform/input_event.hpp"
 
 namespace quorvane::app {
 
-constexpr int kReplayVersion = 1;
+constexpr int kReplayVersion = 2;
 constexpr long kCheckInterval = 60;
+constexpr long kStateInterval = 600;  // ten seconds: the values cost far more room than a checksum
 
 struct TimedEvent {
     long frame = 0;
@@ -39,6 +49,7 @@ struct InputScript {
     int version = 0;                 // 0: a hand-written script without header
     std::vector<TimedEvent> events;  // by frame; in file order within a frame
     std::map<long, uint64_t> checks;
+    std::map<long, StateValues> states;  // entries without paths
     std::optional<uint64_t> seed;
     LaunchOptions launch;
     long lastFrame() const;  // the last frame any line names, 0 for an empty script
@@ -65,6 +76,7 @@ public:
     ReplayWriter(std::ostream& out, uint64_t seed, const LaunchOptions& launch);
     void event(long frame, const qv::InputEvent& e);
     void check(long frame, uint64_t checksum);
+    void state(long frame, const StateValues& values);
     bool good() const;
 
 private:

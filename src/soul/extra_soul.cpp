@@ -1,7 +1,5 @@
 #include "extra_soul.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include "core/camera.hpp"
 #include "core/helpers.hpp"
 #include "runtime/game.hpp"
@@ -66,10 +64,6 @@ void Obj_Player_ExtraSoul::onEndStep() {
         slam = false;
         LoadMusic(kSoundImpact, 0.6, false);
     }
-}
-
-void Obj_Player_ExtraSoul::dumpFields(nlohmann::json& out) const {
-    dumpBody(out);
 }
 
 }  // namespace quorvane

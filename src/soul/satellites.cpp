@@ -1,5 +1,4 @@
 // The soul's small companions: collision boxes, shield, shots and shadows.
-#include <nlohmann/json.hpp>
 
 #include "runtime/game.hpp"
 #include "soul.hpp"
@@ -54,8 +53,8 @@ void Obj_Player_Soul_Shadow::onStep() {
     if (alpha < 1e-9) destroy();
 }
 
-void Obj_Player_Soul_Shadow::dumpFields(nlohmann::json& out) const {
-    out["tag"] = tag;
+void Obj_Player_Soul_Shadow::visitFields(qv::FieldVisitor& v) const {
+    v.field("tag", tag);
 }
 
 }  // namespace quorvane

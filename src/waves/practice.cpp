@@ -2,14 +2,12 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "core/globals.hpp"
 #include "projectiles/factory.hpp"
-#include "soul/plateform.hpp"
 #include "projectiles/projectile.hpp"
 #include "projectiles/rectangles.hpp"
 #include "soul/arena.hpp"
+#include "soul/plateform.hpp"
 #include "soul/soul.hpp"
 #include "waves/backdrop.hpp"
 #include "waves/timeline.hpp"
@@ -122,8 +120,11 @@ void Obj_ProjectilePractice::onStep() {
     }
 }
 
-void Obj_ProjectilePractice::dumpFields(nlohmann::json& out) const {
-    out["timer"] = timer;
+void Obj_ProjectilePractice::visitFields(qv::FieldVisitor& v) const {
+    v.field("timer", timer);
+    v.field("open", open);
+    v.field("solid", solid);
+    v.field("platforms", platforms);
 }
 
 }  // namespace quorvane
