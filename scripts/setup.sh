@@ -2,7 +2,7 @@
 # Installs what a fresh Debian machine lacks for building, playing and testing.
 set -eu
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libstb-dev fonts-unifont fonts-dejavu-core
-libsimpleini-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick"
+libsimpleini-dev nlohmann-json3-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <optional>
 
 #include "app/input_script.hpp"
 #include "app/options.hpp"
@@ -92,10 +91,8 @@ public:
                 });
                 bool open = game_.stepFrame();
                 if (status_ >= 0) return status_;
-                if (!open || (last > 0 && frame_ >= last)) {
-                    writeLastValues();
+                if (!open || (last > 0 && frame_ >= last))
                     return writer_ && !writer_->good() ? recordFailed() : kExitOk;
-                }
             }
         }
     }
@@ -130,53 +127,28 @@ private:
         checkState(f);
     }
 
-    // Verifies the checks and values the script holds for this frame and writes the replay's own.
+    // Verifies the check the script holds for this frame and writes the replay's own.
     void checkState(long f) {
-        bool check = script_.checks.count(f) > 0, values = script_.states.count(f) > 0;
-        bool write = writer_ && f % kCheckInterval == 0;
-        if (!check && !values && !write) return;
+        bool check = script_.checks.count(f) > 0, write = writer_ && f % kCheckInterval == 0;
+        if (!check && !write) return;
         StateValues now = stateValues(game_);
         uint64_t sum = stateChecksum(now);
-        if (check && script_.checks.at(f) != sum && divergedAt_ == 0) {
-            char line[120];
-            std::snprintf(line, sizeof line,
-                          "replay diverged at frame %ld: checksum %016" PRIx64 ", expected %016" PRIx64, f,
-                          sum, script_.checks.at(f));
-            divergedAt_ = f, diverged_ = line;
-        }
-        if (values) {
-            std::string difference = firstDifference(now, script_.states.at(f));
-            if (divergedAt_ > 0 || !difference.empty()) {
-                std::string line =
-                    divergedAt_ > 0 ? diverged_ : "replay diverged at frame " + std::to_string(f);
-                if (divergedAt_ > 0 && divergedAt_ != f) line += "; at frame " + std::to_string(f);
-                fail(kExitReplayMismatch,
-                     line + ": " + (difference.empty() ? "the values match the recording" : difference));
-            }
-        } else if (divergedAt_ == f && script_.states.upper_bound(f) == script_.states.end()) {
-            fail(kExitReplayMismatch, diverged_ + " (the replay keeps no values from here on)");
-        }
         if (write) {
             writer_->check(f, sum);
-            if (f % kStateInterval == 0) {
-                writer_->state(f, now);
-                unwritten_.reset();
-            } else {
-                unwritten_ = Unwritten{f, std::move(now)};
-            }
+            writer_->values(f, now);
         }
+        if (!check || script_.checks.at(f) == sum) return;
+        char line[120];
+        std::snprintf(line, sizeof line,
+                      "replay diverged at frame %ld: checksum %016" PRIx64 ", expected %016" PRIx64, f, sum,
+                      script_.checks.at(f));
+        auto recorded = script_.values.find(f);
+        std::string why = recorded == script_.values.end() ? "the replay keeps no values here"
+                                                           : firstDifference(now, recorded->second);
+        fail(kExitReplayMismatch,
+             line + std::string(": ") + (why.empty() ? "the values match the recording" : why));
     }
 
-    // The values of the last check, when they are not written yet: a replay ends with its values.
-    void writeLastValues() {
-        if (writer_ && unwritten_) writer_->state(unwritten_->frame, unwritten_->values);
-        unwritten_.reset();
-    }
-
-    struct Unwritten {
-        long frame;
-        StateValues values;
-    };
     const Options& o_;
     const InputScript& script_;
     qv::Game& game_;
@@ -184,9 +156,6 @@ private:
     ScriptPlayer player_;
     long frame_ = 0;
     int status_ = -1;
-    long divergedAt_ = 0;  // the first frame whose check or values differ, 0 while none does
-    std::string diverged_;
-    std::optional<Unwritten> unwritten_;
 };
 
 // Closes the audio device before the mixer it feeds is destroyed.

@@ -1,10 +1,10 @@
 #include "app/input_script.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
 namespace quorvane::app {
 
@@ -35,29 +35,9 @@ std::string shortest(double v) {
     return std::string(buf, r.ptr);
 }
 
-// Splits a line at spaces; a JSON string (a text of a state line) is one word, spaces and all.
-bool splitWords(const std::string& line, std::vector<std::string>& out) {
-    for (size_t i = 0; i < line.size();) {
-        if (std::isspace(static_cast<unsigned char>(line[i]))) {
-            ++i;
-            continue;
-        }
-        size_t start = i;
-        if (line[i] == '"') {
-            for (++i; i < line.size() && line[i] != '"'; ++i)
-                if (line[i] == '\\') ++i;
-            if (i >= line.size()) return false;
-            ++i;
-        } else {
-            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-        }
-        out.push_back(line.substr(start, i - start));
-    }
-    return true;
-}
-
 // Parses the words of one line after its frame number.
-bool parseEntry(long frame, const std::vector<std::string>& w, InputScript& out, std::string& why) {
+bool parseEntry(long frame, const std::vector<std::string>& w, InputScript& out, ValueUnpacker& unpacker,
+                std::string& why) {
     const std::string& what = w[1];
     if (frame == 0) {
         bool ok = w.size() == 3;
@@ -82,15 +62,11 @@ bool parseEntry(long frame, const std::vector<std::string>& w, InputScript& out,
         why = "a check needs 16 hex digits";
         return false;
     }
-    if (what == "state") {
-        if (w.size() < 4) {
-            why = "a state line needs a label and values";
-            return false;
-        }
-        StateEntry& e = out.states[frame].emplace_back();
-        e.label = w[2];
-        e.values.assign(w.begin() + 3, w.end());
-        return true;
+    if (what == "values") {
+        StateValues& into = out.values[frame];
+        if (w.size() == 3 && unpacker.unpack(w[2], into, why)) return true;
+        if (w.size() != 3) why = "values need their packed text";
+        return false;
     }
     if (what == "mouse") {
         double x, y;
@@ -123,10 +99,12 @@ long InputScript::lastFrame() const {
 
 bool parseInputScript(std::istream& in, InputScript& out, std::string& error) {
     out = InputScript{};
+    ValueUnpacker unpacker;  // the packed values form one stream, in file order
     std::string line;
     for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+        std::istringstream words(line);
         std::vector<std::string> w;
-        bool whole = splitWords(line, w);  // comments may hold any text
+        for (std::string s; words >> s;) w.push_back(s);
         if (w.empty()) continue;
         if (w[0][0] == '#') {
             if (lineNo == 1 && w.size() == 4 && w[1] == "quorvane" && w[2] == "replay") {
@@ -141,8 +119,7 @@ bool parseInputScript(std::istream& in, InputScript& out, std::string& error) {
         }
         long frame;
         std::string why = "expected FRAME followed by an event";
-        if (!whole) why = "a text without its closing quote";
-        if (!whole || w.size() < 2 || !number(w[0], frame) || frame < 0 || !parseEntry(frame, w, out, why)) {
+        if (w.size() < 2 || !number(w[0], frame) || frame < 0 || !parseEntry(frame, w, out, unpacker, why)) {
             error = "line " + std::to_string(lineNo) + ": " + why + ": '" + line + "'";
             return false;
         }
@@ -193,12 +170,8 @@ void ReplayWriter::event(long frame, const InputEvent& e) {
     out_ << '\n';
 }
 
-void ReplayWriter::state(long frame, const StateValues& values) {
-    for (const StateEntry& e : values) {
-        out_ << frame << " state " << e.label;
-        for (const std::string& t : e.values) out_ << ' ' << t;
-        out_ << '\n';
-    }
+void ReplayWriter::values(long frame, const StateValues& state) {
+    out_ << frame << " values " << packer_.pack(state) << '\n';
 }
 
 void ReplayWriter::check(long frame, uint64_t checksum) {

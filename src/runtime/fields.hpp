@@ -58,8 +58,9 @@ public:
     virtual void beginList(const char* name, size_t size) = 0;
     virtual void beginRecord(const char* name) = 0;
     virtual void end() = 0;
-    // Where a field is read from: only the check that a list covers its object looks at it.
-    virtual void storage(const void* /*at*/, size_t /*size*/) {}
+    // Where a field is read from (name nullptr: a member named as unlisted). Only the check that a
+    // list covers its object looks at it.
+    virtual void storage(const char* /*name*/, const void* /*at*/, size_t /*size*/) {}
 
     template <class T>
     void field(const char* name, const T& value);
@@ -73,7 +74,7 @@ public:
 
     template <class T>
     void unlisted(const T& member) {
-        storage(&member, sizeof member);
+        storage(nullptr, &member, sizeof member);
     }
 };
 
@@ -82,12 +83,12 @@ void FieldVisitor::field(const char* name, const T& value) {
     if constexpr (FieldRecord<T>) {
         record(name, [&] { value.visitFields(*this); });
     } else if constexpr (IsVector<T>::value || std::is_array_v<T>) {
-        if constexpr (IsVector<T>::value) storage(&value, sizeof value);
+        if constexpr (IsVector<T>::value) storage(name, &value, sizeof value);
         beginList(name, std::size(value));
         for (const auto& element : value) field("", element);
         end();
     } else {
-        storage(&value, sizeof value);
+        storage(name, &value, sizeof value);
         if constexpr (std::is_same_v<T, bool>)
             flag(name, value);
         else if constexpr (NamedEnum<T>)

@@ -20,7 +20,7 @@ void Instance::onDraw() {
 void Instance::visitAll(FieldVisitor& v) const {
     // A sprite shows by name: sprite numbers change whenever the art gains a sprite.
     auto spriteField = [&](const char* name, const int& index) {
-        v.storage(&index, sizeof index);
+        v.storage(name, &index, sizeof index);
         if (const Sprite* s = game_->assets().sprite(index))
             v.text(name, s->name);
         else

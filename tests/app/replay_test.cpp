@@ -1,4 +1,5 @@
 // A recorded run played back: it passes as recorded, and a mismatch names what differs.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,14 +18,17 @@ struct ReplayRun : testing::Test {
     std::filesystem::path dir;
     std::string file;
 
+    // Records a short phase-2 run in which the soul steps left for half a second.
     void SetUp() override {
         setenv("QUORVANE_ASSETS", QV_ASSET_DIR, 1);
         dir = std::filesystem::temp_directory_path() /
               ("qv_replay_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir);
         file = (dir / "run.replay").string();
+        std::string input = (dir / "run.input").string();
+        std::ofstream(input) << "40 left down\n70 left up\n";
         ASSERT_EQ(run({"--headless", "--mute", "--practice", "p2", "--seed", "3", "--frames", "130",
-                       "--record", file, "--save-dir", dir.string()}),
+                       "--input", input, "--record", file, "--save-dir", dir.string()}),
                   kExitOk);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
@@ -52,33 +56,30 @@ struct ReplayRun : testing::Test {
     std::string said;
 };
 
-TEST_F(ReplayRun, EndsWithTheValuesOfItsLastCheckAndPlaysBack) {
+TEST_F(ReplayRun, KeepsTheValuesOfEveryCheckAndPlaysBack) {
     std::string text = Text();
-    EXPECT_NE(text.find("\n60 check "), std::string::npos);
-    EXPECT_NE(text.find("\n120 check "), std::string::npos);
-    EXPECT_NE(text.find("\n120 state globals 120 "), std::string::npos);
-    EXPECT_EQ(text.find("\n60 state "), std::string::npos);  // values every 600 frames and at the end
+    for (const char* line : {"\n60 check ", "\n60 values ", "\n120 check ", "\n120 values "})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    EXPECT_LT(text.size(), 8000u);  // the values of a check cost a few hundred bytes, not their 15 kB of text
     EXPECT_EQ(Play(), kExitOk) << said;
 }
 
-TEST_F(ReplayRun, ARecordedValueThatDiffersIsNamedWithBothValues) {
-    Rewrite("120 state globals 120 \"Room_Battle\"", "120 state globals 120 \"Room_Elsewhere\"");
+TEST_F(ReplayRun, ARunThatGoesItsOwnWayIsNamedAtItsFirstDifferingCheck) {
+    Rewrite("40 left down\n", "");
+    Rewrite("70 left up\n", "");
     EXPECT_EQ(Play(), kExitReplayMismatch);
-    EXPECT_NE(said.find("replay diverged at frame 120: the global records, field room: \"Room_Battle\" here, "
-                        "\"Room_Elsewhere\" in the recording"),
-              std::string::npos)
-        << said;
+    // The global records come first; the soul's position is copied into the player record.
+    EXPECT_THAT(said, testing::ContainsRegex("replay diverged at frame 60: checksum [0-9a-f]{16}, expected "
+                                             "[0-9a-f]{16}: the global records, field Player.x: 320 here, "
+                                             "[0-9.]+ in the recording"));
 }
 
-TEST_F(ReplayRun, AChecksumThatDiffersIsExplainedByTheNextValues) {
+TEST_F(ReplayRun, AChecksumThatAloneDiffersSaysSo) {
     std::string text = Text();
     size_t at = text.find("\n60 check ") + 10;
     Rewrite(text.substr(at, 16), "0123456789abcdef");
     EXPECT_EQ(Play(), kExitReplayMismatch);
-    EXPECT_NE(said.find("replay diverged at frame 60: checksum "), std::string::npos) << said;
-    EXPECT_NE(said.find(", expected 0123456789abcdef; at frame 120: the values match the recording"),
-              std::string::npos)
-        << said;
+    EXPECT_THAT(said, testing::HasSubstr(", expected 0123456789abcdef: the values match the recording"));
 }
 
 }  // namespace

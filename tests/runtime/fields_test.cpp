@@ -111,7 +111,7 @@ TEST_F(Fields, EachListedFieldReportsItsStorage) {
         void beginList(const char*, size_t) override {}
         void beginRecord(const char*) override {}
         void end() override {}
-        void storage(const void* p, size_t) override { at.push_back(p); }
+        void storage(const char*, const void* p, size_t) override { at.push_back(p); }
     } spans;
     s->visitFields(spans);
     for (const void* member : std::initializer_list<const void*>{
