@@ -14,7 +14,8 @@
 // ad-hoc record in place. An enum shows by name when `std::string_view enumName(E)` is declared
 // beside it (found by argument-dependent lookup), else by number. Members that hold no state of
 // their own (an index of other members, a pointer into the global records, a scratch list rebuilt
-// every frame) are named with v.unlisted, so that the layout check knows they were not forgotten.
+// every frame) are named with v.unlisted, so that tests/fields, which checks that the list of
+// every object covers all of its storage, knows they were not forgotten.
 #include <concepts>
 #include <cstddef>
 #include <iterator>

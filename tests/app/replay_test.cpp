@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/app.hpp"
 #include "app/options.hpp"
 
@@ -22,7 +24,8 @@ struct ReplayRun : testing::Test {
     void SetUp() override {
         setenv("QUORVANE_ASSETS", QV_ASSET_DIR, 1);
         dir = std::filesystem::temp_directory_path() /
-              ("qv_replay_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("qv_replay_" + std::to_string(getpid()) + "_" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
         file = (dir / "run.replay").string();
         std::string input = (dir / "run.input").string();
