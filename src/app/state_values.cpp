@@ -14,7 +14,7 @@ namespace {
 
 // Shortest exact form; plain digits where they are short enough (100000, not 1e+05).
 std::string numberToken(double v) {
-    char buf[400];
+    char buf[64];  // fixed form is used only below 1e16, where shortest needs at most 24 characters
     double size = std::fabs(v);
     auto r = size == 0 || (size >= 1e-6 && size < 1e16)
                  ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed)
