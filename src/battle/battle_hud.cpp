@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "assets/sprite_ids.hpp"
 #include "battle_system.hpp"
 #include "core/catalogue.hpp"
@@ -116,9 +114,14 @@ void Obj_UI::DrawStatus() const {
         r.drawText(*f, l.numbersX + ox, 400 + oy, HpNumbers(Player.Hp, Player.MaxHp), numbers);
 }
 
-void Obj_UI::dumpFields(nlohmann::json& out) const {
-    out["choice"] = choice;
-    out["changed"] = changed;
+void Obj_UI::visitFields(qv::FieldVisitor& v) const {
+    // Fight .. Mercy point into the global Buttons, which the global records list.
+    v.unlisted(Fight);
+    v.unlisted(Act);
+    v.unlisted(Items);
+    v.unlisted(Mercy);
+    v.field("choice", choice);
+    v.field("changed", changed);
 }
 
 }  // namespace quorvane

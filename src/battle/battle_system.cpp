@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "battle_hud.hpp"
 #include "core/catalogue.hpp"
 #include "core/enemy_base.hpp"
@@ -312,18 +310,18 @@ void BattleSystem::Say(const std::string& page) {
     Dialogue = DialogueText({page});
 }
 
-void BattleSystem::dumpFields(nlohmann::json& out) const {
-    out["timer"] = timer;
-    out["BattleDialogue"] = BattleDialogue;
-    out["Dialogue"] = Dialogue;
-    out["FightMode"] = FightMode;
-    out["FightTimer"] = FightTimer;
-    out["Aim"] = Aim;
-    out["ActShower"] = ActShower;
-    out["ItemShower"] = ItemShower;
-    out["RealActShower"] = RealActShower;
-    out["RealItemShower"] = RealItemShower;
-    out["ShownHpLoss"] = ShownHpLoss;
+void BattleSystem::visitFields(qv::FieldVisitor& v) const {
+    v.field("timer", timer);
+    v.field("BattleDialogue", BattleDialogue);
+    v.field("Dialogue", Dialogue);
+    v.field("FightMode", FightMode);
+    v.field("FightTimer", FightTimer);
+    v.field("Aim", Aim);
+    v.field("ActShower", ActShower);
+    v.field("ItemShower", ItemShower);
+    v.field("RealActShower", RealActShower);
+    v.field("RealItemShower", RealItemShower);
+    v.field("ShownHpLoss", ShownHpLoss);
 }
 
 }  // namespace quorvane

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "core/catalogue.hpp"
 #include "core/helpers.hpp"
 #include "runtime/game.hpp"
@@ -34,15 +32,25 @@ void EnemyBase::onStep() {
     Hp = std::max(0.0, std::min(Hp, MaxHp));
 }
 
-void EnemyBase::dumpFields(nlohmann::json& out) const {
-    out["Name"] = Name;
-    out["Hp"] = Hp;
-    out["MaxHp"] = MaxHp;
-    out["Def"] = Def;
-    out["CanMiss"] = CanMiss;
-    out["CanMercy"] = CanMercy;
-    out["HeadNum"] = HeadNum;
-    out["BodyNum"] = BodyNum;
+void ActEntry::visitFields(qv::FieldVisitor& v) const {
+    v.field("Name", Name);
+    v.field("Text", Text);
+    v.field("Alpha", Alpha);
+    v.field("ToAlpha", ToAlpha);
+}
+
+void EnemyBase::visitFields(qv::FieldVisitor& v) const {
+    v.field("MaxHp", MaxHp);
+    v.field("Hp", Hp);
+    v.field("Def", Def);
+    v.field("Name", Name);
+    v.field("Comment", Comment);
+    v.field("Money", Money);
+    v.field("Exp", Exp);
+    v.field("CanMiss", CanMiss);
+    v.field("CanMercy", CanMercy);
+    v.field("HeadNum", HeadNum);
+    v.field("BodyNum", BodyNum);
 }
 
 EnemyBase* BattleEnemy() {

@@ -1,7 +1,6 @@
 #include "credits.hpp"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "assets/sprite_ids.hpp"
 #include "core/catalogue.hpp"
@@ -63,10 +62,10 @@ void Obj_CreditsDrawer::onDraw() {
     r.drawSprite(Spr_Soul, 0, _x, kTrackY, 1.5, 1.5, 0, Colors::Red, a);
 }
 
-void Obj_CreditsDrawer::dumpFields(nlohmann::json& out) const {
-    out["timer"] = timer;
-    out["spin"] = spin;
-    out["_x"] = _x;
+void Obj_CreditsDrawer::visitFields(qv::FieldVisitor& v) const {
+    v.field("timer", timer);
+    v.field("spin", spin);
+    v.field("_x", _x);
 }
 
 }  // namespace quorvane

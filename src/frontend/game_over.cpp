@@ -1,7 +1,6 @@
 #include "game_over.hpp"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "assets/sprite_ids.hpp"
 #include "core/catalogue.hpp"
@@ -64,9 +63,9 @@ void GameOverSystem::onDraw() {
     }
 }
 
-void GameOverSystem::dumpFields(nlohmann::json& out) const {
-    out["timer"] = timer;
-    out["Dialogue"] = Dialogue;
+void GameOverSystem::visitFields(qv::FieldVisitor& v) const {
+    v.field("timer", timer);
+    v.field("Dialogue", Dialogue);
 }
 
 void Obj_Soul_Pieces::onCreate() {
@@ -84,9 +83,9 @@ void Obj_Soul_Pieces::onStep() {
     if (y >= kFallenY) destroy();
 }
 
-void Obj_Soul_Pieces::dumpFields(nlohmann::json& out) const {
-    out["xspeed"] = xspeed;
-    out["yspeed"] = yspeed;
+void Obj_Soul_Pieces::visitFields(qv::FieldVisitor& v) const {
+    v.field("xspeed", xspeed);
+    v.field("yspeed", yspeed);
 }
 
 }  // namespace quorvane

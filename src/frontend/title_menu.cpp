@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "assets/sprite_ids.hpp"
 #include "core/camera.hpp"
@@ -191,17 +190,17 @@ void Obj_Menu::onDraw() {
     }
 }
 
-void Obj_Menu::dumpFields(nlohmann::json& out) const {
-    out["timer"] = timer;
-    out["fade"] = fade;
-    out["Title"] = Title;
-    out["Shadow"] = Shadow;
-    out["Start"] = Start;
-    out["NewGame"] = NewGame;
-    out["Credits"] = Credits;
-    out["CreditsDrawer"] = CreditsDrawer;
-    out["Choice"] = Choice;
-    out["State"] = State;
+void Obj_Menu::visitFields(qv::FieldVisitor& v) const {
+    v.field("timer", timer);
+    v.field("fade", fade);
+    v.field("Title", Title);
+    v.field("Shadow", Shadow);
+    v.field("Start", Start);
+    v.field("NewGame", NewGame);
+    v.field("Credits", Credits);
+    v.field("CreditsDrawer", CreditsDrawer);
+    v.field("Choice", Choice);
+    v.field("State", State);
 }
 
 }  // namespace quorvane

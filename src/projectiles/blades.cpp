@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "assets/sound_ids.hpp"
 #include "assets/sprite_ids.hpp"
 #include "bullet.hpp"
@@ -53,14 +51,14 @@ void Obj_Knife::onStep() {
     removalTest();
 }
 
-void Obj_Knife::dumpFields(nlohmann::json& out) const {
-    Projectile::dumpFields(out);
-    out["timer"] = timer;
-    out["_x"] = _x;
-    out["_y"] = _y;
-    out["_angle"] = _angle;
-    out["firetimer"] = firetimer;
-    out["fire"] = fire;
+void Obj_Knife::visitFields(qv::FieldVisitor& v) const {
+    Projectile::visitFields(v);
+    v.field("timer", timer);
+    v.field("_x", _x);
+    v.field("_y", _y);
+    v.field("_angle", _angle);
+    v.field("firetimer", firetimer);
+    v.field("fire", fire);
 }
 
 void Obj_Sword::onCreate() {
@@ -119,15 +117,15 @@ void Obj_Sword::Remove() {
     destroy();
 }
 
-void Obj_Sword::dumpFields(nlohmann::json& out) const {
-    out["bullet"] = bullet;
-    out["bulletxscale"] = bulletxscale;
-    out["timer"] = timer;
-    out["firetimer"] = firetimer;
-    out["MenuRemove"] = MenuRemove;
-    out["intro"] = intro;
-    out["fire"] = fire;
-    out["change"] = change;
+void Obj_Sword::visitFields(qv::FieldVisitor& v) const {
+    v.field("bullet", bullet);
+    v.field("bulletxscale", bulletxscale);
+    v.field("timer", timer);
+    v.field("firetimer", firetimer);
+    v.field("MenuRemove", MenuRemove);
+    v.field("intro", intro);
+    v.field("fire", fire);
+    v.field("change", change);
 }
 
 void Obj_Arrow::PreviewShield() {
@@ -182,13 +180,13 @@ void Obj_Arrow::onStep() {
     hitTest();
 }
 
-void Obj_Arrow::dumpFields(nlohmann::json& out) const {
-    Projectile::dumpFields(out);
-    out["tag"] = tag;
-    out["_angle"] = _angle;
-    out["_speed"] = _speed;
-    out["temp1"] = temp1;
-    out["temp2"] = temp2;
+void Obj_Arrow::visitFields(qv::FieldVisitor& v) const {
+    Projectile::visitFields(v);
+    v.field("tag", tag);
+    v.field("_angle", _angle);
+    v.field("_speed", _speed);
+    v.field("temp1", temp1);
+    v.field("temp2", temp2);
 }
 
 }  // namespace quorvane

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "assets/sprite_ids.hpp"
 #include "bullet.hpp"
 #include "core/angles.hpp"
@@ -140,18 +138,19 @@ void Obj_OrvathBlaster_Main::Remove() {
     destroy();
 }
 
-void Obj_OrvathBlaster_Main::dumpFields(nlohmann::json& out) const {
-    out["spawntimer"] = spawntimer;
-    out["_x"] = _x;
-    out["_y"] = _y;
-    out["_angle"] = _angle;
-    out["Speed"] = Speed;
-    out["firetimer"] = firetimer;
-    out["beem1"] = beem1;
-    out["beem2"] = beem2;
-    out["beemxscale"] = beemxscale;
-    out["color"] = color;
-    out["Fire"] = Fire;
+void Obj_OrvathBlaster_Main::visitFields(qv::FieldVisitor& v) const {
+    v.field("spawntimer", spawntimer);
+    v.field("_x", _x);
+    v.field("_y", _y);
+    v.field("_angle", _angle);
+    v.field("Speed", Speed);
+    v.field("firetimer", firetimer);
+    v.field("beem1", beem1);
+    v.field("beem2", beem2);
+    v.field("beemxscale", beemxscale);
+    v.field("color", color);
+    v.field("Fire", Fire);
+    v.field("frameNumber", frameNumber);
 }
 
 void Obj_OrvathAttack::onCreate() {
@@ -192,12 +191,12 @@ void Obj_OrvathAttack::Remove() {
     destroy();
 }
 
-void Obj_OrvathAttack::dumpFields(nlohmann::json& out) const {
-    out["timer"] = timer;
-    out["glyph"] = glyph;
-    out["xspeed"] = xspeed;
-    out["yspeed"] = yspeed;
-    out["Collision"] = Collision;
+void Obj_OrvathAttack::visitFields(qv::FieldVisitor& v) const {
+    v.field("timer", timer);
+    v.field("glyph", glyph);
+    v.field("xspeed", xspeed);
+    v.field("yspeed", yspeed);
+    v.field("Collision", Collision);
 }
 
 }  // namespace quorvane

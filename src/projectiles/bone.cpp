@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "assets/sound_ids.hpp"
 #include "assets/sprite_ids.hpp"
 #include "core/angles.hpp"
@@ -120,17 +118,17 @@ void Obj_Bone::Remove() {
     destroy();
 }
 
-void Obj_Bone::dumpFields(nlohmann::json& out) const {
-    Projectile::dumpFields(out);
-    dumpDrift(out);
-    out["yscale_mode"] = yscale_mode;
-    out["_yscale"] = _yscale;
-    out["_yscale_Speed"] = _yscale_Speed;
-    out["_yscale_Range"] = _yscale_Range;
-    out["Collision1"] = Collision1;
-    out["Collision2"] = Collision2;
-    out["tag"] = tag;
-    out["PositionTag"] = PositionTag;
+void Obj_Bone::visitFields(qv::FieldVisitor& v) const {
+    Projectile::visitFields(v);
+    visitDrift(v);
+    v.field("yscale_mode", yscale_mode);
+    v.field("_yscale", _yscale);
+    v.field("_yscale_Speed", _yscale_Speed);
+    v.field("_yscale_Range", _yscale_Range);
+    v.field("Collision1", Collision1);
+    v.field("Collision2", Collision2);
+    v.field("tag", tag);
+    v.field("PositionTag", PositionTag);
 }
 
 void Obj_Bone_Top::onEndStep() {
@@ -144,6 +142,11 @@ void Obj_Bone_Top::Remove() {
         bone->Remove();
     else
         destroy();
+}
+
+void Obj_Bone_Top::visitFields(qv::FieldVisitor& v) const {
+    Projectile::visitFields(v);
+    v.field("Father", Father);
 }
 
 void Obj_BoneWall::RaiseRow() {
@@ -198,13 +201,13 @@ void Obj_BoneWall::Remove() {
     destroy();
 }
 
-void Obj_BoneWall::dumpFields(nlohmann::json& out) const {
-    out["timer"] = timer;
-    out["spawntimer"] = spawntimer;
-    out["firetimer"] = firetimer;
-    out["bones"] = bones.size();
-    out["MenuRemove"] = MenuRemove;
-    out["fire"] = fire;
+void Obj_BoneWall::visitFields(qv::FieldVisitor& v) const {
+    v.field("timer", timer);
+    v.field("spawntimer", spawntimer);
+    v.field("firetimer", firetimer);
+    v.field("bones", bones);
+    v.field("MenuRemove", MenuRemove);
+    v.field("fire", fire);
 }
 
 }  // namespace quorvane

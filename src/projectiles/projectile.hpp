@@ -14,7 +14,7 @@ public:
     double HurtType = Hurt.Mode;
     bool MenuHurt = false;  // also hurts outside attack turns
 
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 protected:
     // Contact with a soul's hit box while hurting is allowed and the piece is opaque enough:

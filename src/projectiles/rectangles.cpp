@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "assets/sprite_ids.hpp"
 #include "core/angles.hpp"
 #include "projectile.hpp"
@@ -45,11 +43,11 @@ void Obj_Arena_Copy_Rectangle_CanIn::Remove() {
     destroy();
 }
 
-void Obj_Arena_Copy_Rectangle_CanIn::dumpFields(nlohmann::json& out) const {
-    ArenaBox::dumpFields(out);
-    out["xspeed"] = xspeed;
-    out["yspeed"] = yspeed;
-    out["anglespeed"] = anglespeed;
+void Obj_Arena_Copy_Rectangle_CanIn::visitFields(qv::FieldVisitor& v) const {
+    ArenaBox::visitFields(v);
+    v.field("xspeed", xspeed);
+    v.field("yspeed", yspeed);
+    v.field("anglespeed", anglespeed);
 }
 
 void Obj_Arena_Copy_Rectangle_CantIn::onCreate() {
@@ -108,17 +106,17 @@ void Obj_Arena_Copy_Rectangle_CantIn::Remove() {
     destroy();
 }
 
-void Obj_Arena_Copy_Rectangle_CantIn::dumpFields(nlohmann::json& out) const {
-    out["toxscale"] = toxscale;
-    out["toyscale"] = toyscale;
-    out["Collision1"] = Collision1;
-    out["Collision2"] = Collision2;
-    out["Collision3"] = Collision3;
-    out["Collision4"] = Collision4;
-    out["xspeed"] = xspeed;
-    out["yspeed"] = yspeed;
-    out["anglespeed"] = anglespeed;
-    out["Draw_BackGround"] = Draw_BackGround;
+void Obj_Arena_Copy_Rectangle_CantIn::visitFields(qv::FieldVisitor& v) const {
+    v.field("toxscale", toxscale);
+    v.field("toyscale", toyscale);
+    v.field("Collision1", Collision1);
+    v.field("Collision2", Collision2);
+    v.field("Collision3", Collision3);
+    v.field("Collision4", Collision4);
+    v.field("xspeed", xspeed);
+    v.field("yspeed", yspeed);
+    v.field("anglespeed", anglespeed);
+    v.field("Draw_BackGround", Draw_BackGround);
 }
 
 }  // namespace quorvane

@@ -1,7 +1,6 @@
 #include "puppets/rig.hpp"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "runtime/game.hpp"
 
@@ -60,16 +59,45 @@ void PuppetEnemy::onDraw() {
     }
 }
 
-void PuppetEnemy::dumpFields(nlohmann::json& out) const {
-    EnemyBase::dumpFields(out);
-    out["timer"] = timer;
-    for (auto& [name, p] : records_)
-        out[name] = {{"x", p->x},
-                     {"y", p->y},
-                     {"alpha", p->alpha},
-                     {"HeadNum", p->HeadNum},
-                     {"BodyNum", p->BodyNum},
-                     {"ShakeMode", p->ShakeMode}};
+void PuppetEnemy::visitFields(qv::FieldVisitor& v) const {
+    EnemyBase::visitFields(v);
+    v.field("timer", timer);
+    for (auto& [name, p] : records_) v.field(name, *p);
+    v.unlisted(records_);  // names the records above
+    v.unlisted(parts_);    // composed again at every draw
+}
+
+void Puppet::visitFields(qv::FieldVisitor& v) const {
+    v.field("x", x);
+    v.field("y", y);
+    v.field("alpha", alpha);
+    v.field("HeadNum", HeadNum);
+    v.field("BodyNum", BodyNum);
+    v.field("ShakeMode", ShakeMode);
+    v.field("CapeNum", CapeNum);
+    v.unlisted(ChangeHead);  // a hook, not a value
+    v.field("temp0", temp0);
+    v.field("temp1", temp1);
+    v.field("temp2", temp2);
+    v.field("temp3", temp3);
+    v.field("temp4", temp4);
+    v.field("IpadNum", IpadNum);
+    v.field("Bonex", Bonex);
+    v.field("Boneangle", Boneangle);
+    v.field("Bonealpha", Bonealpha);
+    v.field("LegNum", LegNum);
+    v.field("Hand1Num", Hand1Num);
+    v.field("Hand2Num", Hand2Num);
+    v.field("Bone1", Bone1);
+    v.field("Bone2", Bone2);
+    v.field("BoneNum", BoneNum);
+    v.field("FireNum1", FireNum1);
+    v.field("FireNum2", FireNum2);
+    v.field("Firealpha", Firealpha);
+    v.field("OBalpha", OBalpha);
+    v.field("Actalpha", Actalpha);
+    v.field("Heal1alpha", Heal1alpha);
+    v.field("Heal2alpha", Heal2alpha);
 }
 
 }  // namespace quorvane

@@ -71,6 +71,12 @@ public:
         r.drawText(*font, 8, 456, "L legs  I tablet  B bone  F fire  P props  G show/hide", 0x9E8A8A, 1);
     }
 
+    void visitFields(qv::FieldVisitor& v) const override {
+        v.field("object_", object_);
+        v.field("member_", member_);
+        v.field("enemy_", enemy_);
+    }
+
 private:
     void Summon() {
         if (qv::Instance* old = game().find(enemy_)) old->destroy();

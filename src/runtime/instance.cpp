@@ -15,6 +15,37 @@ void Instance::onDraw() {
                                  alpha);
 }
 
+void Instance::visitAll(FieldVisitor& v) const {
+    // A sprite shows by name: sprite numbers change whenever the art gains a sprite.
+    auto spriteField = [&](const char* name, const int& index) {
+        v.storage(name, &index, sizeof index);
+        if (const Sprite* s = game_->assets().sprite(index))
+            v.text(name, s->name);
+        else
+            v.none(name);
+    };
+    v.field("id", id_);
+    v.field("x", x);
+    v.field("y", y);
+    v.field("depth", depth);
+    v.field("visible", visible);
+    spriteField("sprite", sprite);
+    spriteField("mask", mask);
+    v.field("frame", frame);
+    v.field("frameSpeed", frameSpeed);
+    v.field("xscale", xscale);
+    v.field("yscale", yscale);
+    v.field("rotation", rotation);
+    v.field("blend", blend);
+    v.field("alpha", alpha);
+    v.field("speed", speed);
+    v.field("direction", direction);
+    v.field("createdFrame", createdFrame_);
+    v.unlisted(game_);
+    v.unlisted(alive_);  // only live instances are listed
+    visitFields(v);
+}
+
 void Instance::destroy() {
     alive_ = false;
 }

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "assets/sprite_ids.hpp"
 #include "core/angles.hpp"
 #include "core/helpers.hpp"
@@ -78,9 +76,9 @@ void Obj_Arena_Collision::onEndStep() {
         if (Obj_Player_ExtraSoul* extra = CurrentExtraSoul()) Contain(*this, *extra);
 }
 
-void Obj_Arena_Collision::dumpFields(nlohmann::json& out) const {
-    out["use"] = use;
-    out["euse"] = euse;
+void Obj_Arena_Collision::visitFields(qv::FieldVisitor& v) const {
+    v.field("use", use);
+    v.field("euse", euse);
 }
 
 void ArenaBox::CreatePieces(double pieceDepth) {
@@ -155,16 +153,16 @@ void ArenaBox::DrawWindow(qv::Renderer& r) const {
     r.drawSprite(Spr_Pixel, 0, x, y, xscale / 2, yscale / 2, rotation, Colors::White, 1);
 }
 
-void ArenaBox::dumpFields(nlohmann::json& out) const {
-    out["toxscale"] = toxscale;
-    out["toyscale"] = toyscale;
-    out["BackGround"] = BackGround;
-    out["Draw_BackGround"] = Draw_BackGround;
-    out["Collision"] = Collision;
-    out["Collision1"] = Collision1;
-    out["Collision2"] = Collision2;
-    out["Collision3"] = Collision3;
-    out["Collision4"] = Collision4;
+void ArenaBox::visitFields(qv::FieldVisitor& v) const {
+    v.field("toxscale", toxscale);
+    v.field("toyscale", toyscale);
+    v.field("BackGround", BackGround);
+    v.field("Draw_BackGround", Draw_BackGround);
+    v.field("Collision", Collision);
+    v.field("Collision1", Collision1);
+    v.field("Collision2", Collision2);
+    v.field("Collision3", Collision3);
+    v.field("Collision4", Collision4);
 }
 
 void Obj_Arena_Arena::onCreate() {

@@ -1,8 +1,6 @@
 #pragma once
 // What every piece that lives in the arena shares, whether it hurts (projectiles) or not
 // (platforms): its colour, the removal test and drawing through the arena mask.
-#include <nlohmann/json_fwd.hpp>
-
 #include "core/globals.hpp"
 #include "runtime/instance.hpp"
 
@@ -23,7 +21,7 @@ public:
     // Destroys the piece and whatever belongs to it.
     virtual void Remove() { destroy(); }
 
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 protected:
     // Removes the piece when it is out of the area, at RemoveTime, or when the turn is over.

@@ -1,7 +1,5 @@
 #include "extra_soul.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include "assets/sound_ids.hpp"
 #include "core/camera.hpp"
 #include "core/helpers.hpp"
@@ -62,10 +60,6 @@ void Obj_Player_ExtraSoul::onEndStep() {
         slam = false;
         LoadMusic(Snd_Impact, 0.6, false);
     }
-}
-
-void Obj_Player_ExtraSoul::dumpFields(nlohmann::json& out) const {
-    dumpBody(out);
 }
 
 }  // namespace quorvane

@@ -1,7 +1,5 @@
 #include "plateform.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include "assets/sprite_ids.hpp"
 #include "runtime/game.hpp"
 
@@ -27,12 +25,12 @@ void Obj_Plateform::onStep() {
     maskDraw();
 }
 
-void Obj_Plateform::dumpFields(nlohmann::json& out) const {
-    ArenaPiece::dumpFields(out);
-    dumpDrift(out);
-    out["temp1"] = temp1;
-    out["temp2"] = temp2;
-    out["tag"] = tag;
+void Obj_Plateform::visitFields(qv::FieldVisitor& v) const {
+    ArenaPiece::visitFields(v);
+    visitDrift(v);
+    v.field("temp1", temp1);
+    v.field("temp2", temp2);
+    v.field("tag", tag);
 }
 
 }  // namespace quorvane

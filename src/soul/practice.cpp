@@ -67,6 +67,11 @@ public:
         game().renderer().drawText(*f, 20, 20, "R I Y U O B G: modes   J: turn gravity   K: slam");
         game().renderer().drawText(*f, 20, 44, "T: turn the box   M: resize it   P / L: platforms");
     }
+
+    void visitFields(qv::FieldVisitor& v) const override {
+        v.field("gravity", gravity);
+        v.field("wide", wide);
+    }
 };
 
 }  // namespace

@@ -1,5 +1,4 @@
 // The soul's small companions: collision boxes, shield, shots and shadows.
-#include <nlohmann/json.hpp>
 
 #include "assets/sprite_ids.hpp"
 #include "runtime/game.hpp"
@@ -49,8 +48,8 @@ void Obj_Player_Soul_Shadow::onStep() {
     if (alpha < 1e-9) destroy();
 }
 
-void Obj_Player_Soul_Shadow::dumpFields(nlohmann::json& out) const {
-    out["tag"] = tag;
+void Obj_Player_Soul_Shadow::visitFields(qv::FieldVisitor& v) const {
+    v.field("tag", tag);
 }
 
 }  // namespace quorvane

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "assets/sprite_ids.hpp"
 #include "core/angles.hpp"
 #include "core/camera.hpp"
@@ -136,12 +134,11 @@ void Obj_Player_Soul::LandSlam() {
     LoadMusic(Snd_Impact, 0.6, false);
 }
 
-void Obj_Player_Soul::dumpFields(nlohmann::json& out) const {
-    out["hurtt"] = hurtt;
-    out["krt"] = krt;
-    out["choosen"] = choosen;
-    out["temp0"] = temp0;
-    dumpBody(out);
+void Obj_Player_Soul::visitFields(qv::FieldVisitor& v) const {
+    SoulBody::visitFields(v);
+    v.field("hurtt", hurtt);
+    v.field("krt", krt);
+    v.field("choosen", choosen);
 }
 
 }  // namespace quorvane

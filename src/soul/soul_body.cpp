@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "arena.hpp"
 #include "assets/sound_ids.hpp"
 #include "assets/sprite_ids.hpp"
@@ -237,19 +235,18 @@ bool SoulBody::GroundTest() {
     return grounded;
 }
 
-void SoulBody::dumpBody(nlohmann::json& out) const {
-    out["State"] = State;
-    out["Collision"] = Collision;
-    out["JumpCollision"] = JumpCollision;
-    out["st"] = st;
-    out["minst"] = minst;
-    out["use_re_force"] = use_re_force;
-    out["fire_re_force"] = fire_re_force;
-    out["fire_delter"] = fire_delter;
-    out["isjumping"] = isjumping;
-    out["slam"] = slam;
-    out["cover"] = cover;
-    out["shield"] = shield;
+void SoulBody::visitFields(qv::FieldVisitor& v) const {
+    SoulBase::visitFields(v);
+    v.field("Collision", Collision);
+    v.field("JumpCollision", JumpCollision);
+    v.field("st", st);
+    v.field("minst", minst);
+    v.field("use_re_force", use_re_force);
+    v.field("fire_re_force", fire_re_force);
+    v.field("fire_delter", fire_delter);
+    v.field("isjumping", isjumping);
+    v.field("cover", cover);
+    v.field("shield", shield);
 }
 
 }  // namespace quorvane

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "core/catalogue.hpp"
 #include "core/enemy_base.hpp"
 #include "core/helpers.hpp"
@@ -260,18 +258,36 @@ void TextCreater::onDraw() {
     Font = baseFont;
 }
 
-void TextCreater::dumpFields(nlohmann::json& out) const {
-    out["timer"] = timer;
-    out["Num1"] = Num1;
-    out["Num2"] = Num2;
-    out["Speed"] = Speed;
-    out["Wt"] = Wt;
-    out["End"] = End;
-    out["CanSkip"] = CanSkip;
-    out["CanMusic"] = CanMusic;
-    out["Skipped"] = Skipped;
-    out["Page"] = Text[size_t(Num1 - 1)];
-    out["Acts"] = Acts;
+void TextCreater::visitFields(qv::FieldVisitor& v) const {
+    v.field("timer", timer);
+    v.field("Text", Text);
+    v.field("TextAlpha", TextAlpha);
+    v.field("Num1", Num1);
+    v.field("Num2", Num2);
+    v.field("Speed", Speed);
+    v.field("Color", Color);
+    v.field("Font", Font);
+    v.field("Sound", Sound);
+    v.field("Alpha", Alpha);
+    v.field("Acts", Acts);
+    v.field("Actsxs", Actsxs);
+    v.field("Xoffset", Xoffset);
+    v.field("Yoffset", Yoffset);
+    v.field("CanSkip", CanSkip);
+    v.field("Skipped", Skipped);
+    v.field("CanMusic", CanMusic);
+    v.field("End", End);
+    v.field("Nexted", Nexted);
+    v.field("Wt", Wt);
+    v.field("WCheck", WCheck);
+    v.field("Shake", Shake);
+    v.field("Float", Float);
+    v.field("Range", Range);
+    // The current page as read from Text, and the pen of the drawing walk (reset every draw).
+    v.unlisted(page_);
+    v.unlisted(marks_);
+    v.unlisted(penColor_);
+    v.unlisted(penAlpha_);
 }
 
 }  // namespace quorvane

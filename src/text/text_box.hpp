@@ -49,7 +49,7 @@ public:
 
     void onStep() override;
     void onDraw() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 private:
     friend TextCreater* CreateText(double, double, double, const Pages&, qv::FontId, qv::SoundId, double);

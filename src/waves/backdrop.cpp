@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "assets/sprite_ids.hpp"
 #include "backdrop_pieces.hpp"
 #include "projectiles/rain.hpp"
@@ -106,24 +104,35 @@ void Obj_BG::DrawMachine() {
     if (parts[3] >= 0 && DtmEye) Draw(parts[3], 320, 80 + 5 * lifted, 2, 2, 0, Colors::White, DtmAlpha);
 }
 
-void Obj_BG::dumpFields(nlohmann::json& out) const {
-    out["Timer"] = Timer;
-    out["DtmC"] = DtmC;
-    out["DtmAlpha"] = DtmAlpha;
-    out["DrawDtm"] = DrawDtm;
-    out["DtmEye"] = DtmEye;
-    out["P05"] = P05;
-    out["P1"] = P1;
-    out["P15"] = P15;
-    out["P2"] = P2;
-    out["Grad1"] = Grad1;
-    out["Grad1y"] = Grad1y;
-    out["Grad1c"] = Grad1c;
-    out["Grad1alpha"] = Grad1alpha;
-    out["Grad2"] = Grad2;
-    out["Grad2y"] = Grad2y;
-    out["Grad2c"] = Grad2c;
-    out["Grad2alpha"] = Grad2alpha;
+void Obj_BG::visitFields(qv::FieldVisitor& v) const {
+    v.field("Timer", Timer);
+    v.field("EncounterBG", EncounterBG);
+    v.field("Rain", Rain);
+    v.field("Raincolor", Raincolor);
+    v.field("Grad1", Grad1);
+    v.field("Grad2", Grad2);
+    v.field("Grad3", Grad3);
+    v.field("Grad4", Grad4);
+    v.field("Grad1y", Grad1y);
+    v.field("Grad2y", Grad2y);
+    v.field("Grad3x", Grad3x);
+    v.field("Grad4x", Grad4x);
+    v.field("Grad1c", Grad1c);
+    v.field("Grad2c", Grad2c);
+    v.field("Grad3c", Grad3c);
+    v.field("Grad4c", Grad4c);
+    v.field("Grad1alpha", Grad1alpha);
+    v.field("Grad2alpha", Grad2alpha);
+    v.field("Grad3alpha", Grad3alpha);
+    v.field("Grad4alpha", Grad4alpha);
+    v.field("DrawDtm", DrawDtm);
+    v.field("DtmAlpha", DtmAlpha);
+    v.field("DtmC", DtmC);
+    v.field("DtmEye", DtmEye);
+    v.field("P05", P05);
+    v.field("P1", P1);
+    v.field("P15", P15);
+    v.field("P2", P2);
 }
 
 }  // namespace quorvane

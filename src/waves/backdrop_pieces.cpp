@@ -52,4 +52,8 @@ void Obj_P2_3::onStep() {
     if (x <= -100 || x >= 740) destroy();
 }
 
+void Obj_P2_3::visitFields(qv::FieldVisitor& v) const {
+    v.field("xspeed", xspeed);
+}
+
 }  // namespace quorvane

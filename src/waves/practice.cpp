@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "core/globals.hpp"
 #include "projectiles/factory.hpp"
 #include "projectiles/projectile.hpp"
@@ -137,8 +135,11 @@ void Obj_ProjectilePractice::onStep() {
     }
 }
 
-void Obj_ProjectilePractice::dumpFields(nlohmann::json& out) const {
-    out["timer"] = timer;
+void Obj_ProjectilePractice::visitFields(qv::FieldVisitor& v) const {
+    v.field("timer", timer);
+    v.field("open", open);
+    v.field("solid", solid);
+    v.field("platforms", platforms);
 }
 
 }  // namespace quorvane

@@ -1,7 +1,5 @@
 #include "wave_base.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include "assets/sprite_ids.hpp"
 #include "core/helpers.hpp"
 #include "projectiles/factory.hpp"
@@ -25,9 +23,9 @@ void WaveBase::onStep() {
     if (alive()) Maintain();
 }
 
-void WaveBase::dumpFields(nlohmann::json& out) const {
-    out["timer"] = timer;
-    out["Top"] = Top;
+void WaveBase::visitFields(qv::FieldVisitor& v) const {
+    v.field("timer", timer);
+    v.field("Top", Top);
 }
 
 int WaveBase::CreateSheet(Color colour, double sheetAlpha, double sheetDepth) {

@@ -7,8 +7,6 @@
 //   3. keys the phase answers at any frame;
 //   4. the timeline;
 //   5. per-frame maintenance (skipped once the controller has ended its turn).
-#include <nlohmann/json_fwd.hpp>
-
 #include "core/globals.hpp"
 #include "runtime/asset_ids.hpp"
 #include "runtime/instance.hpp"
@@ -22,7 +20,7 @@ public:
     int Top = kNone;  // Obj_Sprite of Spr_Pixel over the whole screen; its alpha is the fade level
 
     void onStep() final;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 protected:
     virtual bool Counting() const { return true; }

@@ -1,7 +1,5 @@
 #include "wave_basics.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include "assets/sprite_ids.hpp"
 #include "core/catalogue.hpp"
 #include "projectiles/factory.hpp"
@@ -46,11 +44,11 @@ void Wave_Basics::RunTimeline(const Timeline& tl) {
     EndTurn();
 }
 
-void Wave_Basics::dumpFields(nlohmann::json& out) const {
-    WaveBase::dumpFields(out);
-    out["startbattle"] = startbattle;
-    out["Dialogue"] = Dialogue;
-    out["Dialogue_Back"] = Dialogue_Back;
+void Wave_Basics::visitFields(qv::FieldVisitor& v) const {
+    WaveBase::visitFields(v);
+    v.field("startbattle", startbattle);
+    v.field("Dialogue", Dialogue);
+    v.field("Dialogue_Back", Dialogue_Back);
 }
 
 }  // namespace quorvane

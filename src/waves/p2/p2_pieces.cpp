@@ -23,9 +23,9 @@ void Obj_P2_1::onStep() {
     if (alpha < qv::kEpsilon) destroy();
 }
 
-void Obj_P2_1::dumpFields(nlohmann::json& out) const {
-    out["hs"] = hs;
-    out["vs"] = vs;
+void Obj_P2_1::visitFields(qv::FieldVisitor& v) const {
+    v.field("hs", hs);
+    v.field("vs", vs);
 }
 
 namespace {
@@ -43,8 +43,8 @@ void Obj_P2_2::onDraw() {
     game().renderer().drawText(*font, LeftEdge(), y, "64/" + qv::formatNumber(Number), Colors::White, alpha);
 }
 
-void Obj_P2_2::dumpFields(nlohmann::json& out) const {
-    out["Number"] = Number;
+void Obj_P2_2::visitFields(qv::FieldVisitor& v) const {
+    v.field("Number", Number);
 }
 
 }  // namespace quorvane

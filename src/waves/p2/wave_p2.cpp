@@ -169,10 +169,30 @@ void Wave_P2::Sway(const Timeline& tl) {
     Camera_Move_Ext(Camera_X(), Camera_Y(), 0.05 * s);
 }
 
-void Wave_P2::dumpFields(nlohmann::json& out) const {
-    WaveBase::dumpFields(out);
-    out["NoobHeal"] = NoobHeal;
-    out["bone1s"] = bone1s;
+void Wave_P2::visitFields(qv::FieldVisitor& v) const {
+    WaveBase::visitFields(v);
+    v.field("Top2", Top2);
+    v.field("DTM1", DTM1);
+    v.field("DTM2", DTM2);
+    v.field("DTM3", DTM3);
+    v.field("DTM4", DTM4);
+    v.field("DTM5", DTM5);
+    v.field("DTM6", DTM6);
+    v.field("Soul", Soul);
+    v.field("Text", Text);
+    v.field("bone1", bone1);
+    v.field("bone2", bone2);
+    v.field("bone3", bone3);
+    v.field("bone4", bone4);
+    v.field("bone5", bone5);
+    v.field("bone1s", bone1s);
+    v.field("bone2s", bone2s);
+    v.field("bone3s", bone3s);
+    v.field("bone1temp", bone1temp);
+    v.field("bone2temp", bone2temp);
+    v.field("bone3temp", bone3temp);
+    v.field("Dialogue", Dialogue);
+    v.field("NoobHeal", NoobHeal);
 }
 
 }  // namespace quorvane
