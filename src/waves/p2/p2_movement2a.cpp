@@ -49,20 +49,6 @@ void Fans(double base, double spread, double side) {
     }
 }
 
-// A still bone bobbing up and down, gone after `lives` frames; it grows into place when growBy > 0.
-void SwayingBone(double x, double y, qv::Color colour, double length, double sway, double lives,
-                 double growBy = 0) {
-    auto* bone = qv::game().find<Obj_Bone>(
-        MakeBone({.at = {x, y}, .angle = 90, .color = colour, .halfLength = growBy > 0 ? 0 : length}));
-    if (!bone) return;
-    if (growBy > 0) {
-        bone->yscale_mode = 2;
-        bone->SetToYscale(length, growBy, 0);
-    }
-    bone->SetMovement(2, sway, 120);
-    bone->RemoveTime = lives;
-}
-
 // 2830-3060: the new stage, gravity and slams, a comb that turns orange and cyan.
 void Slams(Wave_P2& w, const Timeline& tl) {
     Obj_Enemy_5* f = w.FightSet();
@@ -214,7 +200,8 @@ void Tunnel(const Timeline& tl) {
     }
     if (tl.at(3640)) {
         ResizeArena(155, 125);
-        SwayingBone(320, 400, Colors::Cyan, 72.5, -0.03, 120, 10);
+        SwayingBone({.at = {320, 400}, .angle = 90, .color = Colors::Cyan, .halfLength = 72.5},
+                    {.axis = SwayArgs::UpAndDown, .speed = -0.03, .range = 120, .lives = 120, .growBy = 10});
     }
 }
 
@@ -280,8 +267,10 @@ void Heal(const Timeline& tl, Obj_Enemy_5* f) {
     }
     if (f && tl.at(3883)) f->Zenk.HeadNum = 8;
     if (tl.at(3900)) {
-        SwayingBone(320, 400, Colors::Orange, 72.5, -0.05, 100);
-        SwayingBone(320, 240, Colors::Cyan, 72.5, 0.05, 100);
+        SwayingBone({.at = {320, 400}, .angle = 90, .color = Colors::Orange, .halfLength = 72.5},
+                    {.axis = SwayArgs::UpAndDown, .speed = -0.05, .range = 120, .lives = 100});
+        SwayingBone({.at = {320, 240}, .angle = 90, .color = Colors::Cyan, .halfLength = 72.5},
+                    {.axis = SwayArgs::UpAndDown, .speed = 0.05, .range = 120, .lives = 100});
     }
     if (tl.every(2, 3900, 3960)) {
         double wave = 20 * std::sin(0.05 * tl.t());

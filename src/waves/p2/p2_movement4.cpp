@@ -71,12 +71,9 @@ void OpenRing(const std::vector<int>& ring, double& radius, double cx, double cy
 }
 
 // Bones that sway sideways and go after 120 frames wherever they are.
-void SwayingBone(double x, double y, qv::Color colour, double vy, double sway, double length) {
-    if (auto* bone = qv::game().find<Obj_Bone>(
-            MakeBone({.at = {x, y}, .angle = 90, .color = colour, .speed = {0, vy}, .halfLength = length}))) {
-        bone->SetMovement(1, sway, 140);
-        bone->RemoveTime = 120;
-    }
+void SideSway(double x, double y, qv::Color colour, double vy, double sway, double length) {
+    SwayingBone({.at = {x, y}, .angle = 90, .color = colour, .speed = {0, vy}, .halfLength = length},
+                {.axis = SwayArgs::Sideways, .speed = sway, .range = 140, .lives = 120});
 }
 
 // Irel's fire flickers between two frames, her head with it.
@@ -186,11 +183,11 @@ void Wave_P2::Movement4(const Timeline& tl) {
     }
     if (tl.at(8000)) {
         for (double y : {200.0, 420.0})
-            for (double x : {220.0, 210.0}) SwayingBone(x, y, Colors::White, 0.2, 0.03, 95);
+            for (double x : {220.0, 210.0}) SideSway(x, y, Colors::White, 0.2, 0.03, 95);
         for (double y : {220.0, 440.0})
-            for (double x : {420.0, 430.0}) SwayingBone(x, y, Colors::White, -0.2, -0.03, 95);
-        SwayingBone(195, 320, Colors::Cyan, 0, 0.03, 57);
-        SwayingBone(445, 320, Colors::Cyan, 0, -0.03, 57);
+            for (double x : {420.0, 430.0}) SideSway(x, y, Colors::White, -0.2, -0.03, 95);
+        SideSway(195, 320, Colors::Cyan, 0, 0.03, 57);
+        SideSway(445, 320, Colors::Cyan, 0, -0.03, 57);
     }
     if (f && tl.during(8000, 8100)) {
         f->Irel.alpha -= 0.05;

@@ -34,6 +34,21 @@ int GrowingBone(const BoneArgs& args, double length, double by) {
     return id;
 }
 
+int SwayingBone(BoneArgs args, const SwayArgs& sway) {
+    const double length = args.halfLength;
+    if (sway.growBy > 0) args.halfLength = 0;
+    int id = MakeBone(args);
+    if (auto* bone = qv::game().find<Obj_Bone>(id)) {
+        if (sway.growBy > 0) {
+            bone->yscale_mode = 2;
+            bone->SetToYscale(length, sway.growBy, 0);
+        }
+        bone->SetMovement(sway.axis, sway.speed, sway.range);
+        bone->RemoveTime = sway.lives;
+    }
+    return id;
+}
+
 int SilentSword(double angle) {
     return LoadSword(
         {.at = {320, 320}, .angle = angle, .fireAfter = kNeverFires, .intro = false, .fire = false});

@@ -22,6 +22,14 @@ void FadeCover(int sheet, double delta, double floor = -std::numeric_limits<doub
 
 // A base bone rooted at its place that grows to `length` by 1/`by` from nothing.
 int GrowingBone(const BoneArgs& args, double length, double by);
+// A bone on a sine sway along one axis, gone after `lives` frames; with growBy > 0 it grows into
+// its half-length by 1/growBy from nothing.
+struct SwayArgs {
+    enum Axis { Sideways = 1, UpAndDown = 2 } axis;
+    double speed, range, lives;
+    double growBy = 0;
+};
+int SwayingBone(BoneArgs bone, const SwayArgs& sway);
 // A sword at the arena's middle that only hangs there until it is removed.
 int SilentSword(double angle);
 // A sound named in a table, at its catalogue level.
