@@ -83,19 +83,8 @@ public:
         r_.setTarget(mask_);
         for (const Placement& p : masked_) r_.drawSprite(disc_, 0, p.x, p.y, 1, 1, p.rotation, p.color, 1);
         r_.resetTarget();
-        r_.setBlend(BlendMode::Off);
-        r_.setColorWrite(false, true);
-        r_.drawRect(0, 0, 639, 479, 0, 0);
-        r_.drawSprite(square_, 0, 320, 320, 140, 65, 0, 0xFFFFFF, 1);
-        r_.setColorWrite(true, true);
-        r_.setBlend(BlendMode::DestAlpha);
-        r_.setAlphaTest(true, 0);
-        r_.drawSurface(mask_, 0, 0);
-        r_.setAlphaTest(false);
-        r_.setBlend(BlendMode::Normal);
-        r_.setTarget(mask_);
-        r_.clear(0, 0);
-        r_.resetTarget();
+        qv::compositeMask(
+            r_, mask_, [&](qv::Renderer& r) { r.drawSprite(square_, 0, 320, 320, 140, 65, 0, 0xFFFFFF, 1); });
     }
 
     // Cover sheets, bigger than the port as the waves make them.

@@ -19,10 +19,33 @@ namespace {
 using namespace quorvane;
 
 void FourBlasters() {
-    MakeOB(320, 40, 0, Colors::White, 320, 40, 0, 1, 1, false, false);
-    MakeOB(40, 320, 90, Colors::Cyan, 40, 320, 90, 1, 1, false, false);
-    MakeOB(600, 300, 270, Colors::Orange, 600, 300, 270, 1, 1, false, false);
-    MakeOB(320, 460, 180, Colors::White, 320, 460, 180, 1, 1, false, false);
+    MakeOB({.from = {320, 40}, .to = {320, 40}, .ease = 1, .fireAfter = 1, .sound = false, .fire = false});
+    MakeOB({.from = {40, 320},
+            .angle = 90,
+            .color = Colors::Cyan,
+            .to = {40, 320},
+            .toAngle = 90,
+            .ease = 1,
+            .fireAfter = 1,
+            .sound = false,
+            .fire = false});
+    MakeOB({.from = {600, 300},
+            .angle = 270,
+            .color = Colors::Orange,
+            .to = {600, 300},
+            .toAngle = 270,
+            .ease = 1,
+            .fireAfter = 1,
+            .sound = false,
+            .fire = false});
+    MakeOB({.from = {320, 460},
+            .angle = 180,
+            .to = {320, 460},
+            .toAngle = 180,
+            .ease = 1,
+            .fireAfter = 1,
+            .sound = false,
+            .fire = false});
 }
 
 void BM_DenseVolley(benchmark::State& state) {
@@ -46,8 +69,10 @@ void BM_DenseVolley(benchmark::State& state) {
     rec.Debug = true;  // the volley would otherwise end the run at 0 HP
     int bones = int(state.range(0));
     for (int i = 0; i < bones; ++i)
-        MakeBone(60 + (i * 37) % 520, 180 + (i * 53) % 280, i * 7.0, Colors::White, 0, 0, 1.5, 20 + i % 40,
-                 true);
+        MakeBone({.at = {double(60 + (i * 37) % 520), double(180 + (i * 53) % 280)},
+                  .angle = i * 7.0,
+                  .spin = 1.5,
+                  .halfLength = double(20 + i % 40)});
     for (auto _ : state) {
         if (game.count<Obj_OrvathBlaster_Main>() == 0) FourBlasters();
         benchmark::DoNotOptimize(game.stepFrame());

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Installs what a fresh Debian machine lacks for building, playing and testing.
 set -eu
-PACKAGES="build-essential cmake pkg-config libsdl2-dev libstb-dev fonts-unifont fonts-dejavu-core
-libsimpleini-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick"
+PACKAGES="build-essential cmake pkg-config libsdl2-dev libstb-dev fonts-unifont fonts-spleen
+libsimpleini-dev nlohmann-json3-dev zlib1g-dev clang-format python3 libgtest-dev libgmock-dev
+libbenchmark-dev xvfb xdotool imagemagick pulseaudio pulseaudio-utils"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

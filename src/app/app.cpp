@@ -12,6 +12,7 @@
 #include "app/options.hpp"
 #include "app/png_writer.hpp"
 #include "app/state_dump.hpp"
+#include "app/state_values.hpp"
 #include "core/catalogue.hpp"
 #include "platform/sdl_platform.hpp"
 
@@ -123,17 +124,29 @@ private:
             out << dumpJson(game_).dump(2) << '\n';
             if (!out) fail(kExitUsage, "cannot write the dump '" + d.path + "'");
         }
-        bool verify = script_.checks.count(f) > 0, write = writer_ && f % kCheckInterval == 0;
-        if (!verify && !write) return;
-        uint64_t sum = stateChecksum(game_);
-        if (write) writer_->check(f, sum);
-        if (verify && script_.checks.at(f) != sum) {
-            char line[160];
-            std::snprintf(line, sizeof line,
-                          "replay diverged at frame %ld: checksum %016" PRIx64 ", expected %016" PRIx64, f,
-                          sum, script_.checks.at(f));
-            fail(kExitReplayMismatch, line);
+        checkState(f);
+    }
+
+    // Verifies the check the script holds for this frame and writes the replay's own.
+    void checkState(long f) {
+        bool check = script_.checks.count(f) > 0, write = writer_ && f % kCheckInterval == 0;
+        if (!check && !write) return;
+        StateValues now = stateValues(game_);
+        uint64_t sum = stateChecksum(now);
+        if (write) {
+            writer_->check(f, sum);
+            writer_->values(f, now);
         }
+        if (!check || script_.checks.at(f) == sum) return;
+        char line[120];
+        std::snprintf(line, sizeof line,
+                      "replay diverged at frame %ld: checksum %016" PRIx64 ", expected %016" PRIx64, f, sum,
+                      script_.checks.at(f));
+        auto recorded = script_.values.find(f);
+        std::string why = recorded == script_.values.end() ? "the replay keeps no values here"
+                                                           : firstDifference(now, recorded->second);
+        fail(kExitReplayMismatch,
+             line + std::string(": ") + (why.empty() ? "the values match the recording" : why));
     }
 
     const Options& o_;
@@ -195,7 +208,7 @@ int run(const std::vector<std::string>& args) {
         return kExitFailure;
     }
     if (std::string missing = quorvane::MissingCatalogueAsset(assets); !missing.empty()) {
-        complain("the game's assets lack " + missing + " (in '" + assetDir() + "')");
+        complain("the game's assets in '" + assetDir() + "' do not match this build: " + missing);
         return kExitFailure;
     }
 

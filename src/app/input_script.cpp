@@ -36,7 +36,8 @@ std::string shortest(double v) {
 }
 
 // Parses the words of one line after its frame number.
-bool parseEntry(long frame, const std::vector<std::string>& w, InputScript& out, std::string& why) {
+bool parseEntry(long frame, const std::vector<std::string>& w, InputScript& out, ValueUnpacker& unpacker,
+                std::string& why) {
     const std::string& what = w[1];
     if (frame == 0) {
         bool ok = w.size() == 3;
@@ -59,6 +60,12 @@ bool parseEntry(long frame, const std::vector<std::string>& w, InputScript& out,
         uint64_t sum;
         if (w.size() == 3 && w[2].size() == 16 && number(w[2], sum, 16)) return out.checks[frame] = sum, true;
         why = "a check needs 16 hex digits";
+        return false;
+    }
+    if (what == "values") {
+        StateValues& into = out.values[frame];
+        if (w.size() == 3 && unpacker.unpack(w[2], into, why)) return true;
+        if (w.size() != 3) why = "values need their packed text";
         return false;
     }
     if (what == "mouse") {
@@ -92,6 +99,7 @@ long InputScript::lastFrame() const {
 
 bool parseInputScript(std::istream& in, InputScript& out, std::string& error) {
     out = InputScript{};
+    ValueUnpacker unpacker;  // the packed values form one stream, in file order
     std::string line;
     for (int lineNo = 1; std::getline(in, line); ++lineNo) {
         std::istringstream words(line);
@@ -100,10 +108,10 @@ bool parseInputScript(std::istream& in, InputScript& out, std::string& error) {
         if (w.empty()) continue;
         if (w[0][0] == '#') {
             if (lineNo == 1 && w.size() == 4 && w[1] == "quorvane" && w[2] == "replay") {
-                if (!number(w[3], out.version) || out.version < 1 || out.version > kReplayVersion) {
+                if (!number(w[3], out.version) || out.version != kReplayVersion) {
                     error = "line 1: replay version '" + w[3] +
                             "' is not supported (this build reads version " + std::to_string(kReplayVersion) +
-                            ")";
+                            "; record the replay again)";
                     return false;
                 }
             }
@@ -111,7 +119,7 @@ bool parseInputScript(std::istream& in, InputScript& out, std::string& error) {
         }
         long frame;
         std::string why = "expected FRAME followed by an event";
-        if (w.size() < 2 || !number(w[0], frame) || frame < 0 || !parseEntry(frame, w, out, why)) {
+        if (w.size() < 2 || !number(w[0], frame) || frame < 0 || !parseEntry(frame, w, out, unpacker, why)) {
             error = "line " + std::to_string(lineNo) + ": " + why + ": '" + line + "'";
             return false;
         }
@@ -160,6 +168,10 @@ void ReplayWriter::event(long frame, const InputEvent& e) {
         break;
     }
     out_ << '\n';
+}
+
+void ReplayWriter::values(long frame, const StateValues& state) {
+    out_ << frame << " values " << packer_.pack(state) << '\n';
 }
 
 void ReplayWriter::check(long frame, uint64_t checksum) {

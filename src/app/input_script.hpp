@@ -7,12 +7,18 @@
 //                                      f2 f4, or any other letter
 //   FRAME mouse X Y                    pointer in port pixels (0..640, 0..480)
 //   FRAME mouse_left down | up
-// Replay file, version 1, as --record writes it: the same lines, plus
-//   # quorvane replay 1                the first line: the format and its version
+// Replay file, version 2, as --record writes it: the same lines, plus
+//   # quorvane replay 2                the first line: the format and its version
 //   0 seed N                           frame-0 lines: how the run was launched (seed, and
 //   0 wave N / 0 practice NAME / 0 room NAME     the launch options that were given)
 //   FRAME check HEX                    checksum of the game state at the end of frame FRAME's
-//                                      draw (16 hex digits, every kCheckInterval frames)
+//                                      draw (16 hex digits, every kCheckInterval frames): its
+//                                      values only, in a fixed order (state_values.hpp)
+//   FRAME values PACKED                those values themselves, packed (value_pack.hpp), after
+//                                      each check; a check that differs is explained by them:
+//                                      the first field that differs, with both values
+// Version 1 held checksums of the state's text with its field names; this build cannot verify
+// them, so it refuses such a file: record it again.
 // A plain script may carry check lines too; playing a file verifies every check it has.
 #include <cstdint>
 #include <functional>
@@ -23,11 +29,13 @@
 #include <vector>
 
 #include "app/content.hpp"
+#include "app/state_values.hpp"
+#include "app/value_pack.hpp"
 #include "platform/input_event.hpp"
 
 namespace quorvane::app {
 
-constexpr int kReplayVersion = 1;
+constexpr int kReplayVersion = 2;
 constexpr long kCheckInterval = 60;
 
 struct TimedEvent {
@@ -39,6 +47,7 @@ struct InputScript {
     int version = 0;                 // 0: a hand-written script without header
     std::vector<TimedEvent> events;  // by frame; in file order within a frame
     std::map<long, uint64_t> checks;
+    std::map<long, StateValues> values;  // entries without paths
     std::optional<uint64_t> seed;
     LaunchOptions launch;
     long lastFrame() const;  // the last frame any line names, 0 for an empty script
@@ -65,10 +74,12 @@ public:
     ReplayWriter(std::ostream& out, uint64_t seed, const LaunchOptions& launch);
     void event(long frame, const qv::InputEvent& e);
     void check(long frame, uint64_t checksum);
+    void values(long frame, const StateValues& state);
     bool good() const;
 
 private:
     std::ostream& out_;
+    ValuePacker packer_;
 };
 
 }  // namespace quorvane::app

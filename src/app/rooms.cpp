@@ -4,9 +4,9 @@
 #include "core/driver.hpp"
 #include "frontend/game_over.hpp"
 #include "frontend/title_menu.hpp"
-#include "waves/practice.hpp"
 #include "puppets/viewer.hpp"
 #include "soul/practice.hpp"
+#include "waves/practice.hpp"
 
 namespace quorvane {
 
@@ -34,8 +34,14 @@ void RegisterRooms(qv::Game& game) {
                       WithDriver(g);
                       BuildPuppetViewer(g);
                   }});
-    game.addRoom({"Room_Practice", [](qv::Game& g) { WithDriver(g), BuildProjectilePractice(g); }});
-    game.addRoom({"Room_SoulPractice", [](qv::Game& g) { WithDriver(g), BuildSoulPractice(g); }});
+    game.addRoom({"Room_Practice", [](qv::Game& g) {
+                      WithDriver(g);
+                      BuildProjectilePractice(g);
+                  }});
+    game.addRoom({"Room_SoulPractice", [](qv::Game& g) {
+                      WithDriver(g);
+                      BuildSoulPractice(g);
+                  }});
 }
 
 }  // namespace quorvane

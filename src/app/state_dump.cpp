@@ -2,26 +2,13 @@
 
 #include "app/content.hpp"
 #include "core/dump.hpp"
+#include "runtime/field_json.hpp"
 
 namespace quorvane::app {
 
 using nlohmann::json;
 
 namespace {
-
-json instanceJson(const qv::Game& game, const qv::Instance& in) {
-    const qv::Sprite* sprite = in.sprite >= 0 ? game.assets().sprite(in.sprite) : nullptr;
-    json j = {
-        {"id", in.id()},       {"object", in.objectName()},
-        {"x", in.x},           {"y", in.y},
-        {"depth", in.depth},   {"visible", in.visible},
-        {"alpha", in.alpha},   {"sprite", sprite ? json(sprite->name) : json(nullptr)},
-        {"frame", in.frame},   {"rotation", in.rotation},
-        {"xscale", in.xscale}, {"yscale", in.yscale},
-    };
-    in.dumpFields(j);
-    return j;
-}
 
 json inputJson(const qv::Input& input) {
     json held = json::array(), pressed = json::array();
@@ -40,7 +27,7 @@ json inputJson(const qv::Input& input) {
 json stateJson(const qv::Game& game) {
     json instances = json::array();
     for (const auto& in : game.instances())
-        if (in->alive()) instances.push_back(instanceJson(game, *in));
+        if (in->alive()) instances.push_back(qv::instanceJson(*in));
     return {{"frame", game.frameNumber()},
             {"room", game.currentRoomName()},
             {"globals", dumpGlobals(game.records<GameRecords>())},
@@ -62,18 +49,10 @@ json dumpJson(qv::Game& game) {
                           {"gain", v.gain},
                           {"paused", v.paused}});
     j["voices"] = std::move(voices);
+    j["resyncs"] = game.mixer().resyncs();
     qv::Platform& p = game.platform();
     j["window"] = {{"caption", p.caption()}, {"fullscreen", p.fullscreen()}, {"scale", p.scale()}};
     return j;
-}
-
-uint64_t stateChecksum(const qv::Game& game) {
-    uint64_t h = 14695981039346656037ull;
-    for (unsigned char c : stateJson(game).dump()) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    return h;
 }
 
 }  // namespace quorvane::app

@@ -43,7 +43,7 @@ public:
         int id = kNone;
         if (code == 1) {
             id = qv::game().create<Obj_Enemy_Basics>(0, 0, Layer.Monster)->id();
-            rec.Music = LoadMusic(Snd::BattleMusic, 1, true);
+            rec.Music = LoadMusic(Snd_BattleMusic, 1, true);
         } else if (code > 1) {
             id = CreatePuppetEnemy(code - 1, 0, 0);  // codes 2 .. 6 are the stages 1 .. 5
         }

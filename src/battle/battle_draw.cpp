@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "assets/sprite_ids.hpp"
 #include "battle_system.hpp"
 #include "core/catalogue.hpp"
 #include "core/enemy_base.hpp"
@@ -22,25 +23,24 @@ bool In(PlayState state) {
     return CurrentRecords().State == state;
 }
 
-void Text(qv::Renderer& r, const char* font, double x, double y, const std::string& s,
-          Color c = Colors::White, double alpha = 1) {
-    if (const qv::Font* f = FontByName(font)) r.drawText(*f, x, y, s, c, alpha);
+void Text(qv::Renderer& r, qv::FontId font, double x, double y, const std::string& s, Color c = Colors::White,
+          double alpha = 1) {
+    if (const qv::Font* f = FontById(font)) r.drawText(*f, x, y, s, c, alpha);
 }
 
-double TextWidth(const char* font, const std::string& s) {
-    const qv::Font* f = FontByName(font);
+double TextWidth(qv::FontId font, const std::string& s) {
+    const qv::Font* f = FontById(font);
     return f ? qv::Renderer::textWidth(*f, qv::utf8ToU32(s)) : 0;
 }
 
-void Sprite(qv::Renderer& r, const char* name, double frame, double x, double y, Color c = Colors::White) {
-    int index = qv::game().assets().spriteIndex(name);
-    if (index >= 0) r.drawSprite(index, int(frame), x, y, 1, 1, 0, c, 1);
+void Sprite(qv::Renderer& r, qv::SpriteId sprite, double frame, double x, double y, Color c = Colors::White) {
+    r.drawSprite(sprite, int(frame), x, y, 1, 1, 0, c, 1);
 }
 
 // A list row: "*" and the label, the row's top at y.
 void Row(qv::Renderer& r, double starY, double labelY, const std::string& label, Color c, double alpha) {
-    Text(r, "Font_Text", 101, starY, "*", c, alpha);
-    Text(r, "Font_Dialogue", 130, labelY, label, c, alpha);
+    Text(r, Font_Text, 101, starY, "*", c, alpha);
+    Text(r, Font_Dialogue, 130, labelY, label, c, alpha);
 }
 
 // The hop of MISS and of the damage number: up and back down onto y 160.
@@ -76,35 +76,35 @@ void BattleSystem::DrawTarget(const EnemyBase& enemy, bool withHpBar) const {
     qv::Renderer& r = game().renderer();
     Row(r, 274, 275, enemy.Name, enemy.CanMercy ? Colors::Yellow : Colors::White, 1);
     if (!withHpBar) return;
-    double left = 130 + TextWidth("Font_Dialogue", enemy.Name) + 30;
+    double left = 130 + TextWidth(Font_Dialogue, enemy.Name) + 30;
     HpBar(r, left, 275, left + 100, 296, ShownHpLoss);
     double percent = enemy.MaxHp != 0 ? enemy.Hp * 100 / enemy.MaxHp : 0;
-    Text(r, "Font_Text", left + 120, 271, qv::formatNumber(percent) + "%");
+    Text(r, Font_Text, left + 120, 271, qv::formatNumber(percent) + "%");
 }
 
 void BattleSystem::DrawFighting(const EnemyBase& enemy) const {
     qv::Renderer& r = game().renderer();
-    Sprite(r, "Spr_Traget", 0, 320, 320);
-    Sprite(r, "Spr_TragetChoice", FightTimer / 10 % 2, Aim, 320);
+    Sprite(r, Spr_Traget, 0, 320, 320);
+    Sprite(r, Spr_TragetChoice, FightTimer / 10 % 2, Aim, 320);
     if (FightMode == FightPhase::Aiming && FightTimer > 64)
-        Sprite(r, "Spr_Miss", 0, 320, Hop(FightTimer - 64, 0.2), kGrey);
+        Sprite(r, Spr_Miss, 0, 320, Hop(FightTimer - 64, 0.2), kGrey);
     if (FightMode != FightPhase::Striking) return;
     if (FightTimer < 60) {
-        Sprite(r, "Spr_Slice", FightTimer / 10, 320, 160);
+        Sprite(r, Spr_Slice, FightTimer / 10, 320, 160);
         return;
     }
     if (FightTimer > 120) return;
     double d = FightTimer - 60;
     if (enemy.CanMiss) {
-        Sprite(r, "Spr_Miss", 0, 320, Hop(d, 0.2));
+        Sprite(r, Spr_Miss, 0, 320, Hop(d, 0.2));
         return;
     }
     HpBar(r, 248, 113, 348, 134, ShownHpLoss);
     std::string damage = qv::formatNumber(HitNum());
-    double left = 320 - TextWidth("Font_Miss", damage) / 2, top = Hop(d, 0.1);
+    double left = 320 - TextWidth(Font_Miss, damage) / 2, top = Hop(d, 0.1);
     for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
-        Text(r, "Font_Miss", left + dx, top + dy, damage, Colors::Black);
-    Text(r, "Font_Miss", left, top, damage, Colors::Red);
+        Text(r, Font_Miss, left + dx, top + dy, damage, Colors::Black);
+    Text(r, Font_Miss, left, top, damage, Colors::Red);
 }
 
 void BattleSystem::DrawActMenu(const EnemyBase& enemy) const {
@@ -126,7 +126,7 @@ void BattleSystem::DrawItemMenu() const {
         for (size_t i = 0; i < items.size(); ++i) {
             double y = 275 - RealItemShower * kRowHeight + kRowHeight * double(i);
             Row(r, y, y, items.Name[i], Colors::White, items.Alpha[i]);
-            Text(r, "Font_Text", 130 + TextWidth("Font_Dialogue", items.Name[i]), y,
+            Text(r, Font_Text, 130 + TextWidth(Font_Dialogue, items.Name[i]), y,
                  " X" + qv::formatNumber(items.Use[i]), Colors::White, items.Alpha[i]);
         }
     });

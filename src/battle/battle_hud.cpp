@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
+#include "assets/sprite_ids.hpp"
 #include "battle_system.hpp"
 #include "core/catalogue.hpp"
 #include "runtime/format.hpp"
@@ -15,7 +14,7 @@ namespace {
 
 constexpr double kPixelsPerHp = 1.2;
 constexpr double kLongestBarHp = 99;
-constexpr const char* kButtonSprite[] = {"", "Spr_Fight", "Spr_Act", "Spr_Items", "Spr_Mercy"};
+constexpr qv::SpriteId kButtonSprite[] = {{}, Spr_Fight, Spr_Act, Spr_Items, Spr_Mercy};
 
 }  // namespace
 
@@ -65,12 +64,12 @@ void Obj_UI::onStep() {
     }
     const qv::Input& in = game().input();
     if (in.pressed(qv::Key::Left)) {
-        PlaySound("Snd_Choice", 1);
+        PlaySound(Snd_Choice, 1);
         changed = true;
         choice -= 1;
     }
     if (in.pressed(qv::Key::Right)) {
-        PlaySound("Snd_Choice", 1);
+        PlaySound(Snd_Choice, 1);
         changed = true;
         choice += 1;
     }
@@ -78,7 +77,7 @@ void Obj_UI::onStep() {
     if (choice > 4) choice = 1;
     BattleSystem* battle = CurrentBattle();
     if (battle && battle->TakeConfirm()) {
-        PlaySound("Snd_Choice", 1);
+        PlaySound(Snd_Choice, 1);
         const PlayState menus[] = {PlayState::FightChooseEnemy, PlayState::ActChooseEnemy,
                                    PlayState::ItemMenu, PlayState::MercyMenu};
         rec.State = menus[choice - 1];
@@ -90,10 +89,9 @@ void Obj_UI::onDraw() {
     const ButtonRecord* buttons[] = {nullptr, Fight, Act, Items, Mercy};
     bool attacking = Records(*this).State == PlayState::Attacking;
     for (int n = 1; n <= 4; ++n) {
-        int sprite = game().assets().spriteIndex(kButtonSprite[n]);
-        if (!buttons[n] || sprite < 0) continue;
+        if (!buttons[n]) continue;
         int frame = !attacking && n == choice ? 1 : 0;
-        r.drawSprite(sprite, frame, buttons[n]->x, buttons[n]->y, 1, 1, buttons[n]->rotation);
+        r.drawSprite(kButtonSprite[n], frame, buttons[n]->x, buttons[n]->y, 1, 1, buttons[n]->rotation);
     }
     DrawStatus();
 }
@@ -102,10 +100,9 @@ void Obj_UI::DrawStatus() const {
     GameRecords& rec = Records(*this);
     qv::Renderer& r = game().renderer();
     double ox = rec.UISettings.x, oy = rec.UISettings.y;
-    if (const qv::Font* f = FontByName("Font_UI"))
+    if (const qv::Font* f = FontById(Font_UI))
         r.drawText(*f, 30 + ox, 400 + oy, rec.Player.Name + "   Lv " + qv::formatNumber(rec.Player.Lv));
-    int hpLabel = game().assets().spriteIndex("Spr_Hp");
-    if (hpLabel >= 0) r.drawSprite(hpLabel, 0, 255 + ox, 410 + oy);
+    r.drawSprite(Spr_Hp, 0, 255 + ox, 410 + oy);
 
     HpBarLayout l = LayoutHpBar(rec.Player.Hp, rec.Player.MaxHp, rec.Player.Kr, rec.Player.HurtMode);
     r.drawRect(277 + ox, 400 + oy, l.barEnd + ox, 420 + oy, rec.Player.Hpcolor1);
@@ -114,17 +111,19 @@ void Obj_UI::DrawStatus() const {
         r.drawRect(l.krStart + ox, 400 + oy, l.hpEnd + ox, 420 + oy, kKrColor);
 
     Color numbers = rec.Player.Kr != 0 ? kKrColor : Colors::White;
-    if (rec.Player.HurtMode != 1) {
-        int krLabel = game().assets().spriteIndex("Spr_Kr");
-        if (krLabel >= 0) r.drawSprite(krLabel, 0, l.labelX + ox, 410 + oy, 1, 1, 0, numbers);
-    }
-    if (const qv::Font* f = FontByName("Font_UI"))
+    if (rec.Player.HurtMode != 1) r.drawSprite(Spr_Kr, 0, l.labelX + ox, 410 + oy, 1, 1, 0, numbers);
+    if (const qv::Font* f = FontById(Font_UI))
         r.drawText(*f, l.numbersX + ox, 400 + oy, HpNumbers(rec.Player.Hp, rec.Player.MaxHp), numbers);
 }
 
-void Obj_UI::dumpFields(nlohmann::json& out) const {
-    out["choice"] = choice;
-    out["changed"] = changed;
+void Obj_UI::visitFields(qv::FieldVisitor& v) const {
+    // Fight .. Mercy point into the global Buttons, which the global records list.
+    v.unlisted(Fight);
+    v.unlisted(Act);
+    v.unlisted(Items);
+    v.unlisted(Mercy);
+    v.field("choice", choice);
+    v.field("changed", changed);
 }
 
 }  // namespace quorvane

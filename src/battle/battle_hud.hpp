@@ -4,8 +4,6 @@
 // the chosen menu through the battle controller's confirm guard.
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "core/globals.hpp"
 #include "runtime/instance.hpp"
 
@@ -44,7 +42,7 @@ public:
     void onCreate() override;
     void onStep() override;
     void onDraw() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 private:
     void TakeButtons();

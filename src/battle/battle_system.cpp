@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "battle_hud.hpp"
 #include "core/catalogue.hpp"
 #include "core/enemy_base.hpp"
@@ -21,7 +19,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr int kFontDialogue = 8;
 constexpr double kTypeSpeed = 5;
 constexpr double kChoicePriority = 0.5;
 
@@ -40,7 +37,7 @@ bool In(PlayState state) {
     return CurrentRecords().State == state;
 }
 void Choice() {
-    PlaySound("Snd_Choice", kChoicePriority);
+    PlaySound(Snd_Choice, kChoicePriority);
 }
 // X leaves a menu for the state it came from.
 bool BackTo(PlayState state) {
@@ -51,7 +48,7 @@ bool BackTo(PlayState state) {
 }
 // Every battle text stands in the same place and types the same way.
 int DialogueText(const Pages& pages) {
-    return CreateText(61, 273, Layer.Dialogue, pages, kFontDialogue, Snd::Voice, kTypeSpeed)->id();
+    return CreateText(61, 273, Layer.Dialogue, pages, Font_Dialogue, Snd_Voice, kTypeSpeed)->id();
 }
 
 // One step of a list cursor, clamped to the entries (the sound plays also at the ends).
@@ -172,7 +169,7 @@ void BattleSystem::StepFighting(EnemyBase* enemy) {
     if (FightMode == FightPhase::Aiming) {
         Aim += kAimStep;
         if (FightTimer <= kLastAimFrame && TakeConfirm()) {
-            PlaySound("Snd_Slice", 0.6);
+            PlaySound(Snd_Slice, 0.6);
             FightTimer = 0;
             FightMode = FightPhase::Striking;
         }
@@ -188,7 +185,7 @@ void BattleSystem::StepFighting(EnemyBase* enemy) {
 void BattleSystem::StepAttack(EnemyBase* enemy) {
     GameRecords& rec = Records(*this);
     if (FightTimer == kHitFrame && !enemy->CanMiss) {
-        LoadMusic(Snd::Damage, 1, false);
+        LoadMusic(Snd_Damage, 1, false);
         enemy->Hp = std::max(0.0, enemy->Hp - HitNum());
     }
     if (FightTimer != kOutcomeFrame) return;
@@ -197,7 +194,7 @@ void BattleSystem::StepAttack(EnemyBase* enemy) {
         rec.Player.Money += enemy->Money;
         rec.Player.Exp += enemy->Exp;
         MusicStop(rec.Music);
-        LoadMusic(Snd::Victory, 1, false);
+        LoadMusic(Snd_Victory, 1, false);
         Say(KillText(enemy->Money, enemy->Exp));
         rec.State = PlayState::Win;
         return;
@@ -264,7 +261,7 @@ void BattleSystem::StepMercyMenu(EnemyBase* enemy) {
     if (entry == 1) {
         if (enemy && enemy->CanMercy) {
             enemy->alpha = 0.7;
-            LoadMusic(Snd::Victory, 1, false);
+            LoadMusic(Snd_Victory, 1, false);
             MusicStop(rec.Music);
             rec.Player.Money += enemy->Money;
             Say(SpareText(enemy->Money));
@@ -320,18 +317,18 @@ void BattleSystem::Say(const std::string& page) {
     Dialogue = DialogueText({page});
 }
 
-void BattleSystem::dumpFields(nlohmann::json& out) const {
-    out["timer"] = timer;
-    out["BattleDialogue"] = BattleDialogue;
-    out["Dialogue"] = Dialogue;
-    out["FightMode"] = int(FightMode);
-    out["FightTimer"] = FightTimer;
-    out["Aim"] = Aim;
-    out["ActShower"] = ActShower;
-    out["ItemShower"] = ItemShower;
-    out["RealActShower"] = RealActShower;
-    out["RealItemShower"] = RealItemShower;
-    out["ShownHpLoss"] = ShownHpLoss;
+void BattleSystem::visitFields(qv::FieldVisitor& v) const {
+    v.field("timer", timer);
+    v.field("BattleDialogue", BattleDialogue);
+    v.field("Dialogue", Dialogue);
+    v.field("FightMode", FightMode);
+    v.field("FightTimer", FightTimer);
+    v.field("Aim", Aim);
+    v.field("ActShower", ActShower);
+    v.field("ItemShower", ItemShower);
+    v.field("RealActShower", RealActShower);
+    v.field("RealItemShower", RealItemShower);
+    v.field("ShownHpLoss", ShownHpLoss);
 }
 
 }  // namespace quorvane

@@ -3,8 +3,6 @@
 // (FIGHT with its aim bar, ACT, ITEM, MERCY) and the win, as a state machine over State.
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "core/globals.hpp"
 #include "runtime/instance.hpp"
 
@@ -42,7 +40,7 @@ public:
     void onCreate() override;
     void onStep() override;
     void onDraw() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 private:
     void StepMenuLine();

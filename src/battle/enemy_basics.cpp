@@ -1,12 +1,13 @@
 #include "enemy_basics.hpp"
 
+#include "assets/sprite_ids.hpp"
 #include "runtime/game.hpp"
 
 namespace quorvane {
 
 void Obj_Enemy_Basics::onCreate() {
     EnemyBase::onCreate();
-    sprite = game().assets().spriteIndex("Spr_Enemy_Basics");
+    sprite = Spr_Enemy_Basics;
     frameSpeed = 0;
 }
 

@@ -47,14 +47,23 @@ void Obj_Camera::onStep() {
     v.h = yscale * qv::kPortHeight;
 }
 
-void Obj_Camera::dumpFields(nlohmann::json& out) const {
-    out["_x"] = _x;
-    out["_y"] = _y;
-    out["Effects"] = {{"x", Effects.x}, {"y", Effects.y}};
-    out["Skt"] = Skt;
-    out["timer"] = timer;
-    const qv::View& v = game().view();  // what the camera shows this frame
-    out["view"] = {{"x", v.x}, {"y", v.y}, {"w", v.w}, {"h", v.h}, {"angle", v.angle}};
+void Obj_Camera::visitFields(qv::FieldVisitor& v) const {
+    v.field("_x", _x);
+    v.field("_y", _y);
+    v.record("Effects", [&] {
+        v.field("x", Effects.x);
+        v.field("y", Effects.y);
+    });
+    v.field("Skt", Skt);
+    v.field("timer", timer);
+    const qv::View& view = game().view();  // what the camera shows this frame
+    v.record("view", [&] {
+        v.field("x", view.x);
+        v.field("y", view.y);
+        v.field("w", view.w);
+        v.field("h", view.h);
+        v.field("angle", view.angle);
+    });
 }
 
 Obj_Camera* CurrentCamera() {

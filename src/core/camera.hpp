@@ -1,7 +1,5 @@
 #pragma once
 // The room's view camera and the Camera_ operations that steer it.
-#include <nlohmann/json.hpp>
-
 #include "globals.hpp"
 #include "runtime/instance.hpp"
 
@@ -16,7 +14,7 @@ public:
     double timer = 0;       // shake counter
 
     void onStep() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 };
 
 Obj_Camera* CurrentCamera();

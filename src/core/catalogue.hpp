@@ -1,44 +1,24 @@
 #pragma once
-// The catalogue: sounds by name and by number, fonts by number and name.
+// The catalogue: the game's sounds and fonts by their generated ids (Snd_Hurt, Font_Text), whose
+// numbers are the game's own, and the start-up check that the baked assets are the ones the ids
+// were generated from.
 #include <string>
 
+#include "assets/font_ids.hpp"
+#include "assets/sound_ids.hpp"
 #include "runtime/assets.hpp"
 
 namespace quorvane {
 
-// The numbers of the sounds, as the game starts them through LoadMusic; named after the entries.
-namespace Snd {
-constexpr int GameOverMusic = 1, KnifeAppear = 3, SoulShot = 4, SoulTurn = 6, Save = 7, MenuMusic = 8,
-              KnifeFire = 9, Victory = 10, VoiceMonster = 11, MusicP05 = 12, MusicP1 = 13, Impact = 14,
-              BoneWallWarn = 15, Voice = 16, Assist = 17, Dust = 18, Damage = 19, MusicP15 = 20, Logo = 21,
-              BlasterCharge = 22, TitleHit = 24, Blip = 25, VoiceDefault = 27, Select = 28, Call = 29,
-              Encounter = 30, BattleMusic = 31, BlasterFire = 32, SwordIntro = 34, SwordFire = 36,
-              IntroMusic = 37, BoneRise = 38, MusicP2 = 39;
-}  // namespace Snd
-
-struct SoundEntry {
-    int number;  // -1: started only by name
-    const char* name;
-    double priority;  // for sounds started by name
-};
-
-// Every sound of the game, in catalogue order.
-const SoundEntry* SoundCatalogue(size_t& count);
-const char* SoundName(int number);  // nullptr for numbers the game does not use
-
-struct FontEntry {
-    int number;  // -1: not referred to by number
-    const char* name;
-};
-const FontEntry* FontCatalogue(size_t& count);
+const qv::Font* FontById(qv::FontId font);  // nullptr when the assets lack it
+// The text engine keeps its fonts as numbers: a font's number is its id.
 const qv::Font* FontByNumber(int number);
-const qv::Font* FontByName(const std::string& name);
 
-// The first catalogue name the baked assets lack, as the file it should have come from
-// ("sounds/Snd_Hurt.wav", "fonts/Font_Text"); empty when every sound and font is there.
+// Empty when the assets hold every sprite, sound and font this build names, under its id; else one
+// line naming the first one missing or misplaced ("sprites.idx lacks Spr_Logo (sprite 17)").
 std::string MissingCatalogueAsset(const qv::AssetStore& assets);
 
-// A sound by name at its own level (gain 1, never looped), with a playback priority.
-int PlaySound(const char* name, double priority);
+// A sound at its own level (gain 1, never looped), with a playback priority.
+int PlaySound(qv::SoundId sound, double priority);
 
 }  // namespace quorvane

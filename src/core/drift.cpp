@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 namespace quorvane {
 
 void Drift::SetMovement(double which, double Speed, double Range) {
@@ -40,14 +38,20 @@ void Drift::applyWobbles(qv::Instance& self, double t) const {
     }
 }
 
-void Drift::dumpDrift(nlohmann::json& out) const {
-    out["_x"] = _x;
-    out["_y"] = _y;
-    out["_angle"] = _angle;
-    out["xspeed"] = xspeed;
-    out["yspeed"] = yspeed;
-    out["anglespeed"] = anglespeed;
-    out["wobbles"] = Movement.which.size();
+void MovementList::visitFields(qv::FieldVisitor& v) const {
+    v.field("which", which);
+    v.field("Speed", Speed);
+    v.field("Range", Range);
+}
+
+void Drift::visitDrift(qv::FieldVisitor& v) const {
+    v.field("_x", _x);
+    v.field("_y", _y);
+    v.field("_angle", _angle);
+    v.field("xspeed", xspeed);
+    v.field("yspeed", yspeed);
+    v.field("anglespeed", anglespeed);
+    v.field("Movement", Movement);
 }
 
 }  // namespace quorvane

@@ -3,8 +3,6 @@
 // Shared by the generic projectile, the bone and the platform.
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "runtime/instance.hpp"
 
 namespace quorvane {
@@ -14,6 +12,8 @@ struct MovementList {
     std::vector<double> which;  // 1 x, 2 y, 3 rotation
     std::vector<double> Speed;  // radians per frame of the owner's counter
     std::vector<double> Range;  // amplitude in pixels or degrees
+
+    void visitFields(qv::FieldVisitor& v) const;
 };
 
 class Drift {
@@ -30,7 +30,7 @@ protected:
     void advanceBase(qv::Instance& self);
     // Offsets around the base; they never accumulate into it.
     void applyWobbles(qv::Instance& self, double t) const;
-    void dumpDrift(nlohmann::json& out) const;
+    void visitDrift(qv::FieldVisitor& v) const;
 };
 
 }  // namespace quorvane

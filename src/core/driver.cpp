@@ -1,18 +1,22 @@
 #include "driver.hpp"
 
+#include <cctype>
+#include <cstring>
+#include <initializer_list>
+
 #include "camera.hpp"
 #include "catalogue.hpp"
 #include "core/enemy_base.hpp"
 #include "helpers.hpp"
+#include "runtime/field_text.hpp"
 #include "runtime/format.hpp"
 #include "runtime/game.hpp"
 
 namespace quorvane {
 
 namespace {
-constexpr int kSelectSound = 28;  // Snd_Select
 void PlaySelect() {
-    LoadMusic(kSelectSound, 1, false);
+    LoadMusic(Snd_Select, 1, false);
 }
 }  // namespace
 
@@ -58,11 +62,22 @@ void Obj_Main::onStep() {
 std::vector<DebugLine> Obj_Main::DebugLines() const {
     GameRecords& rec = Records(*this);
     using qv::formatNumber;
-    auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
     std::vector<DebugLine> lines = {{20, "DEBUG"},
                                     {40, "FPS:" + formatNumber(game().platform().measuredFps())}};
     auto add = [&](double y, const char* label, const std::string& value) {
         lines.push_back({y, label + value});
+    };
+    // Fields of an instance, read through its field list, one a line from y 60 on: "EnemyHp:",
+    // "CameraX:" (the field's name after the prefix, with a capital).
+    auto addFields = [&](const char* prefix, const qv::Instance& in,
+                         std::initializer_list<const char*> names) {
+        double y = 60;
+        for (const char* name : names) {
+            std::string label = prefix + std::string(name) + ":";
+            label[std::strlen(prefix)] = char(std::toupper(static_cast<unsigned char>(*name)));
+            lines.push_back({y, label + qv::fieldText(in, name)});
+            y += 20;
+        }
     };
     switch (Mode) {
     case 1:
@@ -76,23 +91,14 @@ std::vector<DebugLine> Obj_Main::DebugLines() const {
         break;
     case 3:
         // Outside a battle there is no enemy: only the first two lines.
-        if (auto* e = game().find<EnemyBase>(rec.Enemy)) {
-            add(60, "EnemyX:", formatNumber(e->x));
-            add(80, "EnemyY:", formatNumber(e->y));
-            add(100, "EnemyHp:", formatNumber(e->Hp));
-            add(120, "EnemyDef:", formatNumber(e->Def));
-            add(140, "EnemyCanMercy:", flag(e->CanMercy));
-            add(160, "EnemyCanMiss:", flag(e->CanMiss));
-        }
+        if (auto* e = game().find<EnemyBase>(rec.Enemy))
+            addFields("Enemy", *e, {"x", "y", "Hp", "Def", "CanMercy", "CanMiss"});
         break;
     case 4:
         add(60, "State:", ToString(rec.State));
         break;
     case 5:
-        if (Obj_Camera* c = CurrentCamera()) {
-            add(60, "CameraX:", formatNumber(c->x));
-            add(80, "CameraY:", formatNumber(c->y));
-        }
+        if (Obj_Camera* c = CurrentCamera()) addFields("Camera", *c, {"x", "y"});
         break;
     default:
         break;
@@ -102,7 +108,7 @@ std::vector<DebugLine> Obj_Main::DebugLines() const {
 
 void Obj_Main::onDraw() {
     if (!Records(*this).Debug) return;
-    const qv::Font* font = FontByName("Font_Text");
+    const qv::Font* font = FontById(Font_Text);
     if (!font) return;
     // Read before the view changes: the mouse page asks the view for room coordinates.
     std::vector<DebugLine> lines = DebugLines();
@@ -121,8 +127,8 @@ void Obj_Main::onDraw() {
     r.setView(roomView);
 }
 
-void Obj_Main::dumpFields(nlohmann::json& out) const {
-    out["Mode"] = Mode;
+void Obj_Main::visitFields(qv::FieldVisitor& v) const {
+    v.field("Mode", Mode);
 }
 
 void GameReload(qv::Game& game) {

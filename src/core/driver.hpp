@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "globals.hpp"
 #include "runtime/input.hpp"
 #include "runtime/instance.hpp"
@@ -33,7 +31,7 @@ public:
     void onCreate() override;
     void onStep() override;
     void onDraw() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
     // The lines of the page shown now (whether or not debug mode is on).
     std::vector<DebugLine> DebugLines() const;

@@ -1,116 +1,141 @@
-#include <nlohmann/json.hpp>
-
 #include "dump.hpp"
+
 #include "globals.hpp"
+#include "runtime/field_json.hpp"
 
 namespace quorvane {
 
 namespace {
-using nlohmann::json;
 
-json ToJson(const ButtonRecord& b) {
-    return {{"x", b.x}, {"y", b.y}, {"rotation", b.rotation}, {"on", b.on}};
+void Button(qv::FieldVisitor& v, const char* name, const ButtonRecord& b) {
+    v.record(name, [&] {
+        v.field("x", b.x);
+        v.field("y", b.y);
+        v.field("rotation", b.rotation);
+        v.field("on", b.on);
+    });
 }
 
-json ToJson(const PlayerRecord& p) {
+void PlayerFields(qv::FieldVisitor& v, const PlayerRecord& p) {
+    v.field("Homo", p.Homo);
+    v.field("Soul", p.Soul);
+    v.field("x", p.x);
+    v.field("y", p.y);
+    v.field("_x", p._x);
+    v.field("_y", p._y);
+    v.field("State", p.State);
+    v.field("Name", p.Name);
+    v.field("Lv", p.Lv);
+    v.field("MaxHp", p.MaxHp);
+    v.field("Hp", p.Hp);
+    v.field("Kr", p.Kr);
+    v.field("Atk", p.Atk);
+    v.field("Weapon", p.Weapon);
+    v.field("Def", p.Def);
+    v.field("Armor", p.Armor);
+    v.field("Exp", p.Exp);
+    v.field("Next", p.Next);
+    v.field("Money", p.Money);
+    v.record("Phone", [&] {
+        v.field("Name", p.Phone.Name);
+        v.field("Info", p.Phone.Info);
+    });
+    v.field("HurtMode", p.HurtMode);
     const ItemList& it = p.Items;
-    return json{
-        {"Homo", p.Homo},
-        {"Soul", p.Soul},
-        {"x", p.x},
-        {"y", p.y},
-        {"_x", p._x},
-        {"_y", p._y},
-        {"State", p.State},
-        {"Name", p.Name},
-        {"Lv", p.Lv},
-        {"MaxHp", p.MaxHp},
-        {"Hp", p.Hp},
-        {"Kr", p.Kr},
-        {"Atk", p.Atk},
-        {"Weapon", p.Weapon},
-        {"Def", p.Def},
-        {"Armor", p.Armor},
-        {"Exp", p.Exp},
-        {"Next", p.Next},
-        {"Money", p.Money},
-        {"Phone", {{"Name", p.Phone.Name}, {"Info", p.Phone.Info}}},
-        {"HurtMode", p.HurtMode},
-        {"Items",
-         {{"Name", it.Name},
-          {"Info", it.Info},
-          {"Heal", it.Heal},
-          {"Use", it.Use},
-          {"Alpha", it.Alpha},
-          {"ToAlpha", it.ToAlpha}}},
-        {"Hurting", {{"is", p.Hurting.is}, {"cd", p.Hurting.cd}}},
-        {"Hpcolor1", p.Hpcolor1},
-        {"Hpcolor2", p.Hpcolor2},
-    };
+    v.record("Items", [&] {
+        v.field("Name", it.Name);
+        v.field("Info", it.Info);
+        v.field("Heal", it.Heal);
+        v.field("Use", it.Use);
+        v.field("Alpha", it.Alpha);
+        v.field("ToAlpha", it.ToAlpha);
+    });
+    v.record("Hurting", [&] {
+        v.field("is", p.Hurting.is);
+        v.field("cd", p.Hurting.cd);
+    });
+    v.field("Hpcolor1", p.Hpcolor1);
+    v.field("Hpcolor2", p.Hpcolor2);
 }
+
 // Each state name is a field holding its own name.
-json StateNamesJson() {
-    json out = json::object();
+void StateNamesFields(qv::FieldVisitor& v) {
     for (int i = 0; i < kPlayStateCount; ++i) {
         const char* name = ToString(PlayState(i));
-        out[name] = name;
+        v.field(name, name);
     }
-    return out;
 }
+
 }  // namespace
 
+void visitGlobals(qv::FieldVisitor& v, const GameRecords& rec) {
+    v.record("Player", [&] { PlayerFields(v, rec.Player); });
+    v.record("Hurt", [&] {
+        v.field("Mode", rec.Hurt.Mode);
+        v.field("Num", rec.Hurt.Num);
+    });
+    v.record("States", [&] { StateNamesFields(v); });
+    v.field("State", rec.State);
+    v.record("Layer", [&] {
+        v.field("Bottom", Layer.Bottom);
+        v.field("UI", Layer.UI);
+        v.field("Monster", Layer.Monster);
+        v.field("Arena", Layer.Arena);
+        v.field("Dialogue", Layer.Dialogue);
+        v.field("Player", Layer.Player);
+        v.field("Bullet", Layer.Bullet);
+        v.field("Top", Layer.Top);
+    });
+    v.record("Depth", [&] {
+        v.field("Bottom", Depth.Bottom);
+        v.field("TrueBG", Depth.TrueBG);
+        v.field("DownBG", Depth.DownBG);
+        v.field("Player", Depth.Player);
+        v.field("UpBG", Depth.UpBG);
+        v.field("Dialogue", Depth.Dialogue);
+        v.field("Top", Depth.Top);
+    });
+    v.record("Buttons", [&] {
+        v.field("Changed", rec.Buttons.Changed);
+        Button(v, "Fight", rec.Buttons.Fight);
+        Button(v, "Act", rec.Buttons.Act);
+        Button(v, "Items", rec.Buttons.Items);
+        Button(v, "Mercy", rec.Buttons.Mercy);
+    });
+    v.record("UISettings", [&] {
+        v.field("x", rec.UISettings.x);
+        v.field("y", rec.UISettings.y);
+    });
+    v.record("RoomGoto", [&] {
+        v.field("x1", rec.RoomGoto.x1);
+        v.field("x2", rec.RoomGoto.x2);
+    });
+    v.field("Debug", rec.Debug);
+    v.field("CanFlee", rec.CanFlee);
+    v.field("Camera", rec.Camera);
+    v.field("BackGround", rec.BackGround);
+    v.field("Arena", rec.Arena);
+    v.field("Enemy", rec.Enemy);
+    v.field("Timer", rec.Timer);
+    v.field("BattleDialogue", rec.BattleDialogue);
+    v.field("OverWorldDialogue", rec.OverWorldDialogue);
+    v.field("Wave", rec.Wave);
+    v.field("Music", rec.Music);
+    v.field("Mask", rec.Mask);
+    v.field("Room", rec.Room);
+    v.field("NextRoom", rec.NextRoom);
+    v.field("CameraFollowPlayer", rec.CameraFollowPlayer);
+    v.record("RoomTemp", [&] {
+        v.field("Fst", rec.RoomTemp.Fst);
+        v.field("CanSummon", rec.RoomTemp.CanSummon);
+        v.field("CanDialogue", rec.RoomTemp.CanDialogue);
+    });
+    v.field("DetermindText", rec.DetermindText);
+    v.field("PracticeBasics", rec.PracticeBasics);
+}
+
 nlohmann::json dumpGlobals(const GameRecords& rec) {
-    return json{
-        {"Player", ToJson(rec.Player)},
-        {"Hurt", {{"Mode", rec.Hurt.Mode}, {"Num", rec.Hurt.Num}}},
-        {"States", StateNamesJson()},
-        {"State", ToString(rec.State)},
-        {"Layer",
-         {{"Bottom", Layer.Bottom},
-          {"UI", Layer.UI},
-          {"Monster", Layer.Monster},
-          {"Arena", Layer.Arena},
-          {"Dialogue", Layer.Dialogue},
-          {"Player", Layer.Player},
-          {"Bullet", Layer.Bullet},
-          {"Top", Layer.Top}}},
-        {"Depth",
-         {{"Bottom", Depth.Bottom},
-          {"TrueBG", Depth.TrueBG},
-          {"DownBG", Depth.DownBG},
-          {"Player", Depth.Player},
-          {"UpBG", Depth.UpBG},
-          {"Dialogue", Depth.Dialogue},
-          {"Top", Depth.Top}}},
-        {"Buttons",
-         {{"Changed", rec.Buttons.Changed},
-          {"Fight", ToJson(rec.Buttons.Fight)},
-          {"Act", ToJson(rec.Buttons.Act)},
-          {"Items", ToJson(rec.Buttons.Items)},
-          {"Mercy", ToJson(rec.Buttons.Mercy)}}},
-        {"UISettings", {{"x", rec.UISettings.x}, {"y", rec.UISettings.y}}},
-        {"RoomGoto", {{"x1", rec.RoomGoto.x1}, {"x2", rec.RoomGoto.x2}}},
-        {"Debug", rec.Debug},
-        {"CanFlee", rec.CanFlee},
-        {"Camera", rec.Camera},
-        {"BackGround", rec.BackGround},
-        {"Arena", rec.Arena},
-        {"Enemy", rec.Enemy},
-        {"Timer", rec.Timer},
-        {"BattleDialogue", rec.BattleDialogue},
-        {"OverWorldDialogue", rec.OverWorldDialogue},
-        {"Wave", rec.Wave},
-        {"Music", rec.Music},
-        {"Mask", rec.Mask},
-        {"Room", rec.Room},
-        {"NextRoom", rec.NextRoom},
-        {"CameraFollowPlayer", rec.CameraFollowPlayer},
-        {"RoomTemp",
-         {{"Fst", rec.RoomTemp.Fst},
-          {"CanSummon", rec.RoomTemp.CanSummon},
-          {"CanDialogue", rec.RoomTemp.CanDialogue}}},
-        {"DetermindText", rec.DetermindText},
-    };
+    return qv::fieldsJson([&](qv::FieldVisitor& v) { visitGlobals(v, rec); });
 }
 
 }  // namespace quorvane

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "core/catalogue.hpp"
 #include "core/helpers.hpp"
 #include "runtime/game.hpp"
@@ -21,7 +19,7 @@ void EnemyBase::Dust() {
     if (rec.Player.Exp >= kExpPerLevel) {
         rec.Player.Exp = std::fmod(rec.Player.Exp, kExpPerLevel);
         rec.Player.Lv += 1;
-        LoadMusic(Snd::Dust, 1, false);
+        LoadMusic(Snd_Dust, 1, false);
     }
 }
 
@@ -35,15 +33,25 @@ void EnemyBase::onStep() {
     Hp = std::max(0.0, std::min(Hp, MaxHp));
 }
 
-void EnemyBase::dumpFields(nlohmann::json& out) const {
-    out["Name"] = Name;
-    out["Hp"] = Hp;
-    out["MaxHp"] = MaxHp;
-    out["Def"] = Def;
-    out["CanMiss"] = CanMiss;
-    out["CanMercy"] = CanMercy;
-    out["HeadNum"] = HeadNum;
-    out["BodyNum"] = BodyNum;
+void ActEntry::visitFields(qv::FieldVisitor& v) const {
+    v.field("Name", Name);
+    v.field("Text", Text);
+    v.field("Alpha", Alpha);
+    v.field("ToAlpha", ToAlpha);
+}
+
+void EnemyBase::visitFields(qv::FieldVisitor& v) const {
+    v.field("MaxHp", MaxHp);
+    v.field("Hp", Hp);
+    v.field("Def", Def);
+    v.field("Name", Name);
+    v.field("Comment", Comment);
+    v.field("Money", Money);
+    v.field("Exp", Exp);
+    v.field("CanMiss", CanMiss);
+    v.field("CanMercy", CanMercy);
+    v.field("HeadNum", HeadNum);
+    v.field("BodyNum", BodyNum);
 }
 
 EnemyBase* BattleEnemy() {

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "core/globals.hpp"
 
 namespace quorvane {
@@ -16,6 +14,8 @@ struct ActEntry {
     Pages Text;
     double Alpha = 0;
     double ToAlpha = 0;
+
+    void visitFields(qv::FieldVisitor& v) const;
 };
 
 class EnemyBase : public qv::Instance {
@@ -43,7 +43,7 @@ public:
     // the step pulls the opacity and Hp back into range, whoever wrote them.
     void onCreate() override;
     void onStep() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 };
 
 // The battle's current enemy (the global Enemy), or nullptr.

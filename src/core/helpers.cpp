@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "catalogue.hpp"
 #include "runtime/game.hpp"
 
 namespace quorvane {
@@ -36,10 +35,8 @@ bool AnimExists(const AnimCurve& curve) {
     return curve && !curve->deleted;
 }
 
-int LoadMusic(int sound, double gain, bool loop) {
-    const char* name = SoundName(sound);
-    if (!name) return qv::kNone;
-    return qv::game().mixer().play(name, 1, loop, gain);
+int LoadMusic(qv::SoundId sound, double gain, bool loop) {
+    return qv::game().mixer().play(sound, 1, loop, gain);
 }
 
 void MusicPosition(int handle, double seconds) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/asset_ids.hpp"
 #include "runtime/curve.hpp"
 
 namespace quorvane {
@@ -35,8 +36,8 @@ double AnimGetNum(const qv::CurveChannel* channel, double position);
 void AnimDelete(const AnimCurve& curve);
 bool AnimExists(const AnimCurve& curve);
 
-// Sounds started by number (the catalogue): priority 1, gain at once. Returns the handle.
-int LoadMusic(int sound, double gain, bool loop);
+// Sounds started by number (the catalogue's Snd_ ids): priority 1, gain at once. Returns the handle.
+int LoadMusic(qv::SoundId sound, double gain, bool loop);
 void MusicPosition(int handle, double seconds);
 double MusicGetPosition(int handle);
 void MusicLoud(int handle, double gain, double milliseconds);

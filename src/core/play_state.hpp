@@ -3,6 +3,7 @@
 // or what the overworld is doing. The global State holds one; the names are the game's own, and
 // are what the state dump and the debug overlay show.
 #include <iterator>
+#include <string_view>
 
 namespace quorvane {
 
@@ -33,6 +34,11 @@ constexpr const char* ToString(PlayState s) {
                                       "NextRoom", "SaveText",         "Saving"};
     static_assert(std::size(kNames) == kPlayStateCount);
     return int(s) >= 0 && int(s) < kPlayStateCount ? kNames[int(s)] : "";
+}
+
+// The dump and the replay checksum show a state by its name.
+constexpr std::string_view enumName(PlayState s) {
+    return ToString(s);
 }
 
 }  // namespace quorvane

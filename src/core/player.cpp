@@ -9,7 +9,6 @@
 namespace quorvane {
 
 namespace {
-constexpr int kSoulTurnSound = 6;  // Snd_SoulTurn
 
 bool MovementKeyHeld() {
     const qv::Input& in = qv::game().input();
@@ -27,7 +26,7 @@ SoulBase* CurrentSoul() {
 
 void PlayerRecord::Heal(double amount, bool withSound) {
     Hp = std::min(Hp + amount, MaxHp);
-    if (withSound) PlaySound("Snd_Heal", 0.6);
+    if (withSound) PlaySound(Snd_Heal, 0.6);
 }
 
 void PlayerRecord::Move(double dx, double dy) {
@@ -47,7 +46,7 @@ void PlayerRecord::MoveTo(double nx, double ny) {
 void PlayerRecord::Hurt(double amount, bool withSound, double type, double cooldown) {
     if (Hurting.cd != 0) return;
     Hp = std::max(0.0, Hp - amount);
-    if (withSound) PlaySound("Snd_Hurt", 0.6);
+    if (withSound) PlaySound(Snd_Hurt, 0.6);
     if (type == 2) Kr = std::min(Hp - 1, Kr + 1);
     Kr = std::max(0.0, Kr);  // below Hp and never negative, also when the hit took the last HP
     Hurting.is = true;
@@ -83,13 +82,13 @@ void PlayerRecord::SetState(Color mode, bool withSound) {
     s->direction = -90;
     s->rotation = 0;
     s->State = mode;
-    if (withSound) LoadMusic(kSoulTurnSound, 0.6, false);
+    if (withSound) LoadMusic(Snd_SoulTurn, 0.6, false);
 }
 
 void PlayerRecord::Dir(double angle, bool withSound, bool withFlash) {
     SoulBase* s = CurrentSoul();
     if (!s) return;
-    if (withSound) LoadMusic(kSoulTurnSound, 0.6, false);
+    if (withSound) LoadMusic(Snd_SoulTurn, 0.6, false);
     s->direction = angle - 90;
     if (withFlash) s->Flash(angle);
 }

@@ -12,6 +12,12 @@ public:
 
     // The blue flash of Dir and Slam, at the player record's position.
     virtual void Flash(double angle) = 0;
+
+    void visitFields(qv::FieldVisitor& v) const override {
+        v.field("State", State);
+        v.field("slam", slam);
+        v.field("temp0", temp0);
+    }
 };
 
 // The battle soul, or nullptr when none exists.

@@ -10,15 +10,11 @@ void Obj_Sprite::onStep() {
     alpha = std::clamp(alpha, 0.0, 1.0);
 }
 
-int CreateSprite(int sprite, double x, double y, double depth) {
+int CreateSprite(qv::SpriteId sprite, double x, double y, double depth) {
     auto* s = qv::game().create<Obj_Sprite>(x, y, depth);
     s->sprite = sprite;
     s->frameSpeed = 0;
     return s->id();
-}
-
-int CreateSprite(const std::string& sprite, double x, double y, double depth) {
-    return CreateSprite(qv::game().assets().spriteIndex(sprite), x, y, depth);
 }
 
 }  // namespace quorvane

@@ -1,8 +1,7 @@
 #pragma once
 // A plain sprite: cover sheets, bars, border frames. Callers add to or subtract from its alpha
 // without bounds; it clamps the value back to 0 .. 1 in every step.
-#include <string>
-
+#include "runtime/asset_ids.hpp"
 #include "runtime/instance.hpp"
 
 namespace quorvane {
@@ -15,8 +14,6 @@ public:
     void Remove() { destroy(); }
 };
 
-// Sprites by index; the name overload looks the sprite up (an unknown name gives no sprite).
-int CreateSprite(int sprite, double x, double y, double depth);
-int CreateSprite(const std::string& sprite, double x, double y, double depth);
+int CreateSprite(qv::SpriteId sprite, double x, double y, double depth);
 
 }  // namespace quorvane

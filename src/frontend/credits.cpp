@@ -1,8 +1,8 @@
 #include "credits.hpp"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
+#include "assets/sprite_ids.hpp"
 #include "core/catalogue.hpp"
 #include "core/globals.hpp"
 #include "runtime/format.hpp"
@@ -47,27 +47,26 @@ void Obj_CreditsDrawer::onStep() {
 void Obj_CreditsDrawer::onDraw() {
     if (timer < kShowFrom) return;
     qv::Renderer& r = game().renderer();
-    const qv::AssetStore& assets = game().assets();
     double a = (timer - kShowFrom) / kFadeLength;
-    const qv::Font* font = FontByName("Font_Text");
+    const qv::Font* font = FontById(Font_Text);
     if (font)
         for (size_t i = 0; i < std::size(kLines); ++i)
             r.drawText(*font, 118 - _x, 80 + 25 * double(i), kLines[i], Colors::White, a);
-    r.drawSprite(assets.spriteIndex("Spr_Doge"), 0, 860 - _x, 200, 2, 2, spin, Colors::White, a);
+    r.drawSprite(Spr_Doge, 0, 860 - _x, 200, 2, 2, spin, Colors::White, a);
     if (font) {
         double width = qv::Renderer::textWidth(*font, qv::utf8ToU32(kDogCaption));
         r.drawText(*font, 860 - _x - width / 2, 250, kDogCaption, Colors::White, a);
     }
     double maskAlpha = std::min(1.0, (timer - kShowFrom) / kMaskFadeLength);
-    r.drawSprite(assets.spriteIndex("Spr_Masker"), 0, 320, 240, 1, 1, 0, Colors::White, maskAlpha);
-    r.drawSprite(assets.spriteIndex("Spr_Pixel"), 0, 320, kTrackY, 260, 1.5, 0, Colors::White, a);
-    r.drawSprite(assets.spriteIndex("Spr_Soul"), 0, _x, kTrackY, 1.5, 1.5, 0, Colors::Red, a);
+    r.drawSprite(Spr_Masker, 0, 320, 240, 1, 1, 0, Colors::White, maskAlpha);
+    r.drawSprite(Spr_Pixel, 0, 320, kTrackY, 260, 1.5, 0, Colors::White, a);
+    r.drawSprite(Spr_Soul, 0, _x, kTrackY, 1.5, 1.5, 0, Colors::Red, a);
 }
 
-void Obj_CreditsDrawer::dumpFields(nlohmann::json& out) const {
-    out["timer"] = timer;
-    out["spin"] = spin;
-    out["_x"] = _x;
+void Obj_CreditsDrawer::visitFields(qv::FieldVisitor& v) const {
+    v.field("timer", timer);
+    v.field("spin", spin);
+    v.field("_x", _x);
 }
 
 }  // namespace quorvane

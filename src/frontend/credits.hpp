@@ -2,8 +2,6 @@
 // The credits page of the main menu. Always present and invisible; while the menu shows the
 // credits it calls Update every frame, and the page fades in after a second. Dragging the red
 // heart along the slider at the bottom scrolls the page sideways.
-#include <nlohmann/json_fwd.hpp>
-
 #include "runtime/instance.hpp"
 
 namespace quorvane {
@@ -24,7 +22,7 @@ public:
 
     void onStep() override;
     void onDraw() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 };
 
 }  // namespace quorvane

@@ -1,8 +1,8 @@
 #include "game_over.hpp"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
+#include "assets/sprite_ids.hpp"
 #include "core/catalogue.hpp"
 #include "core/driver.hpp"
 #include "core/helpers.hpp"
@@ -12,7 +12,6 @@
 namespace quorvane {
 
 namespace {
-constexpr int kFontDialogue = 8;
 constexpr double kTypingSpeed = 8;
 constexpr double kTitleFadeLength = 30;
 constexpr double kGravity = 0.3, kFallenY = 500;
@@ -27,13 +26,13 @@ constexpr const char* kClosingLines[] = {
 void GameOverSystem::onStep() {
     qv::Game& g = game();
     timer += 1;
-    if (timer == kCrackAt) PlaySound("Snd_Die", 0.6);
+    if (timer == kCrackAt) PlaySound(Snd_Die, 0.6);
     if (timer == kBurstAt) Burst();
-    if (timer == kTitleAt) LoadMusic(Snd::GameOverMusic, 1, true);
+    if (timer == kTitleAt) LoadMusic(Snd_GameOverMusic, 1, true);
     if (timer == kLineAt) {
         long pick = g.random().range(1, long(std::size(kClosingLines)));
         Dialogue =
-            CreateText(100, 348, depth, {kClosingLines[pick - 1]}, kFontDialogue, Snd::Voice, kTypingSpeed)
+            CreateText(100, 348, depth, {kClosingLines[pick - 1]}, Font_Dialogue, Snd_Voice, kTypingSpeed)
                 ->id();
     }
     if (timer >= kTitleAt && g.input().released(qv::Key::Z)) GameReload(g);
@@ -43,7 +42,7 @@ void GameOverSystem::onStep() {
 
 void GameOverSystem::Burst() {
     GameRecords& rec = Records(*this);
-    PlaySound("Snd_Break", 0.6);
+    PlaySound(Snd_Break, 0.6);
     long pieces = game().random().range(7, 10);
     for (long i = 0; i < pieces; ++i) {
         auto* piece = game().create<Obj_Soul_Pieces>(rec.Player.x, rec.Player.y, 0);
@@ -56,26 +55,23 @@ void GameOverSystem::Burst() {
 void GameOverSystem::onDraw() {
     GameRecords& rec = Records(*this);
     qv::Renderer& r = game().renderer();
-    const qv::AssetStore& assets = game().assets();
     if (timer <= kCrackAt) {
-        r.drawSprite(assets.spriteIndex("Spr_Soul"), 0, rec.Player.x, rec.Player.y, 1, 1, 0,
-                     rec.Player.State);
+        r.drawSprite(Spr_Soul, 0, rec.Player.x, rec.Player.y, 1, 1, 0, rec.Player.State);
     } else if (timer <= kBurstAt) {
-        r.drawSprite(assets.spriteIndex("Spr_Soul_Broken"), 0, rec.Player.x, rec.Player.y, 1, 1, 0,
-                     rec.Player.State);
+        r.drawSprite(Spr_Soul_Broken, 0, rec.Player.x, rec.Player.y, 1, 1, 0, rec.Player.State);
     } else if (timer >= kTitleAt) {
         double a = std::min(1.0, (timer - kTitleAt) / kTitleFadeLength);
-        r.drawSprite(assets.spriteIndex("Spr_DeathText"), 0, 320, 35, 1, 1, 0, Colors::White, a);
+        r.drawSprite(Spr_DeathText, 0, 320, 35, 1, 1, 0, Colors::White, a);
     }
 }
 
-void GameOverSystem::dumpFields(nlohmann::json& out) const {
-    out["timer"] = timer;
-    out["Dialogue"] = Dialogue;
+void GameOverSystem::visitFields(qv::FieldVisitor& v) const {
+    v.field("timer", timer);
+    v.field("Dialogue", Dialogue);
 }
 
 void Obj_Soul_Pieces::onCreate() {
-    sprite = game().assets().spriteIndex("Spr_Soul_Piece");
+    sprite = Spr_Soul_Piece;
     // A slow tumble through the shard's frames.
     frameSpeed = 0.2;
     xspeed = double(game().random().range(-300, 300)) / 100;
@@ -89,9 +85,9 @@ void Obj_Soul_Pieces::onStep() {
     if (y >= kFallenY) destroy();
 }
 
-void Obj_Soul_Pieces::dumpFields(nlohmann::json& out) const {
-    out["xspeed"] = xspeed;
-    out["yspeed"] = yspeed;
+void Obj_Soul_Pieces::visitFields(qv::FieldVisitor& v) const {
+    v.field("xspeed", xspeed);
+    v.field("yspeed", yspeed);
 }
 
 }  // namespace quorvane

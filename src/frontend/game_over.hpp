@@ -3,8 +3,6 @@
 // pieces, the music and the title come in and a closing line is typed. Releasing Z from frame
 // 180 on, or F2 at any time, restarts the game. The frame driver is absent here, so this
 // controller answers F2 and F4 itself.
-#include <nlohmann/json_fwd.hpp>
-
 #include "core/globals.hpp"
 #include "runtime/instance.hpp"
 
@@ -21,7 +19,7 @@ public:
 
     void onStep() override;
     void onDraw() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 private:
     void Burst();
@@ -38,7 +36,7 @@ public:
 
     void onCreate() override;
     void onStep() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 };
 
 }  // namespace quorvane

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
+#include "assets/sprite_ids.hpp"
 #include "core/camera.hpp"
 #include "core/catalogue.hpp"
 #include "core/helpers.hpp"
@@ -38,14 +38,14 @@ void EaseTo(int id, double x, double y) {
     EaseY(id, y);
 }
 
-int MakeTitleSprite(const char* sprite, double x, double y) {
+int MakeTitleSprite(qv::SpriteId sprite, double x, double y) {
     int id = CreateSprite(sprite, x, y, 0);
     if (qv::Instance* in = Find(id)) in->xscale = in->yscale = 2;
     return id;
 }
 
 void PlaySelect() {
-    LoadMusic(Snd::Select, 1, false);
+    LoadMusic(Snd_Select, 1, false);
 }
 }  // namespace
 
@@ -54,7 +54,7 @@ void Obj_Menu::onCreate() {
     // A restart can come from a screen whose music loops forever (game over, the menu itself):
     // the title starts in silence.
     game().mixer().stopAll();
-    LoadMusic(Snd::Logo, 1, false);
+    LoadMusic(Snd_Logo, 1, false);
     depth += 1;
 }
 
@@ -64,7 +64,7 @@ Obj_CreditsDrawer* Obj_Menu::Drawer() const {
 
 void Obj_Menu::onStep() {
     timer += 1;
-    if (timer == kIntroMusicAt) Records(*this).Music = LoadMusic(Snd::IntroMusic, 1, false);
+    if (timer == kIntroMusicAt) Records(*this).Music = LoadMusic(Snd_IntroMusic, 1, false);
     if (timer >= kIntroMusicAt && timer <= kTitleHitAt) StepGlitch();
     if (timer <= kTitleHitAt - 1 && game().input().pressed(qv::Key::C)) timer = kTitleHitAt - 1;
     if (timer == kTitleHitAt) TitleHit();
@@ -86,19 +86,19 @@ void Obj_Menu::StepGlitch() {
 void Obj_Menu::TitleHit() {
     GameRecords& rec = Records(*this);
     MusicStop(rec.Music);
-    LoadMusic(Snd::TitleHit, 1, false);
+    LoadMusic(Snd_TitleHit, 1, false);
     Camera_Shake(10, 10, 30);
     game().platform().setCaption("Quorvane");
-    rec.Music = LoadMusic(Snd::MenuMusic, 1, true);
-    Title = MakeTitleSprite("Spr_TitleName", 320, 240);
+    rec.Music = LoadMusic(Snd_MenuMusic, 1, true);
+    Title = MakeTitleSprite(Spr_TitleName, 320, 240);
     for (int k = 0; k < kShadows; ++k) {
-        int shadow = MakeTitleSprite("Spr_TitleName", 320, 240);
+        int shadow = MakeTitleSprite(Spr_TitleName, 320, 240);
         if (qv::Instance* in = Find(shadow)) in->alpha = 0;
         Shadow.insert(Shadow.begin(), shadow);
     }
-    Start = MakeTitleSprite("Spr_MenuStart", kEntryStartX, kEntryY[0]);
-    NewGame = MakeTitleSprite("Spr_MenuNewGame", kEntryStartX, kEntryY[1]);
-    Credits = MakeTitleSprite("Spr_MenuCredits", kEntryStartX, kEntryY[2]);
+    Start = MakeTitleSprite(Spr_MenuStart, kEntryStartX, kEntryY[0]);
+    NewGame = MakeTitleSprite(Spr_MenuNewGame, kEntryStartX, kEntryY[1]);
+    Credits = MakeTitleSprite(Spr_MenuCredits, kEntryStartX, kEntryY[2]);
 }
 
 // The view eases back; from the rise on the title climbs with its trail (one more shadow joins
@@ -173,36 +173,35 @@ void Obj_Menu::StepCredits() {
 
 void Obj_Menu::onDraw() {
     qv::Renderer& r = game().renderer();
-    const qv::AssetStore& assets = game().assets();
     if (timer <= kIntroMusicAt) {
-        r.drawSprite(assets.spriteIndex("Spr_Logo"), 0, 320, 240, 0.5, 0.5);
+        r.drawSprite(Spr_Logo, 0, 320, 240, 0.5, 0.5);
     } else if (timer <= kTitleHitAt) {
         // A coin turning about its horizontal axis, faster and faster: the logo on its face, the
         // title image on its back (stored upside down, so the negative scale shows it upright).
         fade += timer / 600.0;
         double s = std::sin(fade + 1.5);
-        if (s * 0.5 >= 0) r.drawSprite(assets.spriteIndex("Spr_Logo"), 0, 320, 240, 0.5, s * 0.5);
-        if (s * 0.5 <= 0) r.drawSprite(assets.spriteIndex("Spr_Titles0"), 0, 320, 240, 2, s * 2);
+        if (s * 0.5 >= 0) r.drawSprite(Spr_Logo, 0, 320, 240, 0.5, s * 0.5);
+        if (s * 0.5 <= 0) r.drawSprite(Spr_Titles0, 0, 320, 240, 2, s * 2);
     }
     if (timer >= kRiseAt) {
         double drift = 0.015 * timer;
-        r.drawSprite(assets.spriteIndex("Spr_MenuBG1"), 0, 320 + 10 * std::sin(drift),
-                     240 + 10 * std::sin(drift + 1.5), 1, 1, 0, Colors::White, fade / kFadeFull);
-        r.drawSprite(assets.spriteIndex("Spr_MenuBGShadow"), 0, 320, 240, 2, 2);
+        r.drawSprite(Spr_MenuBG1, 0, 320 + 10 * std::sin(drift), 240 + 10 * std::sin(drift + 1.5), 1, 1, 0,
+                     Colors::White, fade / kFadeFull);
+        r.drawSprite(Spr_MenuBGShadow, 0, 320, 240, 2, 2);
     }
 }
 
-void Obj_Menu::dumpFields(nlohmann::json& out) const {
-    out["timer"] = timer;
-    out["fade"] = fade;
-    out["Title"] = Title;
-    out["Shadow"] = Shadow;
-    out["Start"] = Start;
-    out["NewGame"] = NewGame;
-    out["Credits"] = Credits;
-    out["CreditsDrawer"] = CreditsDrawer;
-    out["Choice"] = Choice;
-    out["State"] = ToString(State);
+void Obj_Menu::visitFields(qv::FieldVisitor& v) const {
+    v.field("timer", timer);
+    v.field("fade", fade);
+    v.field("Title", Title);
+    v.field("Shadow", Shadow);
+    v.field("Start", Start);
+    v.field("NewGame", NewGame);
+    v.field("Credits", Credits);
+    v.field("CreditsDrawer", CreditsDrawer);
+    v.field("Choice", Choice);
+    v.field("State", State);
 }
 
 }  // namespace quorvane

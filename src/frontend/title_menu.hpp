@@ -2,9 +2,8 @@
 // The title room's controller: the logo, the glitch stretch (a coin-spinning logo, a growing zoom
 // and shake, a garbled window caption), the title hit at frame 360, then the main menu with Start,
 // New Game and Credits. C skips to the title hit.
+#include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "core/globals.hpp"
 #include "runtime/instance.hpp"
@@ -17,6 +16,9 @@ class Obj_CreditsDrawer;
 enum class TitlePage { Menu, Credits };
 constexpr const char* ToString(TitlePage p) {
     return p == TitlePage::Credits ? "Credits" : "Menu";
+}
+constexpr std::string_view enumName(TitlePage p) {
+    return ToString(p);
 }
 
 class Obj_Menu : public qv::Object<Obj_Menu> {
@@ -39,7 +41,7 @@ public:
     void onCreate() override;
     void onStep() override;
     void onDraw() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 private:
     void StepGlitch();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
+#include "assets/sound_ids.hpp"
+#include "assets/sprite_ids.hpp"
 #include "bullet.hpp"
 #include "core/angles.hpp"
 #include "core/camera.hpp"
@@ -19,10 +19,6 @@ namespace quorvane {
 
 namespace {
 
-int Sprite(const char* name) {
-    return qv::game().assets().spriteIndex(name);
-}
-
 // The main soul's shield, hidden or not.
 qv::Instance* Shield() {
     Obj_Player_Soul* soul = MainSoul();
@@ -31,7 +27,7 @@ qv::Instance* Shield() {
 }  // namespace
 
 void Obj_Knife::onCreate() {
-    sprite = Sprite("Spr_Knife");
+    sprite = Spr_Knife;
     frameSpeed = 0;
 }
 
@@ -44,7 +40,7 @@ void Obj_Knife::onStep() {
         rotation = Lerp(rotation, _angle, 3);
     }
     if (SameNumber(timer, firetimer)) {
-        if (fire) PlayAtGain(Sound::KnifeFire, 1);
+        if (fire) PlayAtGain(Snd_KnifeFire, 1);
         direction = rotation + 90;
         speed = -5;
     }
@@ -55,18 +51,18 @@ void Obj_Knife::onStep() {
     removalTest();
 }
 
-void Obj_Knife::dumpFields(nlohmann::json& out) const {
-    Projectile::dumpFields(out);
-    out["timer"] = timer;
-    out["_x"] = _x;
-    out["_y"] = _y;
-    out["_angle"] = _angle;
-    out["firetimer"] = firetimer;
-    out["fire"] = fire;
+void Obj_Knife::visitFields(qv::FieldVisitor& v) const {
+    Projectile::visitFields(v);
+    v.field("timer", timer);
+    v.field("_x", _x);
+    v.field("_y", _y);
+    v.field("_angle", _angle);
+    v.field("firetimer", firetimer);
+    v.field("fire", fire);
 }
 
 void Obj_Sword::onCreate() {
-    sprite = Sprite("Spr_Sword");
+    sprite = Spr_Sword;
     frameSpeed = 0;
 }
 
@@ -78,8 +74,8 @@ void Obj_Sword::SetIrelBody(int frame) const {
 void Obj_Sword::Strike() {
     if (change) SetIrelBody(2);
     visible = false;
-    if (fire) PlayAtGain(Sound::SwordFire, 0.6);
-    bullet = SummonBullet("Spr_Pixel", x, y, rotation, Colors::White, 0, 0, 0, false);
+    if (fire) PlayAtGain(Snd_SwordFire, 0.6);
+    bullet = SummonBullet(Spr_Pixel, {.at = {x, y}, .angle = rotation, .masked = false});
     if (qv::Instance* blade = game().find(bullet)) {
         blade->xscale = 3;
         blade->yscale = 640;  // 1280 pixels: across the view at any rotation
@@ -91,7 +87,7 @@ void Obj_Sword::Strike() {
 void Obj_Sword::onStep() {
     timer += 1;
     if (SameNumber(timer, 1) && change) SetIrelBody(1);
-    if (timer < firetimer - kTiny && std::fmod(timer, 5) < kTiny && intro) PlayAtGain(Sound::SwordIntro, 0.6);
+    if (timer < firetimer - kTiny && std::fmod(timer, 5) < kTiny && intro) PlayAtGain(Snd_SwordIntro, 0.6);
     if (SameNumber(timer, firetimer)) Strike();
     if (SameNumber(timer, firetimer + 2) && change) SetIrelBody(3);
     if (timer >= firetimer + 20 - kTiny)
@@ -121,22 +117,22 @@ void Obj_Sword::Remove() {
     destroy();
 }
 
-void Obj_Sword::dumpFields(nlohmann::json& out) const {
-    out["bullet"] = bullet;
-    out["bulletxscale"] = bulletxscale;
-    out["timer"] = timer;
-    out["firetimer"] = firetimer;
-    out["MenuRemove"] = MenuRemove;
-    out["intro"] = intro;
-    out["fire"] = fire;
-    out["change"] = change;
+void Obj_Sword::visitFields(qv::FieldVisitor& v) const {
+    v.field("bullet", bullet);
+    v.field("bulletxscale", bulletxscale);
+    v.field("timer", timer);
+    v.field("firetimer", firetimer);
+    v.field("MenuRemove", MenuRemove);
+    v.field("intro", intro);
+    v.field("fire", fire);
+    v.field("change", change);
 }
 
 void Obj_Arrow::PreviewShield() {
     GameRecords& rec = Records(*this);
     double d = std::hypot(rec.Player.x - x, rec.Player.y - y);
     double a = direction * kDegToRad;
-    int id = CreateSprite("Spr_Pixel", x + d / 2 * std::cos(a), y - d / 2 * std::sin(a), depth);
+    int id = CreateSprite(Spr_Pixel, x + d / 2 * std::cos(a), y - d / 2 * std::sin(a), depth);
     qv::Instance* strip = game().find(id);
     strip->xscale = d / 2;
     strip->yscale = 5;
@@ -171,14 +167,14 @@ void Obj_Arrow::onStep() {
     spawntimer += 1;
     blend = color;
     if (tag == "Yellow") {
-        sprite = Sprite("Spr_Arrow_Unusual");
+        sprite = Spr_Arrow_Unusual;
         Swing();
     } else {
-        sprite = Sprite("Spr_Arrow_Normal");
+        sprite = Spr_Arrow_Normal;
         PreviewShield();
     }
     if (qv::Instance* shield = Shield(); shield && qv::placeMeeting(*this, x, y, *shield)) {
-        PlayAtGain(Sound::SoulTurn, 1);
+        PlayAtGain(Snd_SoulTurn, 1);
         Remove();
         return;
     }
@@ -186,13 +182,13 @@ void Obj_Arrow::onStep() {
     hitTest();
 }
 
-void Obj_Arrow::dumpFields(nlohmann::json& out) const {
-    Projectile::dumpFields(out);
-    out["tag"] = tag;
-    out["_angle"] = _angle;
-    out["_speed"] = _speed;
-    out["temp1"] = temp1;
-    out["temp2"] = temp2;
+void Obj_Arrow::visitFields(qv::FieldVisitor& v) const {
+    Projectile::visitFields(v);
+    v.field("tag", tag);
+    v.field("_angle", _angle);
+    v.field("_speed", _speed);
+    v.field("temp1", temp1);
+    v.field("temp2", temp2);
 }
 
 }  // namespace quorvane

@@ -2,8 +2,6 @@
 // Knives, swords and arrows.
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "projectile.hpp"
 
 namespace quorvane {
@@ -25,7 +23,7 @@ public:
     }
     void onCreate() override;
     void onStep() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 };
 
 // Stands as a warning, then strikes as a long white blade (a generic projectile) along its axis,
@@ -47,7 +45,7 @@ public:
     void onStep() override;
     void onEndStep() override;
     void Remove();  // the blade, then the sword
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 private:
     void Strike();
@@ -72,7 +70,7 @@ public:
         UseMask = false;
     }
     void onStep() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 private:
     void PreviewShield();

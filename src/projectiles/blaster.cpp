@@ -4,8 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "assets/sprite_ids.hpp"
 #include "bullet.hpp"
 #include "core/angles.hpp"
 #include "core/camera.hpp"
@@ -40,10 +39,13 @@ void Obj_OrvathBlaster_Main::onCreate() {
 }
 
 void Obj_OrvathBlaster_Main::SetFrame(int n) {
+    static constexpr qv::SpriteId kFrames[] = {Spr_OrvathBlaster_Main,   Spr_OrvathBlaster_Main_2,
+                                               Spr_OrvathBlaster_Main_3, Spr_OrvathBlaster_Main_4,
+                                               Spr_OrvathBlaster_Main_5, Spr_OrvathBlaster_Main_6,
+                                               Spr_OrvathBlaster_Main_7, Spr_OrvathBlaster_Main_8,
+                                               Spr_OrvathBlaster_Main_9, Spr_OrvathBlaster_Main_10};
     frameNumber = n;
-    std::string name = "Spr_OrvathBlaster_Main";
-    if (n > 1) name += "_" + std::to_string(n);
-    sprite = game().assets().spriteIndex(name);
+    sprite = n >= 1 && n <= int(std::size(kFrames)) ? kFrames[n - 1] : qv::SpriteId{};
 }
 
 void Obj_OrvathBlaster_Main::Approach() {
@@ -60,9 +62,10 @@ void Obj_OrvathBlaster_Main::FireBeam() {
     y = _y;
     rotation = _angle;
     int* beams[2] = {&beem1, &beem2};
-    const char* sprites[2] = {"Spr_BeamStart", "Spr_BeamBody"};
+    const qv::SpriteId sprites[2] = {Spr_BeamStart, Spr_BeamBody};
     for (int k = 0; k < 2; ++k) {
-        *beams[k] = SummonBullet(sprites[k], x, y, rotation, color, 0, 0, 0, false);
+        *beams[k] =
+            SummonBullet(sprites[k], {.at = {x, y}, .angle = rotation, .color = color, .masked = false});
         auto* beam = game().find<Obj_Bullet>(*beams[k]);
         beam->xscale = 0;
         beam->use_system_destroy = false;
@@ -72,7 +75,7 @@ void Obj_OrvathBlaster_Main::FireBeam() {
     if (auto* body = game().find(beem2)) body->yscale = 5000;
     direction = rotation + 90;
     speed = 0;
-    if (Fire) PlayAtGain(Sound::BlasterFire, 0.6);
+    if (Fire) PlayAtGain(Snd_BlasterFire, 0.6);
     SetFrame(5);
     Camera_Shake(5, 5, 5);
 }
@@ -135,23 +138,25 @@ void Obj_OrvathBlaster_Main::Remove() {
     destroy();
 }
 
-void Obj_OrvathBlaster_Main::dumpFields(nlohmann::json& out) const {
-    out["spawntimer"] = spawntimer;
-    out["_x"] = _x;
-    out["_y"] = _y;
-    out["_angle"] = _angle;
-    out["Speed"] = Speed;
-    out["firetimer"] = firetimer;
-    out["beem1"] = beem1;
-    out["beem2"] = beem2;
-    out["beemxscale"] = beemxscale;
-    out["color"] = color;
-    out["Fire"] = Fire;
+void Obj_OrvathBlaster_Main::visitFields(qv::FieldVisitor& v) const {
+    v.field("spawntimer", spawntimer);
+    v.field("_x", _x);
+    v.field("_y", _y);
+    v.field("_angle", _angle);
+    v.field("Speed", Speed);
+    v.field("firetimer", firetimer);
+    v.field("beem1", beem1);
+    v.field("beem2", beem2);
+    v.field("beemxscale", beemxscale);
+    v.field("color", color);
+    v.field("Fire", Fire);
+    v.field("frameNumber", frameNumber);
 }
 
 void Obj_OrvathAttack::onCreate() {
     glyph = int(game().random().range(1, 5));
-    Collision = CreateSprite("Spr_Pixel", x, y, Layer.Bullet);
+    Collision = CreateSprite(Spr_Pixel, x, y, Layer.Bullet);
+    if (qv::Instance* square = game().find(Collision)) square->alpha = 0;  // never seen, not even now
 }
 
 void Obj_OrvathAttack::onStep() {
@@ -175,7 +180,7 @@ void Obj_OrvathAttack::onStep() {
 
 // Glyph numbers 1 to 26 are the letters A to Z, 27 to 36 the digits 0 to 9, in the symbol font.
 void Obj_OrvathAttack::onDraw() {
-    const qv::Font* font = FontByName("Font_Wingding");
+    const qv::Font* font = FontById(Font_Wingding);
     if (!font || glyph < 1 || glyph > 36) return;
     char32_t c = glyph <= 26 ? char32_t(U'A' + glyph - 1) : char32_t(U'0' + glyph - 27);
     game().renderer().drawText(*font, x - 12, y - 12, std::u32string(1, c), Colors::White, 1);
@@ -186,12 +191,12 @@ void Obj_OrvathAttack::Remove() {
     destroy();
 }
 
-void Obj_OrvathAttack::dumpFields(nlohmann::json& out) const {
-    out["timer"] = timer;
-    out["glyph"] = glyph;
-    out["xspeed"] = xspeed;
-    out["yspeed"] = yspeed;
-    out["Collision"] = Collision;
+void Obj_OrvathAttack::visitFields(qv::FieldVisitor& v) const {
+    v.field("timer", timer);
+    v.field("glyph", glyph);
+    v.field("xspeed", xspeed);
+    v.field("yspeed", yspeed);
+    v.field("Collision", Collision);
 }
 
 }  // namespace quorvane

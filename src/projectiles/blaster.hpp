@@ -6,8 +6,6 @@
 // _7 to _10 (one every 3 frames) until the blaster is gone, so the throat glows while the beam is
 // out; and a blaster whose beam was taken away early (the attack turn ended) is removed at once
 // instead of backing off forever.
-#include <nlohmann/json_fwd.hpp>
-
 #include "core/globals.hpp"
 #include "runtime/instance.hpp"
 
@@ -31,7 +29,7 @@ public:
     void onStep() override;
     void onEndStep() override;
     void Remove();  // the blaster and its beams
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 private:
     void Approach();
@@ -54,7 +52,7 @@ public:
     void onStep() override;
     void onDraw() override;
     void Remove();  // the glyph and its square
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 };
 
 }  // namespace quorvane

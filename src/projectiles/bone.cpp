@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
+#include "assets/sound_ids.hpp"
+#include "assets/sprite_ids.hpp"
 #include "core/angles.hpp"
 #include "core/camera.hpp"
 #include "factory.hpp"
@@ -20,16 +20,12 @@ struct Vec {
 Vec Unit(double degrees) {
     return {std::cos(degrees * kDegToRad), -std::sin(degrees * kDegToRad)};
 }
-
-int Sprite(const char* name) {
-    return qv::game().assets().spriteIndex(name);
-}
 }  // namespace
 
 void Obj_Bone::onCreate() {
     _x = x;
     _y = y;
-    sprite = Sprite("Spr_Bone");
+    sprite = Spr_Bone;
     frameSpeed = 0;
     xscale = 3;  // the shaft is drawn three times as wide as its sprite
     for (int* cap : {&Collision1, &Collision2}) {
@@ -64,7 +60,7 @@ void Obj_Bone::onStep() {
     spawntimer += 1;
     advanceBase(*this);
     UpdateLength();
-    int capSprite = Sprite(tag == 2 ? "Spr_Brannic_Bone" : "Spr_Drune_Bone");
+    int capSprite = tag == 2 ? Spr_Brannic_Bone : Spr_Drune_Bone;
     for (int cap : {Collision1, Collision2})
         if (qv::Instance* top = game().find(cap)) top->sprite = capSprite;
     applyWobbles(*this, spawntimer);
@@ -122,17 +118,17 @@ void Obj_Bone::Remove() {
     destroy();
 }
 
-void Obj_Bone::dumpFields(nlohmann::json& out) const {
-    Projectile::dumpFields(out);
-    dumpDrift(out);
-    out["yscale_mode"] = yscale_mode;
-    out["_yscale"] = _yscale;
-    out["_yscale_Speed"] = _yscale_Speed;
-    out["_yscale_Range"] = _yscale_Range;
-    out["Collision1"] = Collision1;
-    out["Collision2"] = Collision2;
-    out["tag"] = tag;
-    out["PositionTag"] = PositionTag;
+void Obj_Bone::visitFields(qv::FieldVisitor& v) const {
+    Projectile::visitFields(v);
+    visitDrift(v);
+    v.field("yscale_mode", yscale_mode);
+    v.field("_yscale", _yscale);
+    v.field("_yscale_Speed", _yscale_Speed);
+    v.field("_yscale_Range", _yscale_Range);
+    v.field("Collision1", Collision1);
+    v.field("Collision2", Collision2);
+    v.field("tag", tag);
+    v.field("PositionTag", PositionTag);
 }
 
 void Obj_Bone_Top::onEndStep() {
@@ -148,10 +144,15 @@ void Obj_Bone_Top::Remove() {
         destroy();
 }
 
+void Obj_Bone_Top::visitFields(qv::FieldVisitor& v) const {
+    Projectile::visitFields(v);
+    v.field("Father", Father);
+}
+
 void Obj_BoneWall::RaiseRow() {
     Vec d = Unit(rotation);
     for (double i = -5 * xscale; i <= 5 * xscale + 1e-9; i += 10) {
-        int id = MakeBone(x + i * d.x, y + i * d.y, rotation, Colors::White, 0, 0, 0, 0, true);
+        int id = MakeBone({.at = {x + i * d.x, y + i * d.y}, .angle = rotation});
         auto* bone = game().find<Obj_Bone>(id);
         bone->PositionTag = "Bottom";
         bone->yscale_mode = 2;
@@ -159,7 +160,7 @@ void Obj_BoneWall::RaiseRow() {
         bone->use_system_destroy = false;
         bones.insert(bones.begin(), id);
     }
-    if (fire) PlayAtGain(Sound::BoneRise, 1);
+    if (fire) PlayAtGain(Snd_BoneRise, 1);
     Camera_Shake(5, 5, 5);
 }
 
@@ -183,7 +184,10 @@ void Obj_BoneWall::onEndStep() {
     Color c = std::fmod(timer, 2) == 0 ? Colors::Yellow : Colors::Red;
     // Corners on pixel centres, so the 1-pixel lines come out crisp instead of two half-lit rows.
     auto crisp = [](Vec p) { return Vec{std::floor(p.x) + 0.5, std::floor(p.y) + 0.5}; };
-    p1 = crisp(p1), p2 = crisp(p2), p3 = crisp(p3), p4 = crisp(p4);
+    p1 = crisp(p1);
+    p2 = crisp(p2);
+    p3 = crisp(p3);
+    p4 = crisp(p4);
     DrawIntoMask([&](qv::Renderer& r) {
         r.drawLine(p1.x, p1.y, p2.x, p2.y, 1, c);
         r.drawLine(p3.x, p3.y, p4.x, p4.y, 1, c);
@@ -197,13 +201,13 @@ void Obj_BoneWall::Remove() {
     destroy();
 }
 
-void Obj_BoneWall::dumpFields(nlohmann::json& out) const {
-    out["timer"] = timer;
-    out["spawntimer"] = spawntimer;
-    out["firetimer"] = firetimer;
-    out["bones"] = bones.size();
-    out["MenuRemove"] = MenuRemove;
-    out["fire"] = fire;
+void Obj_BoneWall::visitFields(qv::FieldVisitor& v) const {
+    v.field("timer", timer);
+    v.field("spawntimer", spawntimer);
+    v.field("firetimer", firetimer);
+    v.field("bones", bones);
+    v.field("MenuRemove", MenuRemove);
+    v.field("fire", fire);
 }
 
 }  // namespace quorvane

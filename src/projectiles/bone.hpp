@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "core/drift.hpp"
 #include "projectile.hpp"
 
@@ -31,7 +29,7 @@ public:
     void onEndStep() override;
     void SetToYscale(double target, double speed, double range);
     void Remove() override;  // the shaft and both caps
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 private:
     void UpdateLength();
@@ -52,6 +50,7 @@ public:
     }
     void onEndStep() override;
     void Remove() override;  // a cap goes only with its whole bone
+    void visitFields(qv::FieldVisitor& v) const override;
 };
 
 // Draws only its warning box; the row it raises is made of ordinary bones.
@@ -70,7 +69,7 @@ public:
     void onEndStep() override;  // the warning box, into the mask
     void onDraw() override {}
     void Remove();  // its bones, then the wall
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 private:
     void RaiseRow();

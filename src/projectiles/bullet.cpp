@@ -1,7 +1,5 @@
 #include "bullet.hpp"
 
-#include <nlohmann/json.hpp>
-
 namespace quorvane {
 
 void Obj_Bullet::onCreate() {
@@ -20,9 +18,9 @@ void Obj_Bullet::onStep() {
     shotDownTest();
 }
 
-void Obj_Bullet::dumpFields(nlohmann::json& out) const {
-    Projectile::dumpFields(out);
-    dumpDrift(out);
+void Obj_Bullet::visitFields(qv::FieldVisitor& v) const {
+    Projectile::visitFields(v);
+    visitDrift(v);
 }
 
 }  // namespace quorvane

@@ -15,7 +15,7 @@ public:
 
     void onCreate() override;
     void onStep() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 };
 
 }  // namespace quorvane

@@ -1,5 +1,6 @@
 #include "factory.hpp"
 
+#include "assets/sound_ids.hpp"
 #include "blades.hpp"
 #include "blaster.hpp"
 #include "bone.hpp"
@@ -11,91 +12,79 @@
 namespace quorvane {
 
 namespace {
-int SpriteIndex(const std::string& name) {
-    return qv::game().assets().spriteIndex(name);
-}
-
 template <class T>
 T* Make(double x, double y, double depth) {
     return qv::game().create<T>(x, y, depth);
 }
 
-// Both added rectangles take the same ten parameters.
+// Both added rectangles take the same parameters.
 template <class T>
-int MakeRectangle(double x, double y, double angle, double xspeed, double yspeed, double anglespeed,
-                  double xscale, double yscale, double toxscale, double toyscale, double depth) {
-    T* r = Make<T>(x, y, depth);
-    r->rotation = angle;
-    r->xspeed = xspeed;
-    r->yspeed = yspeed;
-    r->anglespeed = anglespeed;
-    r->xscale = xscale;
-    r->yscale = yscale;
-    r->toxscale = toxscale;
-    r->toyscale = toyscale;
+int MakeRectangle(const RectangleArgs& a, double depth) {
+    T* r = Make<T>(a.at.x, a.at.y, depth);
+    r->rotation = a.angle;
+    r->xspeed = a.speed.x;
+    r->yspeed = a.speed.y;
+    r->anglespeed = a.spin;
+    r->xscale = a.size.x;
+    r->yscale = a.size.y;
+    r->toxscale = a.toSize.x;
+    r->toyscale = a.toSize.y;
     return r->id();
 }
 }  // namespace
 
-int SummonBullet(int sprite, double x, double y, double angle, Color color, double xspeed, double yspeed,
-                 double anglespeed, bool usemask) {
-    auto* b = Make<Obj_Bullet>(x, y, Layer.Bullet);
+int SummonBullet(qv::SpriteId sprite, const BulletArgs& a) {
+    auto* b = Make<Obj_Bullet>(a.at.x, a.at.y, Layer.Bullet);
     b->sprite = sprite;
     b->frameSpeed = 0;
-    b->_angle = b->rotation = angle;
-    b->color = color;
-    b->xspeed = xspeed;
-    b->yspeed = yspeed;
-    b->anglespeed = anglespeed;
-    b->usemask = usemask;
-    b->visible = !usemask;
+    b->_angle = b->rotation = a.angle;
+    b->color = a.color;
+    b->xspeed = a.speed.x;
+    b->yspeed = a.speed.y;
+    b->anglespeed = a.spin;
+    b->usemask = a.masked;
+    b->visible = !a.masked;
     return b->id();
 }
 
-int SummonBullet(const std::string& sprite, double x, double y, double angle, Color color, double xspeed,
-                 double yspeed, double anglespeed, bool usemask) {
-    return SummonBullet(SpriteIndex(sprite), x, y, angle, color, xspeed, yspeed, anglespeed, usemask);
-}
-
-int MakeBone(double x, double y, double angle, Color color, double xspeed, double yspeed, double anglespeed,
-             double yscale, bool usemask) {
-    auto* b = Make<Obj_Bone>(x, y, Layer.Bullet);
-    b->color = color;
-    b->xspeed = xspeed;
-    b->yspeed = yspeed;
-    b->_angle = b->rotation = angle;
-    b->anglespeed = anglespeed;
-    b->yscale = b->_yscale = yscale;
-    b->UseMask = usemask;
-    b->visible = !usemask;
+int MakeBone(const BoneArgs& a) {
+    auto* b = Make<Obj_Bone>(a.at.x, a.at.y, Layer.Bullet);
+    b->color = a.color;
+    b->xspeed = a.speed.x;
+    b->yspeed = a.speed.y;
+    b->_angle = b->rotation = a.angle;
+    b->anglespeed = a.spin;
+    b->yscale = b->_yscale = a.halfLength;
+    b->UseMask = a.masked;
+    // Hidden either way until its first end step has placed its caps: a masked bone is then drawn
+    // through the mask, an unmasked one shown whole.
+    b->visible = false;
     return b->id();
 }
 
-int MakeBoneWall(double x, double y, double angle, double xscale, double yscale, double spawntimer,
-                 double firetimer, bool sound, bool fire) {
-    auto* w = Make<Obj_BoneWall>(x, y, Layer.Bullet);
-    w->xscale = xscale;
-    w->yscale = yscale;
-    w->rotation = angle;
-    w->spawntimer = spawntimer;
-    w->firetimer = firetimer;
-    w->fire = fire;
-    if (sound) PlayAtGain(Sound::BoneWallWarn, 1);
+int MakeBoneWall(const BoneWallArgs& a) {
+    auto* w = Make<Obj_BoneWall>(a.at.x, a.at.y, Layer.Bullet);
+    w->xscale = a.scale.x;
+    w->yscale = a.scale.y;
+    w->rotation = a.angle;
+    w->spawntimer = a.warn;
+    w->firetimer = a.hold;
+    w->fire = a.fire;
+    if (a.sound) PlayAtGain(Snd_BoneWallWarn, 1);
     return w->id();
 }
 
-int MakeOB(double x, double y, double angle, Color color, double _x, double _y, double _angle, double Speed,
-           double firetimer, bool sound, bool Fire) {
-    auto* b = Make<Obj_OrvathBlaster_Main>(x, y, Layer.Bullet - 2);
-    b->rotation = angle;
-    b->color = color;
-    b->_x = _x;
-    b->_y = _y;
-    b->_angle = _angle;
-    b->Speed = Speed;
-    b->firetimer = firetimer;
-    b->Fire = Fire;
-    if (sound) PlayAtGain(Sound::BlasterCharge, 0.6);
+int MakeOB(const BlasterArgs& a) {
+    auto* b = Make<Obj_OrvathBlaster_Main>(a.from.x, a.from.y, Layer.Bullet - 2);
+    b->rotation = a.angle;
+    b->color = a.color;
+    b->_x = a.to.x;
+    b->_y = a.to.y;
+    b->_angle = a.toAngle;
+    b->Speed = a.ease;
+    b->firetimer = a.fireAfter;
+    b->Fire = a.fire;
+    if (a.sound) PlayAtGain(Snd_BlasterCharge, 0.6);
     return b->id();
 }
 
@@ -106,50 +95,43 @@ int OrvathAttack(double x, double y, double xspeed, double yspeed) {
     return g->id();
 }
 
-int MakeKnife(double x, double y, double angle, Color color, double _x, double _y, double _angle,
-              double firetimer, bool sound, bool fire) {
-    auto* k = Make<Obj_Knife>(x, y, Layer.Bullet - 2);
-    k->rotation = angle;
-    k->color = color;
-    k->_x = _x;
-    k->_y = _y;
-    k->_angle = _angle;
-    k->firetimer = firetimer;
-    k->fire = fire;
-    if (sound) PlayAtGain(Sound::KnifeAppear, 2);
+int MakeKnife(const KnifeArgs& a) {
+    auto* k = Make<Obj_Knife>(a.from.x, a.from.y, Layer.Bullet - 2);
+    k->rotation = a.angle;
+    k->color = a.color;
+    k->_x = a.to.x;
+    k->_y = a.to.y;
+    k->_angle = a.toAngle;
+    k->firetimer = a.fireAfter;
+    k->fire = a.fire;
+    if (a.sound) PlayAtGain(Snd_KnifeAppear, 2);
     return k->id();
 }
 
-int LoadSword(double x, double y, double angle, double firetimer, bool intro, bool fire) {
-    auto* s = Make<Obj_Sword>(x, y, Layer.Bullet);
-    s->rotation = angle;
-    s->firetimer = firetimer;
-    s->intro = intro;
-    s->fire = fire;
+int LoadSword(const SwordArgs& a) {
+    auto* s = Make<Obj_Sword>(a.at.x, a.at.y, Layer.Bullet);
+    s->rotation = a.angle;
+    s->firetimer = a.fireAfter;
+    s->intro = a.intro;
+    s->fire = a.fire;
     return s->id();
 }
 
-int MakeArrow(double x, double y, double angle, double speed, const std::string& tag) {
-    auto* a = Make<Obj_Arrow>(x, y, Layer.Bullet);
-    a->tag = tag;
-    a->_angle = a->rotation = angle;
-    a->_speed = a->speed = speed;
-    a->direction = angle - 90;
-    return a->id();
+int MakeArrow(const ArrowArgs& a) {
+    auto* arrow = Make<Obj_Arrow>(a.at.x, a.at.y, Layer.Bullet);
+    arrow->tag = a.tag;
+    arrow->_angle = arrow->rotation = a.angle;
+    arrow->_speed = arrow->speed = a.speed;
+    arrow->direction = a.angle - 90;
+    return arrow->id();
 }
 
-int MakeArena_Rectangle_CanIn(double x, double y, double angle, double xspeed, double yspeed,
-                              double anglespeed, double xscale, double yscale, double toxscale,
-                              double toyscale) {
-    return MakeRectangle<Obj_Arena_Copy_Rectangle_CanIn>(x, y, angle, xspeed, yspeed, anglespeed, xscale,
-                                                         yscale, toxscale, toyscale, Layer.Arena);
+int MakeArena_Rectangle_CanIn(const RectangleArgs& rectangle) {
+    return MakeRectangle<Obj_Arena_Copy_Rectangle_CanIn>(rectangle, Layer.Arena);
 }
 
-int MakeArena_Rectangle_CantIn(double x, double y, double angle, double xspeed, double yspeed,
-                               double anglespeed, double xscale, double yscale, double toxscale,
-                               double toyscale) {
-    return MakeRectangle<Obj_Arena_Copy_Rectangle_CantIn>(x, y, angle, xspeed, yspeed, anglespeed, xscale,
-                                                          yscale, toxscale, toyscale, Layer.Bullet - 1);
+int MakeArena_Rectangle_CantIn(const RectangleArgs& rectangle) {
+    return MakeRectangle<Obj_Arena_Copy_Rectangle_CantIn>(rectangle, Layer.Bullet - 1);
 }
 
 int CreatePlateform(double x, double y, double angle) {

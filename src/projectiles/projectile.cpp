@@ -1,7 +1,5 @@
 #include "projectile.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include "core/helpers.hpp"
 #include "runtime/collision.hpp"
 #include "runtime/game.hpp"
@@ -25,7 +23,7 @@ bool TouchesSoul(const qv::Instance& piece) {
 }
 }  // namespace
 
-void PlayAtGain(int sound, double gain) {
+void PlayAtGain(qv::SoundId sound, double gain) {
     LoadMusic(sound, gain, false);
 }
 
@@ -56,11 +54,11 @@ void RemoveHandle(int id) {
         in->destroy();
 }
 
-void Projectile::dumpFields(nlohmann::json& out) const {
-    ArenaPiece::dumpFields(out);
-    out["HurtNum"] = HurtNum;
-    out["HurtType"] = HurtType;
-    out["MenuHurt"] = MenuHurt;
+void Projectile::visitFields(qv::FieldVisitor& v) const {
+    ArenaPiece::visitFields(v);
+    v.field("HurtNum", HurtNum);
+    v.field("HurtType", HurtType);
+    v.field("MenuHurt", MenuHurt);
 }
 
 }  // namespace quorvane

@@ -2,6 +2,7 @@
 // What every attack piece shares beyond the arena piece's rules: its damage settings, the hit
 // test against the souls' hit boxes and being shot down by the yellow soul's shots. Each kind runs
 // these pieces in its own order from its own events.
+#include "runtime/asset_ids.hpp"
 #include "soul/arena_piece.hpp"
 
 namespace quorvane {
@@ -14,7 +15,7 @@ public:
     double HurtType = CurrentRecords().Hurt.Mode;
     bool MenuHurt = false;  // also hurts outside attack turns
 
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 protected:
     // Contact with a soul's hit box while hurting is allowed and the piece is opaque enough:
@@ -32,14 +33,8 @@ public:
     const char* objectName() const override { return T::kName; }
 };
 
-// The projectiles' sounds, by catalogue number.
-namespace Sound {
-constexpr int KnifeAppear = 3, SoulTurn = 6, KnifeFire = 9, BoneWallWarn = 15, BlasterCharge = 22,
-              BlasterFire = 32, SwordIntro = 34, SwordFire = 36, BoneRise = 38;
-}  // namespace Sound
-
 // A sound of the catalogue by number, at a gain (never looped).
-void PlayAtGain(int sound, double gain);
+void PlayAtGain(qv::SoundId sound, double gain);
 
 // Removes what a handle names, if it still exists: through its own Remove for attack pieces.
 void RemoveHandle(int id);

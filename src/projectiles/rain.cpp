@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/sprite_ids.hpp"
 #include "runtime/game.hpp"
 
 namespace quorvane {
 
 void Obj_Rain::onCreate() {
-    sprite = game().assets().spriteIndex("Spr_Rain");
+    sprite = Spr_Rain;
     frameSpeed = 0;
     xscale = 0.5;
     yscale = 10;

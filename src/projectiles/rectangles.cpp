@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
+#include "assets/sprite_ids.hpp"
 #include "core/angles.hpp"
 #include "projectile.hpp"
 #include "runtime/collision.hpp"
@@ -13,10 +12,6 @@
 namespace quorvane {
 
 namespace {
-int PixelSprite() {
-    return qv::game().assets().spriteIndex("Spr_Pixel");
-}
-
 // Motion per frame, then a tenth of the way to the target size (the arena eases by an eighth).
 template <class Box>
 void MoveAndEase(Box& box) {
@@ -48,11 +43,11 @@ void Obj_Arena_Copy_Rectangle_CanIn::Remove() {
     destroy();
 }
 
-void Obj_Arena_Copy_Rectangle_CanIn::dumpFields(nlohmann::json& out) const {
-    ArenaBox::dumpFields(out);
-    out["xspeed"] = xspeed;
-    out["yspeed"] = yspeed;
-    out["anglespeed"] = anglespeed;
+void Obj_Arena_Copy_Rectangle_CanIn::visitFields(qv::FieldVisitor& v) const {
+    ArenaBox::visitFields(v);
+    v.field("xspeed", xspeed);
+    v.field("yspeed", yspeed);
+    v.field("anglespeed", anglespeed);
 }
 
 void Obj_Arena_Copy_Rectangle_CantIn::onCreate() {
@@ -85,7 +80,8 @@ void Obj_Arena_Copy_Rectangle_CantIn::PushOut() {
         double a = strip->rotation * kDegToRad;
         double dx = 0.1 * std::cos(a), dy = -0.1 * std::sin(a);
         // A strip is 2 pixels deep and the soul 16 across: 200 steps always clear it.
-        for (int i = 0; i < 400 && qv::placeMeeting(*strip, strip->x, strip->y, *soul); ++i) {
+        constexpr int kPushOutCap = 400;
+        for (int i = 0; i < kPushOutCap && qv::placeMeeting(*strip, strip->x, strip->y, *soul); ++i) {
             soul->x += dx;
             soul->y += dy;
         }
@@ -101,8 +97,8 @@ void Obj_Arena_Copy_Rectangle_CantIn::onStep() {
 void Obj_Arena_Copy_Rectangle_CantIn::onDraw() {
     if (!Draw_BackGround) return;
     qv::Renderer& r = game().renderer();
-    r.drawSprite(PixelSprite(), 0, x, y, xscale / 2 + 5, yscale / 2 + 5, rotation, Colors::White, 1);
-    r.drawSprite(PixelSprite(), 0, x, y, xscale / 2, yscale / 2, rotation, Colors::Black, 1);
+    r.drawSprite(Spr_Pixel, 0, x, y, xscale / 2 + 5, yscale / 2 + 5, rotation, Colors::White, 1);
+    r.drawSprite(Spr_Pixel, 0, x, y, xscale / 2, yscale / 2, rotation, Colors::Black, 1);
 }
 
 void Obj_Arena_Copy_Rectangle_CantIn::Remove() {
@@ -110,17 +106,17 @@ void Obj_Arena_Copy_Rectangle_CantIn::Remove() {
     destroy();
 }
 
-void Obj_Arena_Copy_Rectangle_CantIn::dumpFields(nlohmann::json& out) const {
-    out["toxscale"] = toxscale;
-    out["toyscale"] = toyscale;
-    out["Collision1"] = Collision1;
-    out["Collision2"] = Collision2;
-    out["Collision3"] = Collision3;
-    out["Collision4"] = Collision4;
-    out["xspeed"] = xspeed;
-    out["yspeed"] = yspeed;
-    out["anglespeed"] = anglespeed;
-    out["Draw_BackGround"] = Draw_BackGround;
+void Obj_Arena_Copy_Rectangle_CantIn::visitFields(qv::FieldVisitor& v) const {
+    v.field("toxscale", toxscale);
+    v.field("toyscale", toyscale);
+    v.field("Collision1", Collision1);
+    v.field("Collision2", Collision2);
+    v.field("Collision3", Collision3);
+    v.field("Collision4", Collision4);
+    v.field("xspeed", xspeed);
+    v.field("yspeed", yspeed);
+    v.field("anglespeed", anglespeed);
+    v.field("Draw_BackGround", Draw_BackGround);
 }
 
 }  // namespace quorvane

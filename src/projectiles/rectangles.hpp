@@ -3,8 +3,6 @@
 // drawing, pieces and mask window) and a solid one it may not. The instance's own xscale / yscale
 // hold the current inner size in pixels, as the arena's do. Neither returns to the centre between
 // turns nor goes at the end of one: they live until their Remove.
-#include <nlohmann/json_fwd.hpp>
-
 #include "core/globals.hpp"
 #include "soul/arena.hpp"
 
@@ -23,7 +21,7 @@ public:
     void onCreate() override;
     void onStep() override;
     void Remove();  // the rectangle, its border, its interior piece and its walls
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 };
 
 // A block drawn over the projectiles and the soul; thin strips of the interior kind along its
@@ -43,7 +41,7 @@ public:
     void onStep() override;
     void onDraw() override;
     void Remove();  // the rectangle and its strips
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 private:
     void PlaceStrips();

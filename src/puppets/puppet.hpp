@@ -4,6 +4,10 @@
 // an object reads is listed with the object; a selector value it does not list draws nothing.
 #include <functional>
 
+namespace qv {
+class FieldVisitor;
+}
+
 namespace quorvane {
 
 struct Puppet {
@@ -29,6 +33,8 @@ struct Puppet {
     double OBalpha = 0;
     double Actalpha = 0;
     double Heal1alpha = 0, Heal2alpha = 0;
+
+    void visitFields(qv::FieldVisitor& v) const;
 };
 
 // A record at an anchor with the common starting pose (head and body frame 0, mode 0).

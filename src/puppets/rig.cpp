@@ -1,29 +1,28 @@
 #include "puppets/rig.hpp"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "runtime/game.hpp"
 
 namespace quorvane {
 
-void Parts::Part(const char* sprite, int frame, double x, double y, double rotation, double alpha) {
-    if (!sprite) return;
+void Parts::Part(qv::SpriteId sprite, int frame, double x, double y, double rotation, double alpha) {
+    if (sprite < 0) return;
     PartDraw d;
     d.sprite = sprite, d.frame = frame, d.x = x, d.y = y, d.rotation = rotation, d.alpha = alpha;
     list_.push_back(d);
 }
 
-void Parts::Legs(const char* sprite, Corner tl, Corner tr, Corner br, Corner bl, double alpha) {
-    if (!sprite) return;
+void Parts::Legs(qv::SpriteId sprite, Corner tl, Corner tr, Corner br, Corner bl, double alpha) {
+    if (sprite < 0) return;
     PartDraw d;
     d.sprite = sprite, d.alpha = alpha, d.stretched = true;
     d.quad[0] = tl, d.quad[1] = tr, d.quad[2] = br, d.quad[3] = bl;
     list_.push_back(d);
 }
 
-const char* Pick(int n, std::initializer_list<const char*> oneBased) {
-    if (n < 1 || n > int(oneBased.size())) return nullptr;
+qv::SpriteId Pick(int n, std::initializer_list<qv::SpriteId> oneBased) {
+    if (n < 1 || n > int(oneBased.size())) return {};
     return oneBased.begin()[n - 1];
 }
 
@@ -60,16 +59,45 @@ void PuppetEnemy::onDraw() {
     }
 }
 
-void PuppetEnemy::dumpFields(nlohmann::json& out) const {
-    EnemyBase::dumpFields(out);
-    out["timer"] = timer;
-    for (auto& [name, p] : records_)
-        out[name] = {{"x", p->x},
-                     {"y", p->y},
-                     {"alpha", p->alpha},
-                     {"HeadNum", p->HeadNum},
-                     {"BodyNum", p->BodyNum},
-                     {"ShakeMode", p->ShakeMode}};
+void PuppetEnemy::visitFields(qv::FieldVisitor& v) const {
+    EnemyBase::visitFields(v);
+    v.field("timer", timer);
+    for (auto& [name, p] : records_) v.field(name, *p);
+    v.unlisted(records_);  // names the records above
+    v.unlisted(parts_);    // composed again at every draw
+}
+
+void Puppet::visitFields(qv::FieldVisitor& v) const {
+    v.field("x", x);
+    v.field("y", y);
+    v.field("alpha", alpha);
+    v.field("HeadNum", HeadNum);
+    v.field("BodyNum", BodyNum);
+    v.field("ShakeMode", ShakeMode);
+    v.field("CapeNum", CapeNum);
+    v.unlisted(ChangeHead);  // a hook, not a value
+    v.field("temp0", temp0);
+    v.field("temp1", temp1);
+    v.field("temp2", temp2);
+    v.field("temp3", temp3);
+    v.field("temp4", temp4);
+    v.field("IpadNum", IpadNum);
+    v.field("Bonex", Bonex);
+    v.field("Boneangle", Boneangle);
+    v.field("Bonealpha", Bonealpha);
+    v.field("LegNum", LegNum);
+    v.field("Hand1Num", Hand1Num);
+    v.field("Hand2Num", Hand2Num);
+    v.field("Bone1", Bone1);
+    v.field("Bone2", Bone2);
+    v.field("BoneNum", BoneNum);
+    v.field("FireNum1", FireNum1);
+    v.field("FireNum2", FireNum2);
+    v.field("Firealpha", Firealpha);
+    v.field("OBalpha", OBalpha);
+    v.field("Actalpha", Actalpha);
+    v.field("Heal1alpha", Heal1alpha);
+    v.field("Heal2alpha", Heal2alpha);
 }
 
 }  // namespace quorvane

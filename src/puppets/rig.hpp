@@ -11,6 +11,7 @@
 
 #include "core/enemy_base.hpp"
 #include "puppets/puppet.hpp"
+#include "runtime/asset_ids.hpp"
 
 namespace quorvane {
 
@@ -32,7 +33,7 @@ struct Corner {
 // One sprite placed at its origin, or (stretched) frame 0 mapped onto four corners given
 // top-left, top-right, bottom-right, bottom-left.
 struct PartDraw {
-    const char* sprite = nullptr;
+    qv::SpriteId sprite;
     int frame = 0;
     double x = 0, y = 0, rotation = 0, alpha = 1;
     bool stretched = false;
@@ -41,9 +42,9 @@ struct PartDraw {
 
 class Parts {
 public:
-    // A null sprite (an unlisted selector value) adds nothing.
-    void Part(const char* sprite, int frame, double x, double y, double rotation, double alpha);
-    void Legs(const char* sprite, Corner tl, Corner tr, Corner br, Corner bl, double alpha);
+    // No sprite (an unlisted selector value) adds nothing.
+    void Part(qv::SpriteId sprite, int frame, double x, double y, double rotation, double alpha);
+    void Legs(qv::SpriteId sprite, Corner tl, Corner tr, Corner br, Corner bl, double alpha);
     const std::vector<PartDraw>& list() const { return list_; }
     void clear() { list_.clear(); }
 
@@ -51,12 +52,12 @@ private:
     std::vector<PartDraw> list_;
 };
 
-// The sprite for a selector value 1..N, or null for 0 and anything unlisted.
-const char* Pick(int n, std::initializer_list<const char*> oneBased);
+// The sprite for a selector value 1..N, or none for 0 and anything unlisted.
+qv::SpriteId Pick(int n, std::initializer_list<qv::SpriteId> oneBased);
 
 // A part that a selector picks together with its own offset from the anchor.
 struct Placed {
-    const char* sprite;
+    qv::SpriteId sprite;
     double dx, dy;
 };
 // The entry for selector value 1..N, or null for 0 and anything unlisted.
@@ -80,7 +81,7 @@ public:
 
     void onStep() override;
     void onDraw() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 protected:
     // Called by each object's constructor, once per record, in drawing order.

@@ -51,7 +51,7 @@ public:
     }
 
     void onDraw() override {
-        const qv::Font* font = FontByName("Font_UI");
+        const qv::Font* font = FontById(Font_UI);
         PuppetEnemy* e = game().find<PuppetEnemy>(enemy_);
         if (!font || !e) return;
         qv::Renderer& r = game().renderer();
@@ -69,6 +69,12 @@ public:
         r.drawText(*font, 8, 22, info, 0x40A0FF, 1);
         r.drawText(*font, 8, 440, "<> object  ^v member  Z/X head  A/S body  W/E hands  C mode", 0x9E8A8A, 1);
         r.drawText(*font, 8, 456, "L legs  I tablet  B bone  F fire  P props  G show/hide", 0x9E8A8A, 1);
+    }
+
+    void visitFields(qv::FieldVisitor& v) const override {
+        v.field("object_", object_);
+        v.field("member_", member_);
+        v.field("enemy_", enemy_);
     }
 
 private:

@@ -2,10 +2,12 @@
 // The baked art, fonts and sounds, as the asset builder leaves them in the build tree.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "asset_ids.hpp"
 #include "image.hpp"
 
 namespace qv {
@@ -33,7 +35,7 @@ struct Glyph {
 
 struct Font {
     std::string name;
-    int number = -1;     // the game's font number, -1 when it has none
+    int number = -1;     // its id: the game's font number where it has one
     int lineHeight = 0;  // height of one text line in pixels
     std::unordered_map<char32_t, Glyph> glyphs;
     const Glyph* glyph(char32_t c) const {
@@ -50,30 +52,39 @@ struct SoundData {
     double seconds() const { return double(frameCount()) / sampleRate; }
 };
 
+// The names a build was compiled against (the generated id headers), by id; null where no asset has
+// that id.
+struct AssetNames {
+    std::span<const char*const> sprites, sounds, fonts;
+};
+
 class AssetStore {
 public:
     // Loads everything under dir. On failure returns false and names the file in error.
     bool load(const std::string& dir, std::string& error);
+    // Empty when the store holds exactly the expected assets under their ids; else one line naming
+    // the first difference ("sprites.idx lacks Spr_Logo (sprite 17)").
+    std::string mismatch(const AssetNames& expected) const;
 
+    const Sprite* sprite(int index) const;  // also by SpriteId
+    const SoundData* sound(SoundId id) const;
+    const Font* font(FontId id) const;
+    // By name, for names from outside the code (tests, tools); nullptr or none when unknown.
     const Sprite* sprite(const std::string& name) const;
-    const Sprite* sprite(int index) const;
-    int spriteIndex(const std::string& name) const;  // -1 when unknown
     const Font* font(const std::string& name) const;
-    const Font* fontByNumber(int number) const;
     const SoundData* sound(const std::string& name) const;
-    int soundIndex(const std::string& name) const;  // -1 when unknown
-    const SoundData* sound(int index) const;
+    SoundId soundId(const std::string& name) const;
 
-    // For tests and generated content: add assets made in memory.
-    int addSprite(Sprite s);
-    void addFont(Font f);
-    int addSound(SoundData s);
+    // For tests and generated content: add assets made in memory, after the loaded ones. Adding
+    // under a name already present replaces that asset and keeps its id.
+    SpriteId addSprite(Sprite s);
+    SoundId addSound(SoundData s);
 
 private:
     std::vector<Sprite> sprites_;
     std::unordered_map<std::string, int> spriteByName_;
-    std::vector<Font> fonts_;
-    std::vector<SoundData> sounds_;
+    std::vector<Font> fonts_;        // by number; a gap has no name
+    std::vector<SoundData> sounds_;  // by number; a gap has no name
     std::unordered_map<std::string, int> soundByName_;
 };
 

@@ -1,8 +1,9 @@
 #include "collision.hpp"
 
+#include "angles.hpp"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace qv {
 
@@ -37,7 +38,7 @@ Shape shapeAt(const Instance& in, double x, double y) {
     double b = (spr->bbox.bottom + 1 - spr->originY) * in.yscale;
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);
-    double a = in.rotation * std::numbers::pi / 180.0;
+    double a = in.rotation * kDegToRad;
     double c = std::cos(a), sn = std::sin(a);
     // Counter-clockwise on a screen whose y grows downward.
     auto place = [&](double px, double py) {

@@ -1,19 +1,15 @@
 #include "game.hpp"
 
+#include "angles.hpp"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 
 namespace qv {
 
 namespace {
 Game* g_current = nullptr;
-
-double wrapDegrees(double d) {
-    d = std::fmod(d, 360.0);
-    return d < 0 ? d + 360.0 : d;
-}
 }  // namespace
 
 Game::Game(const AssetStore& assets, Platform& platform, uint64_t seed)
@@ -130,13 +126,17 @@ void Game::runUserEvent(int id, int n) {
     if (Instance* in = find(id)) in->onUser(n);
 }
 
+bool Game::stepsNow(const Instance& in) const {
+    return in.alive() && in.createdFrame_ != frame_;
+}
+
 template <class Fn>
 void Game::runEvent(Fn fn) {
     ++iterating_;
-    // By index: instances created during the pass are appended and visited in it.
+    // By index: an instance created during the pass is appended and left for the next frame.
     for (size_t i = 0; i < instances_.size(); ++i) {
         Instance* in = instances_[i].get();
-        if (in->alive()) fn(*in);
+        if (stepsNow(*in)) fn(*in);
     }
     --iterating_;
     compact();
@@ -160,9 +160,8 @@ void Game::compact() {
 }
 
 void Game::applyMotion() {
-    constexpr double kDegToRad = std::numbers::pi / 180.0;
     runEvent([](Instance& in) {
-        in.direction = wrapDegrees(in.direction);
+        in.direction = Wrap360(in.direction);
         if (in.speed == 0) return;
         in.x += in.speed * std::cos(in.direction * kDegToRad);
         in.y -= in.speed * std::sin(in.direction * kDegToRad);

@@ -7,9 +7,17 @@
 //   2. begin step, 3. step, 4. automatic motion (x += speed along direction), 5. end step,
 //   6. frame animation (frame += frameSpeed), 7. draw, then draw-end, 8. present,
 //   9. a requested room change or restart takes effect.
-// - Each event runs over the instances in creation order. An instance created during an event
-//   runs its create event at once, inside create(), and is appended: it takes part in the rest of
-//   the pass of that event (and in every later event of the frame).
+// - The step events (2 to 6) of a frame run over the instances that existed when it began. An
+//   instance created during the frame, in any event, runs its create event at once, inside
+//   create(), and takes its first begin step, step, motion, end step and animation advance in the
+//   next frame, as an instance built with a room does. So a thing made on frame F has taken k
+//   steps on frame F + k: a counter that fires when it reaches N fires on F + N, and a piece
+//   moving v a frame has moved k * v on F + k.
+// - It is drawn from the frame it was made in, as its create event and its creator left it, so a
+//   new sheet or text box shows at once, with image 0 of its sprite; one made during the draw
+//   shows from the next frame. What a kind assembles in its own step (a bone's caps) is hidden
+//   until that step has run.
+// - Each event runs over those instances in creation order.
 // - A destroyed instance finishes the event that destroyed it and takes part in no later event
 //   (nor in the rest of the current pass); its memory lives until the pass is over, so a pointer
 //   held during an event stays valid. Between events use handles (ids), never raw pointers.
@@ -191,6 +199,8 @@ private:
     bool belongs(const Instance& in, int kind) const;
 
     void adopt(std::unique_ptr<Instance> in, int kind);
+    // Alive and already there when the current frame began.
+    bool stepsNow(const Instance& in) const;
     template <class Fn>
     void runEvent(Fn fn);
     void compact();

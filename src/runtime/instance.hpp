@@ -3,8 +3,7 @@
 // (through Object<T>, which gives it its name) and overriding the events it needs.
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "fields.hpp"
 #include "image.hpp"
 
 namespace qv {
@@ -31,8 +30,10 @@ public:
     // After every draw: a last pass over the finished frame (screen-wide effects).
     virtual void onDrawEnd() {}
     virtual void onUser(int /*n*/) {}
-    // The object's own fields for the state dump.
-    virtual void dumpFields(nlohmann::json& /*out*/) const {}
+    // The object's own fields (see fields.hpp); the standard properties are listed by the run time.
+    virtual void visitFields(FieldVisitor& /*v*/) const {}
+    // The standard properties, then the object's own fields: what the dump and the checksum read.
+    void visitAll(FieldVisitor& v) const;
 
     // Standard properties.
     double x = 0, y = 0;

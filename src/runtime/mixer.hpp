@@ -9,6 +9,11 @@
 // position and a stalled game pulls its music back in step.
 // When the voices run out, a new sound takes the place of the lowest priority; among equals, of the
 // voice closest to its end (a loop never ends), so a long track is not cut for a short blip.
+// A one-shot started again within kRestartWindow of its voice's start (a sound shorter than two
+// windows: within its first half) goes on as that voice instead of stacking a copy: a beam hurts
+// every frame or two, while a typed blip a few frames after the last is still heard. The log
+// still lists every start.
+// The output passes a limiter, so however many voices sum, the mix stays below full scale.
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -40,12 +45,15 @@ public:
     static constexpr int kMaxVoices = 32;
     static constexpr int kSamplesPerFrame = kSampleRate / 60;
     static constexpr int kDriftLimit = kSampleRate / 10;
+    static constexpr int kRestartWindow = kSampleRate / 20;
+    static constexpr float kCeiling = 0.89f;  // -1 dBFS: where the limiter holds the mix
 
     explicit Mixer(const AssetStore& assets);
 
     // Starts a sound; returns its handle (> 0), or -4 when the sound is unknown or was dropped
-    // for lower priority than every playing voice.
-    int play(int soundIndex, double priority, bool loop, double gain = 1);
+    // for lower priority than every playing voice. A restart inside kRestartWindow returns the
+    // handle of the voice it joined.
+    int play(SoundId sound, double priority, bool loop, double gain = 1);
     int play(const std::string& name, double priority, bool loop, double gain = 1);
     void setGain(int handle, double gain, double milliseconds);
     double gain(int handle) const;
@@ -67,12 +75,15 @@ public:
     void setFrameClock(bool on);
     std::vector<SoundLogEntry> log() const;
     std::vector<VoiceInfo> voices() const;
+    // How often a device-played voice had drifted past kDriftLimit and was put back: a gap the
+    // player hears. Stays 0 while the game keeps time with the device.
+    long resyncs() const;
 
 private:
     // A fixed table, so the audio callback never allocates; a free slot has handle 0.
     struct Voice {
         int handle = 0;
-        int sound = -1;
+        SoundId sound;
         int64_t cursor = 0;  // next sample to play
         int64_t clock = 0;   // where the frames say the voice is: its reported position
         double priority = 0;
@@ -87,12 +98,16 @@ private:
     Voice* find(int handle);
     const Voice* find(int handle) const;
     Voice* freeSlot(double priority);
+    Voice* recentStart(SoundId sound, bool loop);
     int64_t samplesLeft(const Voice& v) const;
     // Device mode: moves the frame positions and pulls sounds that drifted back to them.
     void followFrames(int64_t samples);
     // Plays every voice for frames samples, adding into out (stereo) unless out is null.
     void render(float* out, int frames);
     static void step(Voice& v, const SoundData& s, float* out, int frames);
+    // Turns the whole mix down at once where it would pass kCeiling, and back up over about a
+    // tenth of a second: no clipped wave, so no crackle.
+    void limit(float* out, int frames);
 
     const AssetStore& assets_;
     mutable std::mutex lock_;
@@ -102,6 +117,8 @@ private:
     long frame_ = 0;
     bool frameClock_ = true;
     bool muted_ = false;
+    float limitGain_ = 1;
+    long resyncs_ = 0;
 };
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #pragma once
 // Software renderer: everything the game draws lands in a 640 x 480 RGBA canvas.
 // Drawing happens in room coordinates and passes through the view (camera) transform.
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -98,5 +99,10 @@ private:
     std::unique_ptr<Impl> impl_;
     const AssetStore& assets_;
 };
+
+// The arena mask: what was drawn into `surface` replaces the frame only where drawWindow opens the
+// frame's alpha (it draws with alpha-only writes and no blending); afterwards the frame is opaque
+// again, drawing is back to normal and the surface is clear for the next frame.
+void compositeMask(Renderer& r, int surface, const std::function<void(Renderer&)>& drawWindow);
 
 }  // namespace qv

@@ -3,8 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "assets/sprite_ids.hpp"
 #include "core/angles.hpp"
 #include "core/helpers.hpp"
 #include "core/sprite.hpp"
@@ -16,10 +15,6 @@
 namespace quorvane {
 
 namespace {
-int PixelSprite() {
-    return qv::game().assets().spriteIndex("Spr_Pixel");
-}
-
 // Does the soul's own shape meet any interior piece?
 bool TouchesAnyInterior(const qv::Instance& soul) {
     return qv::placeMeeting<Obj_Arena_MainCollision>(qv::game(), soul, soul.x, soul.y) != nullptr;
@@ -33,13 +28,13 @@ bool WallsFeel(const qv::Instance& interior, const qv::Instance* soul) {
 }  // namespace
 
 void Obj_Arena_MainCollision::onCreate() {
-    sprite = PixelSprite();
+    sprite = Spr_Pixel;
     frameSpeed = 0;
     visible = false;
 }
 
 void Obj_Arena_Collision::onCreate() {
-    sprite = PixelSprite();
+    sprite = Spr_Pixel;
     frameSpeed = 0;
     visible = false;
 }
@@ -66,8 +61,9 @@ void Contain(const Obj_Arena_Collision& wall, qv::Instance& soul) {
     double a = (wall.rotation + 180) * kDegToRad;
     double dx = 0.1 * std::cos(a), dy = -0.1 * std::sin(a);
     // The slab is 320 thick, so a soul it overlaps is at most 3200 steps from its inner face.
-    for (int i = 0; i < 4000 && qv::placeMeeting(wall, wall.x, wall.y, soul) && SoulIsOut(soul.x, soul.y);
-         ++i) {
+    constexpr int kContainCap = 4000;
+    for (int i = 0;
+         i < kContainCap && qv::placeMeeting(wall, wall.x, wall.y, soul) && SoulIsOut(soul.x, soul.y); ++i) {
         soul.x += dx;
         soul.y += dy;
     }
@@ -80,13 +76,13 @@ void Obj_Arena_Collision::onEndStep() {
         if (Obj_Player_ExtraSoul* extra = CurrentExtraSoul()) Contain(*this, *extra);
 }
 
-void Obj_Arena_Collision::dumpFields(nlohmann::json& out) const {
-    out["use"] = use;
-    out["euse"] = euse;
+void Obj_Arena_Collision::visitFields(qv::FieldVisitor& v) const {
+    v.field("use", use);
+    v.field("euse", euse);
 }
 
 void ArenaBox::CreatePieces(double pieceDepth) {
-    BackGround = CreateSprite(PixelSprite(), x, y, depth + 1);
+    BackGround = CreateSprite(Spr_Pixel, x, y, depth + 1);
     Collision = game().create<Obj_Arena_MainCollision>(x, y, pieceDepth)->id();
     for (int* wall : {&Collision1, &Collision2, &Collision3, &Collision4})
         *wall = game().create<Obj_Arena_Collision>(x, y, Layer.Arena)->id();
@@ -150,24 +146,23 @@ void ArenaBox::onEndStep() {
 
 void ArenaBox::onDraw() {
     if (Draw_BackGround)
-        game().renderer().drawSprite(PixelSprite(), 0, x, y, xscale / 2, yscale / 2, rotation, Colors::Black,
-                                     1);
+        game().renderer().drawSprite(Spr_Pixel, 0, x, y, xscale / 2, yscale / 2, rotation, Colors::Black, 1);
 }
 
 void ArenaBox::DrawWindow(qv::Renderer& r) const {
-    r.drawSprite(PixelSprite(), 0, x, y, xscale / 2, yscale / 2, rotation, Colors::White, 1);
+    r.drawSprite(Spr_Pixel, 0, x, y, xscale / 2, yscale / 2, rotation, Colors::White, 1);
 }
 
-void ArenaBox::dumpFields(nlohmann::json& out) const {
-    out["toxscale"] = toxscale;
-    out["toyscale"] = toyscale;
-    out["BackGround"] = BackGround;
-    out["Draw_BackGround"] = Draw_BackGround;
-    out["Collision"] = Collision;
-    out["Collision1"] = Collision1;
-    out["Collision2"] = Collision2;
-    out["Collision3"] = Collision3;
-    out["Collision4"] = Collision4;
+void ArenaBox::visitFields(qv::FieldVisitor& v) const {
+    v.field("toxscale", toxscale);
+    v.field("toyscale", toyscale);
+    v.field("BackGround", BackGround);
+    v.field("Draw_BackGround", Draw_BackGround);
+    v.field("Collision", Collision);
+    v.field("Collision1", Collision1);
+    v.field("Collision2", Collision2);
+    v.field("Collision3", Collision3);
+    v.field("Collision4", Collision4);
 }
 
 void Obj_Arena_Arena::onCreate() {

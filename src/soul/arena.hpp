@@ -4,8 +4,6 @@
 // only inside the box.
 #include <functional>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "core/globals.hpp"
 #include "runtime/renderer.hpp"
 
@@ -28,7 +26,7 @@ public:
     bool euse = true;
     void onCreate() override;
     void onEndStep() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 };
 
 // Pushes `soul` 0.1 pixels at a time along the wall's inward normal while the wall overlaps the
@@ -58,7 +56,7 @@ public:
     void onEndStep() override;  // interior piece and border follow the box
     // The interior, drawn with alpha 1 onto the frame's alpha channel (the compositor's window).
     void DrawWindow(qv::Renderer& r) const;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 protected:
     // Border sprite, interior piece and walls; at `pieceDepth`.

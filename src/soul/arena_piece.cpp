@@ -1,7 +1,5 @@
 #include "arena_piece.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include "arena.hpp"
 
 namespace quorvane {
@@ -19,13 +17,13 @@ void ArenaPiece::maskDraw() {
     visible = !(UseMask && DrawSelfIntoMask(*this));
 }
 
-void ArenaPiece::dumpFields(nlohmann::json& out) const {
-    out["color"] = color;
-    out["MenuRemove"] = MenuRemove;
-    out["use_system_destroy"] = use_system_destroy;
-    out["RemoveTime"] = RemoveTime;
-    out["spawntimer"] = spawntimer;
-    out["UseMask"] = UseMask;
+void ArenaPiece::visitFields(qv::FieldVisitor& v) const {
+    v.field("color", color);
+    v.field("MenuRemove", MenuRemove);
+    v.field("use_system_destroy", use_system_destroy);
+    v.field("RemoveTime", RemoveTime);
+    v.field("spawntimer", spawntimer);
+    v.field("UseMask", UseMask);
 }
 
 }  // namespace quorvane

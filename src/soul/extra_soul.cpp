@@ -1,18 +1,12 @@
 #include "extra_soul.hpp"
 
-#include <nlohmann/json.hpp>
-
+#include "assets/sound_ids.hpp"
 #include "core/camera.hpp"
 #include "core/helpers.hpp"
 #include "runtime/game.hpp"
 #include "soul.hpp"
 
 namespace quorvane {
-
-namespace {
-constexpr int kSoundTurn = 6;     // Snd_SoulTurn
-constexpr int kSoundImpact = 14;  // Snd_Impact
-}  // namespace
 
 Obj_Player_ExtraSoul* CurrentExtraSoul() {
     if (!qv::Game::hasCurrent()) return nullptr;
@@ -28,11 +22,11 @@ void Obj_Player_ExtraSoul::SetState(Color mode, bool withSound) {
     speed = 0;
     direction = 270;
     State = mode;
-    if (withSound) LoadMusic(kSoundTurn, 0.6, false);
+    if (withSound) LoadMusic(Snd_SoulTurn, 0.6, false);
 }
 
 void Obj_Player_ExtraSoul::Dir(double angle, bool withSound) {
-    if (withSound) LoadMusic(kSoundTurn, 0.6, false);
+    if (withSound) LoadMusic(Snd_SoulTurn, 0.6, false);
     direction = angle - 90;
 }
 
@@ -64,12 +58,8 @@ void Obj_Player_ExtraSoul::onEndStep() {
     if (State == SoulMode::Blue && GroundTest() && slam) {
         Camera_Shake(1, -1);
         slam = false;
-        LoadMusic(kSoundImpact, 0.6, false);
+        LoadMusic(Snd_Impact, 0.6, false);
     }
-}
-
-void Obj_Player_ExtraSoul::dumpFields(nlohmann::json& out) const {
-    dumpBody(out);
 }
 
 }  // namespace quorvane

@@ -3,8 +3,6 @@
 // shares the player's HP and the main soul's mode rules, but none of its battle duties (menu
 // placement, blink, KR drain, flight). One at a time: the player record's MakeExtraSoul removes
 // the previous one before it makes a new one.
-#include <nlohmann/json_fwd.hpp>
-
 #include "soul_body.hpp"
 
 namespace quorvane {
@@ -23,7 +21,6 @@ public:
     void Flash(double angle) override;
     void onStep() override;
     void onEndStep() override;
-    void dumpFields(nlohmann::json& out) const override;
 };
 
 // The one additional soul, or nullptr.

@@ -5,15 +5,6 @@
 
 namespace quorvane {
 
-namespace {
-// Comfortably larger than the room, so the whole frame is covered under any camera.
-void FillFrameAlpha(qv::Renderer& r, double alpha) {
-    r.setBlend(qv::BlendMode::Off);
-    r.setColorWrite(false, true);
-    r.drawRect(-2000, -2000, 2640, 2480, Colors::Black, alpha);
-}
-}  // namespace
-
 bool MaskExists() {
     GameRecords& rec = CurrentRecords();
     return rec.Mask != kNone && qv::game().renderer().surfaceExists(rec.Mask);
@@ -51,24 +42,10 @@ bool DrawSelfIntoMask(const qv::Instance& in) {
 }
 
 void Obj_Arena_Mask::onDraw() {
-    qv::Renderer& r = game().renderer();
-    int surface = MaskSurface();
-    // The window: alpha 1 inside every box the soul may be in, 0 elsewhere; colours untouched.
-    FillFrameAlpha(r, 0);
-    game().each<ArenaBox>([&](ArenaBox& box) { box.DrawWindow(r); });
-    // The surface replaces the frame where the window is open and the surface is not empty.
-    r.setColorWrite(true, true);
-    r.setBlend(qv::BlendMode::DestAlpha);
-    r.setAlphaTest(true, 0);
-    r.drawSurface(surface, 0, 0);
-    r.setAlphaTest(false);
-    // The frame is opaque again for everything drawn later and for the picture itself.
-    FillFrameAlpha(r, 1);
-    r.setColorWrite(true, true);
-    r.setBlend(qv::BlendMode::Normal);
-    r.setTarget(surface);
-    r.clear(Colors::Black, 0);
-    r.resetTarget();
+    // The window is open inside every box the soul may be in.
+    qv::compositeMask(game().renderer(), MaskSurface(), [&](qv::Renderer& r) {
+        game().each<ArenaBox>([&](ArenaBox& box) { box.DrawWindow(r); });
+    });
 }
 
 }  // namespace quorvane

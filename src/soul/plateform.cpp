@@ -1,13 +1,12 @@
 #include "plateform.hpp"
 
-#include <nlohmann/json.hpp>
-
+#include "assets/sprite_ids.hpp"
 #include "runtime/game.hpp"
 
 namespace quorvane {
 
 void Obj_Plateform::onCreate() {
-    sprite = game().assets().spriteIndex("Spr_Plateform");
+    sprite = Spr_Plateform;
     visible = false;  // drawn through the mask
     temp1 = _x = x;
     temp2 = _y = y;
@@ -26,12 +25,12 @@ void Obj_Plateform::onStep() {
     maskDraw();
 }
 
-void Obj_Plateform::dumpFields(nlohmann::json& out) const {
-    ArenaPiece::dumpFields(out);
-    dumpDrift(out);
-    out["temp1"] = temp1;
-    out["temp2"] = temp2;
-    out["tag"] = tag;
+void Obj_Plateform::visitFields(qv::FieldVisitor& v) const {
+    ArenaPiece::visitFields(v);
+    visitDrift(v);
+    v.field("temp1", temp1);
+    v.field("temp2", temp2);
+    v.field("tag", tag);
 }
 
 }  // namespace quorvane

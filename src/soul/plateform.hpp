@@ -4,8 +4,6 @@
 // is a 40 x 6 bar, standing surface on top at rotation 0; the whole bar is its shape.
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "arena_piece.hpp"
 #include "core/drift.hpp"
 
@@ -25,7 +23,7 @@ public:
     }
     void onCreate() override;
     void onStep() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 };
 
 }  // namespace quorvane

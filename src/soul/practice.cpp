@@ -63,10 +63,15 @@ public:
     }
 
     void onDraw() override {
-        const qv::Font* f = FontByName("Font_Plain");
+        const qv::Font* f = FontById(Font_Plain);
         if (!f) return;
         game().renderer().drawText(*f, 20, 20, "R I Y U O B G: modes   J: turn gravity   K: slam");
         game().renderer().drawText(*f, 20, 44, "T: turn the box   M: resize it   P / L: platforms");
+    }
+
+    void visitFields(qv::FieldVisitor& v) const override {
+        v.field("gravity", gravity);
+        v.field("wide", wide);
     }
 };
 

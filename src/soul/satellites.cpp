@@ -1,31 +1,25 @@
 // The soul's small companions: collision boxes, shield, shots and shadows.
-#include <nlohmann/json.hpp>
 
+#include "assets/sprite_ids.hpp"
 #include "runtime/game.hpp"
 #include "soul.hpp"
 
 namespace quorvane {
 
-namespace {
-int SpriteIndex(const char* name) {
-    return qv::game().assets().spriteIndex(name);
-}
-}  // namespace
-
 void Obj_Player_Collision::onCreate() {
-    sprite = SpriteIndex("Spr_SoulCollision");
+    sprite = Spr_SoulCollision;
     frameSpeed = 0;
     alpha = 0;
 }
 
 void Obj_Player_Shield::onCreate() {
-    sprite = SpriteIndex("Spr_Shield");
+    sprite = Spr_Shield;
     frameSpeed = 0;
     alpha = 0;
 }
 
 void Obj_PBullet::onCreate() {
-    sprite = SpriteIndex("Spr_PBullet");
+    sprite = Spr_PBullet;
     frameSpeed = 0;
 }
 
@@ -35,7 +29,7 @@ void Obj_PBullet::onStep() {
 }
 
 void Obj_Player_Soul_Shadow::onCreate() {
-    sprite = SpriteIndex("Spr_Soul");
+    sprite = Spr_Soul;
     frameSpeed = 0;
     if (Obj_Player_Soul* soul = MainSoul()) {
         x = soul->x;
@@ -54,8 +48,8 @@ void Obj_Player_Soul_Shadow::onStep() {
     if (alpha < 1e-9) destroy();
 }
 
-void Obj_Player_Soul_Shadow::dumpFields(nlohmann::json& out) const {
-    out["tag"] = tag;
+void Obj_Player_Soul_Shadow::visitFields(qv::FieldVisitor& v) const {
+    v.field("tag", tag);
 }
 
 }  // namespace quorvane

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
+#include "assets/sprite_ids.hpp"
 #include "core/angles.hpp"
 #include "core/camera.hpp"
 #include "core/catalogue.hpp"
@@ -14,7 +13,6 @@
 namespace quorvane {
 
 namespace {
-constexpr int kSoundImpact = 14;  // Snd_Impact
 
 bool InState(PlayState name) {
     return CurrentRecords().State == name;
@@ -34,8 +32,8 @@ int CreateSoul() {
 
 void Obj_Player_Soul::Run() {
     State = SoulMode::Run;
-    PlaySound("Snd_Run", 0.6);
-    sprite = game().assets().spriteIndex("Spr_Soul_Run");
+    PlaySound(Snd_Run, 0.6);
+    sprite = Spr_Soul_Run;
     frame = 0;
     frameSpeed = 0.2;
 }
@@ -140,15 +138,14 @@ void Obj_Player_Soul::onEndStep() {
 void Obj_Player_Soul::LandSlam() {
     Camera_Shake(5, 5, 5);
     slam = false;
-    LoadMusic(kSoundImpact, 0.6, false);
+    LoadMusic(Snd_Impact, 0.6, false);
 }
 
-void Obj_Player_Soul::dumpFields(nlohmann::json& out) const {
-    out["hurtt"] = hurtt;
-    out["krt"] = krt;
-    out["choosen"] = choosen;
-    out["temp0"] = temp0;
-    dumpBody(out);
+void Obj_Player_Soul::visitFields(qv::FieldVisitor& v) const {
+    SoulBody::visitFields(v);
+    v.field("hurtt", hurtt);
+    v.field("krt", krt);
+    v.field("choosen", choosen);
 }
 
 }  // namespace quorvane

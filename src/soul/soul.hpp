@@ -3,8 +3,6 @@
 // (hit box and ground sensor, green-mode cover and shield, shots, fading shadows).
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "soul_body.hpp"
 
 namespace quorvane {
@@ -46,7 +44,7 @@ public:
     std::string tag = "Normal";
     void onCreate() override;
     void onStep() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 };
 
 // SoulBase is an Instance already, so the soul names itself instead of deriving from Object<T>.
@@ -66,7 +64,7 @@ public:
     void onBeginStep() override;
     void onStep() override;
     void onEndStep() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 private:
     void Blink();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "arena.hpp"
+#include "assets/sound_ids.hpp"
+#include "assets/sprite_ids.hpp"
 #include "core/angles.hpp"
 #include "core/helpers.hpp"
 #include "core/sprite.hpp"
@@ -17,7 +17,6 @@
 namespace quorvane {
 
 namespace {
-constexpr int kSoundShot = 4;  // Snd_SoulShot
 
 bool Near(double a, double b) {
     return std::abs(a - b) < 1e-6;
@@ -35,7 +34,7 @@ int SoulBody::MakeShadow(const char* tag, Color colour, double angle) const {
 }
 
 void SoulBody::onCreate() {
-    sprite = game().assets().spriteIndex("Spr_Soul");
+    sprite = Spr_Soul;
     mask = sprite;  // the containment's shape stays the heart's square whatever heart is shown
     frameSpeed = 0;
     blend = Colors::Red;
@@ -49,7 +48,7 @@ void SoulBody::CreateBoxes() {
 }
 
 void SoulBody::CreateCoverShield() {
-    cover = CreateSprite("Spr_SoulCover", x, y, depth + 1);
+    cover = CreateSprite(Spr_SoulCover, x, y, depth + 1);
     if (qv::Instance* c = game().find(cover)) c->alpha = 0;
     auto* s = game().create<Obj_Player_Shield>(x, y, Layer.Bullet - 1);
     s->alpha = 0;
@@ -124,7 +123,7 @@ void SoulBody::MoveByKeys(const SoulKeys& keys, double step, double sign) {
 }
 
 void SoulBody::Shoot() {
-    LoadMusic(kSoundShot, 0.6, false);
+    LoadMusic(Snd_SoulShot, 0.6, false);
     st = 0;
     auto* shot = game().create<Obj_PBullet>(x, y, Layer.Player);
     shot->rotation = rotation - 180;
@@ -168,9 +167,11 @@ void SoulBody::GravityStep(const SoulKeys& keys) {
 
     // Feet inside a platform: back out against gravity. A platform is a finite bar, so the walk out
     // is short; the cap only guards against a broken shape.
+    constexpr int kBackOutCap = 100000;
     double gx = std::cos(direction * kDegToRad), gy = -std::sin(direction * kDegToRad);
     for (int i = 0;
-         i < 100000 && speed == 0 && qv::collisionPoint<Obj_Plateform>(game(), x + 8 * gx, y + 8 * gy); ++i) {
+         i < kBackOutCap && speed == 0 && qv::collisionPoint<Obj_Plateform>(game(), x + 8 * gx, y + 8 * gy);
+         ++i) {
         x -= 0.1 * gx;
         y -= 0.1 * gy;
     }
@@ -234,19 +235,18 @@ bool SoulBody::GroundTest() {
     return grounded;
 }
 
-void SoulBody::dumpBody(nlohmann::json& out) const {
-    out["State"] = State;
-    out["Collision"] = Collision;
-    out["JumpCollision"] = JumpCollision;
-    out["st"] = st;
-    out["minst"] = minst;
-    out["use_re_force"] = use_re_force;
-    out["fire_re_force"] = fire_re_force;
-    out["fire_delter"] = fire_delter;
-    out["isjumping"] = isjumping;
-    out["slam"] = slam;
-    out["cover"] = cover;
-    out["shield"] = shield;
+void SoulBody::visitFields(qv::FieldVisitor& v) const {
+    SoulBase::visitFields(v);
+    v.field("Collision", Collision);
+    v.field("JumpCollision", JumpCollision);
+    v.field("st", st);
+    v.field("minst", minst);
+    v.field("use_re_force", use_re_force);
+    v.field("fire_re_force", fire_re_force);
+    v.field("fire_delter", fire_delter);
+    v.field("isjumping", isjumping);
+    v.field("cover", cover);
+    v.field("shield", shield);
 }
 
 }  // namespace quorvane

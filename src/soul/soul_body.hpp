@@ -2,8 +2,6 @@
 // What the main soul and the additional soul share: the mode rules that the keys drive, the two
 // collision boxes, the green mode's cover and shield, shots and trails, and the gravity mode's
 // ground test. Each soul runs these pieces from its own events, with its own keys.
-#include <nlohmann/json_fwd.hpp>
-
 #include "core/globals.hpp"
 #include "core/soul_base.hpp"
 #include "runtime/input.hpp"
@@ -47,6 +45,7 @@ public:
 
     // A red heart with its boxes, cover and shield.
     void onCreate() override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 protected:
     void CreateBoxes();  // Collision and JumpCollision
@@ -62,8 +61,6 @@ protected:
     // The gravity mode's ground test: sets isjumping, lets a green platform carry the soul.
     // Returns whether the soul is grounded.
     bool GroundTest();
-
-    void dumpBody(nlohmann::json& out) const;
 
 private:
     void MoveByKeys(const SoulKeys& keys, double step, double sign);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "assets/font_ids.hpp"
 #include "core/globals.hpp"
 #include "runtime/format.hpp"
 
@@ -39,13 +40,16 @@ constexpr NamedColor kColors[] = {
     {"color:orange", Colors::Orange}, {"color:purple", Colors::Purple}, {"color:yellow", Colors::Yellow},
 };
 
+// The fonts a page may name (the tag's text is the font's name); a font's number is its id.
 struct NamedFont {
     const char* name;
-    int number;
+    qv::FontId font;
 };
 constexpr NamedFont kFonts[] = {
-    {"Font_Dialogue", 8}, {"Font_Miss", 4}, {"Font_Text", 3},  {"Font_OWMenu2", 2},
-    {"Font_Drune", 7},    {"Font_UI", 10},  {"Font_Enemy", 6}, {"Font_EnemyDialogue", 9},
+    {"Font_Dialogue", Font_Dialogue}, {"Font_Miss", Font_Miss},
+    {"Font_Text", Font_Text},         {"Font_OWMenu2", Font_OWMenu2},
+    {"Font_Drune", Font_Drune},       {"Font_UI", Font_UI},
+    {"Font_Enemy", Font_Enemy},       {"Font_EnemyDialogue", Font_EnemyDialogue},
 };
 
 struct FixedTag {
@@ -113,7 +117,7 @@ Markup ReadMarkup(const std::string& tag) {
         if (word == t.word) return Numbered(t.kind, param);
     if (word == "Font") {
         for (const NamedFont& f : kFonts)
-            if (param == f.name) return {Markup::Font, double(f.number)};
+            if (param == f.name) return {Markup::Font, double(f.font.index)};
         return {};
     }
     if (word == "Room") return {Markup::Room, 0, 0, param};

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "core/catalogue.hpp"
 #include "core/enemy_base.hpp"
 #include "core/helpers.hpp"
@@ -16,7 +14,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr int kStarFont = 3;  // Font_Text
 constexpr double kFadeStep = 0.15;
 constexpr double kBangSpace = 5;  // either side of "!"
 constexpr double kStarWidth = 22;
@@ -38,12 +35,12 @@ EnemyBase* CurrentEnemy() {
 
 }  // namespace
 
-TextCreater* CreateText(double x, double y, double depth, const Pages& pages, int font, int voice,
-                        double speed) {
+TextCreater* CreateText(double x, double y, double depth, const Pages& pages, qv::FontId font,
+                        qv::SoundId voice, double speed) {
     TextCreater* box = qv::game().create<TextCreater>(x, y, depth);
     // An empty list still gives one (empty) page, so the box ends at once instead of holding nothing.
     box->Text = pages.empty() ? Pages{""} : pages;
-    box->Font = font;
+    box->Font = font.index;
     box->Sound = voice;
     box->Speed = TypingSpeed(speed);
     box->ParsePage();
@@ -119,7 +116,7 @@ void TextCreater::onStep() {
 const qv::Font* TextCreater::CurrentFont() const {
     // A font missing from the assets falls back to the default one.
     const qv::Font* f = FontByNumber(Font);
-    return f ? f : FontByNumber(kStarFont);
+    return f ? f : FontById(Font_Text);
 }
 
 void TextCreater::ApplyTags(int i) {
@@ -129,7 +126,7 @@ void TextCreater::ApplyTags(int i) {
         const Markup& m = marks_[k];
         switch (m.kind) {
         case Markup::Star:
-            if (const qv::Font* f = FontByNumber(kStarFont))
+            if (const qv::Font* f = FontById(Font_Text))
                 game().renderer().drawText(*f, x + Xoffset, y + Yoffset, U"*", penColor_, penAlpha_);
             Xoffset += kStarWidth;
             break;
@@ -262,18 +259,36 @@ void TextCreater::onDraw() {
     Font = baseFont;
 }
 
-void TextCreater::dumpFields(nlohmann::json& out) const {
-    out["timer"] = timer;
-    out["Num1"] = Num1;
-    out["Num2"] = Num2;
-    out["Speed"] = Speed;
-    out["Wt"] = Wt;
-    out["End"] = End;
-    out["CanSkip"] = CanSkip;
-    out["CanMusic"] = CanMusic;
-    out["Skipped"] = Skipped;
-    out["Page"] = Text[size_t(Num1 - 1)];
-    out["Acts"] = Acts;
+void TextCreater::visitFields(qv::FieldVisitor& v) const {
+    v.field("timer", timer);
+    v.field("Text", Text);
+    v.field("TextAlpha", TextAlpha);
+    v.field("Num1", Num1);
+    v.field("Num2", Num2);
+    v.field("Speed", Speed);
+    v.field("Color", Color);
+    v.field("Font", Font);
+    v.field("Sound", Sound);
+    v.field("Alpha", Alpha);
+    v.field("Acts", Acts);
+    v.field("Actsxs", Actsxs);
+    v.field("Xoffset", Xoffset);
+    v.field("Yoffset", Yoffset);
+    v.field("CanSkip", CanSkip);
+    v.field("Skipped", Skipped);
+    v.field("CanMusic", CanMusic);
+    v.field("End", End);
+    v.field("Nexted", Nexted);
+    v.field("Wt", Wt);
+    v.field("WCheck", WCheck);
+    v.field("Shake", Shake);
+    v.field("Float", Float);
+    v.field("Range", Range);
+    // The current page as read from Text, and the pen of the drawing walk (reset every draw).
+    v.unlisted(page_);
+    v.unlisted(marks_);
+    v.unlisted(penColor_);
+    v.unlisted(penAlpha_);
 }
 
 }  // namespace quorvane

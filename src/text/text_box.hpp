@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/font_ids.hpp"
+#include "assets/sound_ids.hpp"
 #include "core/globals.hpp"
 #include "markup.hpp"
 #include "runtime/instance.hpp"
@@ -20,19 +22,19 @@ class TextCreater : public qv::Object<TextCreater> {
 public:
     static constexpr const char* kName = "TextCreater";
 
-    double timer = 0;                 // typing clock in frames; frozen while a wait runs
-    Pages Text{"Hello World"};        // the box's own copy; the current page has its tags cut out
-    std::vector<double> TextAlpha;    // opacity per character of the current page
-    int Num1 = 1;                     // current page, from 1
-    int Num2 = 1;                     // characters shown of the current page
-    double Speed = 5;                 // frames per character
-    qv::Color Color = Colors::White;  // base colour
-    int Font = 3;                     // base font number
-    int Sound = 27;                   // voice sound number
-    double Alpha = 1;                 // the opacity characters fade up to
-    std::vector<std::string> Acts;    // tags of the current page, in order
-    std::vector<int> Actsxs;          // their positions: the character that followed each
-    double Xoffset = 0, Yoffset = 0;  // pen, relative to (x, y), during the drawing walk
+    double timer = 0;                      // typing clock in frames; frozen while a wait runs
+    Pages Text{"Hello World"};             // the box's own copy; the current page has its tags cut out
+    std::vector<double> TextAlpha;         // opacity per character of the current page
+    int Num1 = 1;                          // current page, from 1
+    int Num2 = 1;                          // characters shown of the current page
+    double Speed = 5;                      // frames per character
+    qv::Color Color = Colors::White;       // base colour
+    int Font = Font_Text.index;            // base font number
+    qv::SoundId Sound = Snd_VoiceDefault;  // voice
+    double Alpha = 1;                      // the opacity characters fade up to
+    std::vector<std::string> Acts;         // tags of the current page, in order
+    std::vector<int> Actsxs;               // their positions: the character that followed each
+    double Xoffset = 0, Yoffset = 0;       // pen, relative to (x, y), during the drawing walk
     bool CanSkip = true;
     bool Skipped = false;
     bool CanMusic = true;
@@ -47,10 +49,10 @@ public:
 
     void onStep() override;
     void onDraw() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 private:
-    friend TextCreater* CreateText(double, double, double, const Pages&, int, int, double);
+    friend TextCreater* CreateText(double, double, double, const Pages&, qv::FontId, qv::SoundId, double);
 
     int Length() const { return int(page_.size()); }
     bool OnLastPage() const { return Num1 >= int(Text.size()); }
@@ -70,7 +72,7 @@ private:
 
 // A text box at (x, y) (top-left of its first line) typing a copy of pages; the caller's list is
 // never altered. The first character is visible at once.
-TextCreater* CreateText(double x, double y, double depth, const Pages& pages, int font, int voice,
-                        double speed);
+TextCreater* CreateText(double x, double y, double depth, const Pages& pages, qv::FontId font,
+                        qv::SoundId voice, double speed);
 
 }  // namespace quorvane

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
+#include "assets/sprite_ids.hpp"
 #include "backdrop_pieces.hpp"
 #include "projectiles/rain.hpp"
 #include "runtime/game.hpp"
@@ -17,10 +16,9 @@ bool Every(int timer, int k) {
     return timer % k == 0;
 }
 
-void Draw(const char* sprite, double x, double y, double xscale, double yscale, double angle, Color colour,
+void Draw(qv::SpriteId sprite, double x, double y, double xscale, double yscale, double angle, Color colour,
           double alpha) {
-    int index = qv::game().assets().spriteIndex(sprite);
-    if (index >= 0) qv::game().renderer().drawSprite(index, 0, x, y, xscale, yscale, angle, colour, alpha);
+    qv::game().renderer().drawSprite(sprite, 0, x, y, xscale, yscale, angle, colour, alpha);
 }
 
 }  // namespace
@@ -54,7 +52,7 @@ void Obj_BG::onStep() {
 
 void Obj_BG::onDraw() {
     if (P1) DrawPulsingFrames();
-    if (EncounterBG) Draw("Spr_Encounter", 320, 253, 1, 1, 0, Colors::White, 1);
+    if (EncounterBG) Draw(Spr_Encounter, 320, 253, 1, 1, 0, Colors::White, 1);
     DrawGradients();
     if (DrawDtm) DrawMachine();
 }
@@ -73,7 +71,7 @@ void Obj_BG::DrawPulsingFrames() {
         {145 + 60 * std::sin(s + 2), 110 + 60 * std::sin(s + 2), 140},
     };
     for (const Copy& c : copies)
-        Draw("Spr_P1", 320, 240, c.w / 640, c.h / 480, 0, qv::makeColor(c.grey, c.grey, c.grey), 1);
+        Draw(Spr_P1, 320, 240, c.w / 640, c.h / 480, 0, qv::makeColor(c.grey, c.grey, c.grey), 1);
 }
 
 void Obj_BG::DrawGradients() {
@@ -90,33 +88,53 @@ void Obj_BG::DrawGradients() {
         {Grad4, 640 + Grad4x, 240, 270, Grad4c, Grad4alpha},
     };
     for (const Edge& e : edges)
-        if (e.on) Draw("Spr_Grad", e.x, e.y, 2, 1, e.angle, e.colour, std::min(1.0, e.alpha));
+        if (e.on) Draw(Spr_Grad, e.x, e.y, 2, 1, e.angle, e.colour, std::min(1.0, e.alpha));
 }
 
 // The machine bobs on the global frame counter, not on the backdrop's own.
 void Obj_BG::DrawMachine() {
-    GameRecords& rec = Records(*this);
-    const char* const machines[2][4] = {{"Spr_DTM2", "Spr_DTM3", "Spr_DTM1", nullptr},
-                                        {"Spr_DTM9", "Spr_DTM10", "Spr_DTM8", "Spr_DTM7"}};
+    static constexpr qv::SpriteId machines[2][4] = {{Spr_DTM2, Spr_DTM3, Spr_DTM1, {}},
+                                                    {Spr_DTM9, Spr_DTM10, Spr_DTM8, Spr_DTM7}};
     if (DtmC != 1 && DtmC != 2) return;
-    const char* const* parts = machines[int(DtmC) - 1];
-    double bob = 10 * std::sin(0.025 * rec.Timer);
-    double lifted = std::sin(0.025 * rec.Timer + 1);
+    const qv::SpriteId* parts = machines[int(DtmC) - 1];
+    double timer = Records(*this).Timer;
+    double bob = 10 * std::sin(0.025 * timer);
+    double lifted = std::sin(0.025 * timer + 1);
     Draw(parts[0], 240, 130 + bob, 2, 2, 0, Colors::White, DtmAlpha);
     Draw(parts[1], 400, 130 + bob, 2, 2, 0, Colors::White, DtmAlpha);
     Draw(parts[2], 320, -100 + 10 * lifted, 2, 2, 0, Colors::White, DtmAlpha);
-    if (parts[3] && DtmEye) Draw(parts[3], 320, 80 + 5 * lifted, 2, 2, 0, Colors::White, DtmAlpha);
+    if (parts[3] >= 0 && DtmEye) Draw(parts[3], 320, 80 + 5 * lifted, 2, 2, 0, Colors::White, DtmAlpha);
 }
 
-void Obj_BG::dumpFields(nlohmann::json& out) const {
-    out["Timer"] = Timer;
-    out["DtmC"] = DtmC;
-    out["DtmAlpha"] = DtmAlpha;
-    out["DrawDtm"] = DrawDtm;
-    out["DtmEye"] = DtmEye;
-    out["P05"] = P05, out["P1"] = P1, out["P15"] = P15, out["P2"] = P2;
-    out["Grad1"] = Grad1, out["Grad1y"] = Grad1y, out["Grad1c"] = Grad1c, out["Grad1alpha"] = Grad1alpha;
-    out["Grad2"] = Grad2, out["Grad2y"] = Grad2y, out["Grad2c"] = Grad2c, out["Grad2alpha"] = Grad2alpha;
+void Obj_BG::visitFields(qv::FieldVisitor& v) const {
+    v.field("Timer", Timer);
+    v.field("EncounterBG", EncounterBG);
+    v.field("Rain", Rain);
+    v.field("Raincolor", Raincolor);
+    v.field("Grad1", Grad1);
+    v.field("Grad2", Grad2);
+    v.field("Grad3", Grad3);
+    v.field("Grad4", Grad4);
+    v.field("Grad1y", Grad1y);
+    v.field("Grad2y", Grad2y);
+    v.field("Grad3x", Grad3x);
+    v.field("Grad4x", Grad4x);
+    v.field("Grad1c", Grad1c);
+    v.field("Grad2c", Grad2c);
+    v.field("Grad3c", Grad3c);
+    v.field("Grad4c", Grad4c);
+    v.field("Grad1alpha", Grad1alpha);
+    v.field("Grad2alpha", Grad2alpha);
+    v.field("Grad3alpha", Grad3alpha);
+    v.field("Grad4alpha", Grad4alpha);
+    v.field("DrawDtm", DrawDtm);
+    v.field("DtmAlpha", DtmAlpha);
+    v.field("DtmC", DtmC);
+    v.field("DtmEye", DtmEye);
+    v.field("P05", P05);
+    v.field("P1", P1);
+    v.field("P15", P15);
+    v.field("P2", P2);
 }
 
 }  // namespace quorvane

@@ -2,8 +2,6 @@
 // The battle backdrop: the machine hovering over the top of the screen, the edge gradients, the
 // pulsing frames of phase 1, the encounter picture, and the streams of small pieces it spawns.
 // It has no logic of its own: the wave controllers switch and tune it through its fields.
-#include <nlohmann/json_fwd.hpp>
-
 #include "core/globals.hpp"
 #include "runtime/instance.hpp"
 
@@ -31,7 +29,7 @@ public:
 
     void onStep() override;
     void onDraw() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 private:
     void DrawPulsingFrames();

@@ -44,6 +44,7 @@ public:
     void onCreate() override;
     void onStep() override;
     void Remove() { destroy(); }
+    void visitFields(qv::FieldVisitor& v) const override;
 };
 
 }  // namespace quorvane

@@ -1,8 +1,6 @@
 #pragma once
 // Room_Practice: the arena, the soul and a looping volley of every kind of attack piece, for a
 // person to look at (--room Room_Practice) and for tests to step through.
-#include <nlohmann/json_fwd.hpp>
-
 #include "runtime/game.hpp"
 
 namespace quorvane {
@@ -17,7 +15,7 @@ public:
     void onCreate() override;
     void onBeginStep() override;  // a practice soul cannot die: an emptying HP bar is refilled
     void onStep() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 private:
     int open = qv::kNone, solid = qv::kNone;  // the added rectangles

@@ -1,7 +1,6 @@
 #include "wave_base.hpp"
 
-#include <nlohmann/json.hpp>
-
+#include "assets/sprite_ids.hpp"
 #include "core/helpers.hpp"
 #include "projectiles/factory.hpp"
 #include "projectiles/projectile.hpp"
@@ -24,13 +23,13 @@ void WaveBase::onStep() {
     if (alive()) Maintain();
 }
 
-void WaveBase::dumpFields(nlohmann::json& out) const {
-    out["timer"] = timer;
-    out["Top"] = Top;
+void WaveBase::visitFields(qv::FieldVisitor& v) const {
+    v.field("timer", timer);
+    v.field("Top", Top);
 }
 
 int WaveBase::CreateSheet(Color colour, double sheetAlpha, double sheetDepth) {
-    int id = CreateSprite("Spr_Pixel", 320, 240, sheetDepth);
+    int id = CreateSprite(Spr_Pixel, 320, 240, sheetDepth);
     if (qv::Instance* sheet = qv::game().find(id)) {
         sheet->xscale = sheet->yscale = kSheetScale;
         sheet->blend = colour;
@@ -39,7 +38,7 @@ int WaveBase::CreateSheet(Color colour, double sheetAlpha, double sheetDepth) {
     return id;
 }
 
-void WaveBase::StartMusic(int sound) {
+void WaveBase::StartMusic(qv::SoundId sound) {
     Records(*this).Music = LoadMusic(sound, 1, false);
 }
 

@@ -7,9 +7,8 @@
 //   3. keys the phase answers at any frame;
 //   4. the timeline;
 //   5. per-frame maintenance (skipped once the controller has ended its turn).
-#include <nlohmann/json_fwd.hpp>
-
 #include "core/globals.hpp"
+#include "runtime/asset_ids.hpp"
 #include "runtime/instance.hpp"
 #include "timeline.hpp"
 
@@ -21,7 +20,7 @@ public:
     int Top = kNone;  // Obj_Sprite of Spr_Pixel over the whole screen; its alpha is the fade level
 
     void onStep() final;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 protected:
     virtual bool Counting() const { return true; }
@@ -33,7 +32,7 @@ protected:
     // A sheet like Top: Spr_Pixel at the centre, 800 x 800 pixels, in a colour at an alpha.
     static int CreateSheet(Color colour, double sheetAlpha, double sheetDepth);
     // The phase's track from its frame 0 (gain 1, once), kept in Music.
-    void StartMusic(int sound);
+    void StartMusic(qv::SoundId sound);
     // Removes an owned sprite, text box or projectile if it still exists, and forgets it.
     static void Release(int& handle);
     // Cut-scenes put the arena and the soul out of view.

@@ -1,7 +1,6 @@
 #include "wave_basics.hpp"
 
-#include <nlohmann/json.hpp>
-
+#include "assets/sprite_ids.hpp"
 #include "core/catalogue.hpp"
 #include "projectiles/factory.hpp"
 #include "runtime/game.hpp"
@@ -10,7 +9,6 @@
 namespace quorvane {
 
 namespace {
-constexpr int kFontEnemy = 6;
 constexpr double kTurnLength = 180;
 }  // namespace
 
@@ -18,9 +16,9 @@ void Wave_Basics::onCreate() {
     timer = 0;
     startbattle = false;
     Dialogue =
-        CreateText(415, 90, Layer.Dialogue, {"[color:black]请马上修改我!"}, kFontEnemy, Snd::VoiceMonster, 5)
+        CreateText(415, 90, Layer.Dialogue, {"[color:black]请马上修改我!"}, Font_Enemy, Snd_VoiceMonster, 5)
             ->id();
-    Dialogue_Back = CreateSprite("Spr_SpeechBubble", 385, 80, Layer.Dialogue + 1);
+    Dialogue_Back = CreateSprite(Spr_SpeechBubble, 385, 80, Layer.Dialogue + 1);
     Top = CreateSheet(Colors::Black, 0, Layer.Top);
 }
 
@@ -46,11 +44,11 @@ void Wave_Basics::RunTimeline(const Timeline& tl) {
     EndTurn();
 }
 
-void Wave_Basics::dumpFields(nlohmann::json& out) const {
-    WaveBase::dumpFields(out);
-    out["startbattle"] = startbattle;
-    out["Dialogue"] = Dialogue;
-    out["Dialogue_Back"] = Dialogue_Back;
+void Wave_Basics::visitFields(qv::FieldVisitor& v) const {
+    WaveBase::visitFields(v);
+    v.field("startbattle", startbattle);
+    v.field("Dialogue", Dialogue);
+    v.field("Dialogue_Back", Dialogue_Back);
 }
 
 }  // namespace quorvane

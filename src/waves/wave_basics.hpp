@@ -15,7 +15,7 @@ public:
     int Dialogue_Back = kNone;  // Obj_Sprite of Spr_SpeechBubble
 
     void onCreate() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
 protected:
     bool Counting() const override { return startbattle; }

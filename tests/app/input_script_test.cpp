@@ -71,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"4 mouse 3 y\n", "mouse needs"}, BadLine{"4 mouse_left press\n", "line 1"},
                     BadLine{"60 check 12ab\n", "16 hex"}, BadLine{"60 check 00ff00ff00ff00fg\n", "16 hex"},
                     BadLine{"0 z down\n", "frame 0"}, BadLine{"0 seed many\n", "frame 0"},
-                    BadLine{"# quorvane replay 2\n", "version '2'"}));
+                    BadLine{"# quorvane replay 3\n", "version '3'"},
+                    BadLine{"# quorvane replay 1\n", "record the replay again"},
+                    BadLine{"60 values\n", "packed text"}, BadLine{"60 values ab$d\n", "not base64"},
+                    BadLine{"60 values aGVsbG8=\n", "do not unpack"}));
 
 TEST(InputScript, PlayerHandsOutEachFrameOnce) {
     InputScript s = parse("2 z down\n2 x down\n4 z up\n");
@@ -92,6 +95,11 @@ TEST(Replay, WhatTheWriterWritesReadsBackTheSame) {
     w.event(3, InputEvent::mouseMove(0.1 + 0.2, 1.0 / 3));  // no rounding may creep in
     w.event(3, InputEvent::mouseButton(false));
     w.check(60, 0x0123456789abcdefull);
+    StateValues state = {{"globals", {"60", "\"Room_Battle\""}, {}},
+                         {"Obj_Sprite", {"100001", "\"a \\\"quoted\\\" text\"", "[", "-4", "]"}, {}}};
+    w.values(60, state);
+    w.check(120, 1);
+    w.values(120, state);
 
     InputScript s = parse(out.str());
     EXPECT_EQ(s.version, kReplayVersion);
@@ -107,6 +115,15 @@ TEST(Replay, WhatTheWriterWritesReadsBackTheSame) {
     EXPECT_EQ(s.events[2].event.kind, InputEvent::Kind::MouseButton);
     EXPECT_FALSE(s.events[2].event.down);
     EXPECT_EQ(s.checks.at(60), 0x0123456789abcdefull);
+    for (long f : {60, 120}) {
+        ASSERT_EQ(s.values.count(f), 1u);
+        const StateValues& back = s.values.at(f);
+        ASSERT_EQ(back.size(), 2u);
+        for (size_t i = 0; i < back.size(); ++i) {
+            EXPECT_EQ(back[i].label, state[i].label);
+            EXPECT_EQ(back[i].values, state[i].values);
+        }
+    }
 }
 
 TEST(Replay, EveryKeyNameRoundTrips) {

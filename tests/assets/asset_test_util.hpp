@@ -51,18 +51,23 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
-// Runs the asset builder that the build produced beside the baked assets.
-inline RunResult runAssetc(const std::string& args) {
-    const std::string tool =
-        (fs::path(QV_ASSET_DIR) / ".." / "tools" / "qv_assetc").lexically_normal().string();
+// Runs a shell command line and collects what it prints.
+inline RunResult runCommand(const std::string& command) {
     RunResult r;
-    FILE* pipe = ::popen(("'" + tool + "' " + args + " 2>&1").c_str(), "r");
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
     if (!pipe) return r;
     char buf[512];
     while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) r.output.append(buf, n);
     int status = ::pclose(pipe);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+// Runs the asset builder that the build produced beside the baked assets.
+inline RunResult runAssetc(const std::string& args) {
+    const std::string tool =
+        (fs::path(QV_ASSET_DIR) / ".." / "tools" / "qv_assetc").lexically_normal().string();
+    return runCommand("'" + tool + "' " + args);
 }
 
 inline std::string quoted(const fs::path& p) {

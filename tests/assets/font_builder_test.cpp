@@ -1,4 +1,4 @@
-// The font builder: which characters it bakes, how the two looks come out, and its refusals.
+// The font builder: which characters it bakes, that every glyph is crisp, and its refusals.
 #include <gtest/gtest.h>
 
 #include "asset_test_util.hpp"
@@ -42,8 +42,8 @@ ScratchDir* BakedFixtureFonts::dir_ = nullptr;
 qv::AssetStore* BakedFixtureFonts::store_ = nullptr;
 
 TEST_F(BakedFixtureFonts, BakesExactlyTheFolderOfTheTable) {
-    EXPECT_EQ(store_->fontByNumber(5), &font("Font_Pixel"));
-    EXPECT_EQ(font("Font_Smooth").number, -1);
+    EXPECT_EQ(store_->font(qv::FontId{5}), &font("Font_Pixel"));
+    EXPECT_EQ(store_->font(qv::FontId{6}), &font("Font_Spleen")) << "the unnumbered font follows the highest";
     EXPECT_EQ(store_->font("Font_Text"), nullptr)
         << "no font of the real table is left in the fixture's folder";
 }
@@ -61,37 +61,40 @@ TEST_F(BakedFixtureFonts, CharactersComeFromLiteralsAndTheExtraList) {
         {U'空', true, "extra_chars.txt"}, {U'注', false, "line comment"},
         {U'释', false, "block comment"},  {U'否', false, "comment after a digit separator"},
     };
-    for (const char* name : {"Font_Pixel", "Font_Smooth"})
+    for (const char* name : {"Font_Pixel", "Font_Spleen"})
         for (const Case& c : cases)
             EXPECT_EQ(font(name).glyph(c.c) != nullptr, c.baked) << name << ": " << c.why;
 }
 
-TEST_F(BakedFixtureFonts, PixelLookIsCrispAndSmoothLookKeepsItsEdges) {
-    auto alphas = [](const qv::Glyph& g) {
-        std::set<int> seen;
-        for (const qv::Rgba& p : g.bitmap.px) seen.insert(p.a);
-        return seen;
-    };
-    const qv::Font& pixel = font("Font_Pixel");
-    for (char32_t c : {U'a', U'你', U'8'}) {
-        std::set<int> seen = alphas(*pixel.glyph(c));
-        EXPECT_TRUE(seen.size() == 2 && seen.count(0) && seen.count(255)) << "glyph " << uint32_t(c);
-    }
-    EXPECT_GT(alphas(*font("Font_Smooth").glyph(U'a')).size(), 2u);
+TEST_F(BakedFixtureFonts, EveryGlyphIsCrisp) {
+    for (const char* name : {"Font_Pixel", "Font_Spleen"})
+        for (char32_t c : {U'a', U'8', U'你', U'…'}) {
+            std::set<int> seen;
+            for (const qv::Rgba& p : font(name).glyph(c)->bitmap.px) seen.insert(p.a);
+            EXPECT_EQ(seen, (std::set<int>{0, 255})) << name << ": glyph " << uint32_t(c);
+        }
 }
 
-TEST_F(BakedFixtureFonts, UnifontMetricsAtSixteenPixels) {
-    const qv::Font& f = font("Font_Pixel");
-    EXPECT_EQ(f.lineHeight, 16);
-    EXPECT_EQ(f.glyph(U'A')->advance, 8);
-    EXPECT_EQ(f.glyph(U'你')->advance, 16);
-    const qv::Glyph& a = *f.glyph(U'A');
-    EXPECT_GE(a.offsetY, 0);
-    EXPECT_LE(a.offsetY + a.bitmap.h, 16) << "a capital sits inside the line";
-    // The smooth font takes its Chinese from the unifont fallback, on its own baseline.
-    const qv::Glyph& ni = *font("Font_Smooth").glyph(U'你');
-    EXPECT_EQ(ni.advance, 16);
-    EXPECT_EQ(ni.bitmap.h, 16);
+TEST_F(BakedFixtureFonts, MetricsOfTheTwoFaces) {
+    struct Case {
+        const char* font;
+        int lineHeight, advanceA;
+    };
+    for (const Case& c : {Case{"Font_Pixel", 16, 8}, Case{"Font_Spleen", 17, 8}}) {
+        const qv::Font& f = font(c.font);
+        EXPECT_EQ(f.lineHeight, c.lineHeight) << c.font;
+        const qv::Glyph& a = *f.glyph(U'A');
+        EXPECT_EQ(a.advance, c.advanceA) << c.font;
+        EXPECT_GE(a.offsetY, 0) << c.font;
+        EXPECT_LE(a.offsetY + a.bitmap.h, 16) << c.font << ": a capital sits inside the em box";
+        // Chinese is unifont's in both; in the spleen font it comes from the fallback, whose em box
+        // is set on the line's top like spleen's own, not on spleen's baseline.
+        const qv::Glyph& ni = *f.glyph(U'你');
+        EXPECT_EQ(ni.advance, 16) << c.font;
+        EXPECT_GE(ni.offsetY, 0) << c.font;
+        EXPECT_LE(ni.offsetY + ni.bitmap.h, 16) << c.font;
+        EXPECT_GE(ni.bitmap.h, 14) << c.font;
+    }
 }
 
 struct BrokenTable {
@@ -101,22 +104,22 @@ struct BrokenTable {
 };
 
 const BrokenTable kBrokenTables[] = {
-    {"too few columns", "Font_A 1 opentype/unifont/unifont.otf 16 pixel\n",
+    {"too few columns", "Font_A 1 opentype/unifont/unifont.otf 16\n", "fonts.txt:1: expected: NAME NUMBER"},
+    {"old look column",
+     "Font_A 1 opentype/unifont/unifont.otf 16 pixel opentype/unifont/unifont.otf 16 pixel\n",
      "fonts.txt:1: expected: NAME NUMBER"},
-    {"bad look", "Font_A 1 opentype/unifont/unifont.otf 16 crisp opentype/unifont/unifont.otf 16 pixel\n",
-     "fonts.txt:1: look 'crisp'"},
     {"number twice",
-     "Font_A 1 opentype/unifont/unifont.otf 16 pixel opentype/unifont/unifont.otf 16 pixel\n"
-     "Font_B 1 opentype/unifont/unifont.otf 16 pixel opentype/unifont/unifont.otf 16 pixel\n",
+     "Font_A 1 opentype/unifont/unifont.otf 16 opentype/unifont/unifont.otf 16\n"
+     "Font_B 1 opentype/unifont/unifont.otf 16 opentype/unifont/unifont.otf 16\n",
      "fonts.txt:2: font number 1 is used twice"},
-    {"name without prefix",
-     "Text 1 opentype/unifont/unifont.otf 16 pixel opentype/unifont/unifont.otf 16 pixel\n",
+    {"name without prefix", "Text 1 opentype/unifont/unifont.otf 16 opentype/unifont/unifont.otf 16\n",
      "fonts.txt:1: font names begin with Font_"},
-    {"missing face", "Font_A 1 nowhere/none.ttf 16 pixel opentype/unifont/unifont.otf 16 pixel\n",
+    {"missing face", "Font_A 1 nowhere/none.ttf 16 opentype/unifont/unifont.otf 16\n",
      "fonts.txt:1: face nowhere/none.ttf not found"},
-    {"size out of range",
-     "Font_A 1 opentype/unifont/unifont.otf 0 pixel opentype/unifont/unifont.otf 16 pixel\n",
+    {"size out of range", "Font_A 1 opentype/unifont/unifont.otf 0 opentype/unifont/unifont.otf 16\n",
      "fonts.txt:1: font size must be 4..128"},
+    {"pixel face off its grid", "Font_A 1 opentype/unifont/unifont.otf 24 opentype/unifont/unifont.otf 16\n",
+     "fonts.txt:1: opentype/unifont/unifont.otf at 24 px draws U+0021"},
     {"empty table", "// nothing\n", "fonts.txt: lists no font"},
 };
 

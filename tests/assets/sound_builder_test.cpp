@@ -58,6 +58,18 @@ TEST(SoundBuilder, ASectionThatRunsIntoTheNextIsAnError) {
     EXPECT_NE(r.output.find("into section 'b'"), std::string::npos) << r.output;
 }
 
+TEST(SoundBuilder, AOneShotScoreEndsAtItsLengthAndALoopMayNotHaveOne) {
+    ScratchDir dir;
+    const std::string tune = "tempo 60\nsteps 1\ninstrument hum sine env=0.01,0.1,1,0.5\nlong: c4 . . .\n";
+    auto s = bake(dir, "Snd_Cut.score", tune + "length 2.5\ntrack long hum\n");
+    EXPECT_EQ(s.size(), size_t(2.5 * kRate)) << "cut inside the held note";
+
+    writeFile(dir / "src" / "Snd_Cut.score", tune + "loop\nlength 2.5\ntrack long hum\n");
+    RunResult r = runAssetc("sounds " + quoted(dir / "src") + " " + quoted(dir / "out"));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("no 'length'"), std::string::npos) << r.output;
+}
+
 TEST(SoundBuilder, NoiseWithoutItsOwnRateIsWhite) {
     ScratchDir dir;
     auto s = bake(dir, "Snd_Hiss.patch", "layer noise len=0.5 env=0.001,0.1,1,0.01\n");

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -16,7 +19,7 @@ struct MixerTest : ::testing::Test {
     Mixer mixer{assets};
 
     // A flat sound: every sample at level, so one mixed sample is level times the gain.
-    int flat(const char* name, double seconds, int16_t level = kHalf) {
+    qv::SoundId flat(const char* name, double seconds, int16_t level = kHalf) {
         qv::SoundData s;
         s.name = name;
         s.samples.assign(size_t(seconds * Mixer::kSampleRate), level);
@@ -62,20 +65,82 @@ TEST_F(MixerTest, OutputFollowsTheGainOfEveryVoice) {
     flat("Snd_Flat", 10);
     int a = mixer.play("Snd_Flat", 1, false, 1);
     EXPECT_NEAR(sample(), 0.5, 1e-3);
-    int b = mixer.play("Snd_Flat", 1, false, 0.5);  // the same sound twice plays twice
+    frames(6);
+    int b = mixer.play("Snd_Flat", 1, false, 0.5);  // the same sound again, later: plays twice
+    EXPECT_NE(a, b);
     EXPECT_NEAR(sample(), 0.75, 1e-3);
     mixer.setGain(a, 0, 0);
     EXPECT_NEAR(sample(), 0.25, 1e-3);
     mixer.pause(b);
     EXPECT_NEAR(sample(), 0, 1e-6);
-    mixer.setGain(a, 1.4, 0);
-    EXPECT_NEAR(sample(), 0.7, 1e-3) << "linear below the knee";
-    mixer.setGain(a, 4, 0);
-    float loud = sample();
-    EXPECT_LE(loud, 1.0f) << "the sum never passes full scale";
-    EXPECT_GT(loud, 0.99f);
+    mixer.setGain(a, 1.6, 0);
+    EXPECT_NEAR(sample(), 0.8, 1e-3) << "untouched below the ceiling";
     mixer.setMuted(true);
     EXPECT_EQ(sample(), 0.0f);
+}
+
+TEST_F(MixerTest, TheLimiterHoldsTheSumUnderTheCeilingAndLetsGoAfterwards) {
+    flat("Snd_Flat", 10);
+    int a = mixer.play("Snd_Flat", 1, false, 4);  // 2.0 of full scale
+    std::vector<float> out(2 * 441);
+    mixer.mix(out.data(), 441);
+    for (float x : out) ASSERT_LE(x, Mixer::kCeiling);
+    EXPECT_NEAR(out.back(), Mixer::kCeiling, 1e-4) << "turned down, not cut: the level stays flat";
+
+    mixer.setGain(a, 1, 0);  // back to 0.5
+    float soon = sample();
+    EXPECT_LT(soon, 0.25f) << "the gain comes back slowly, not in one sample";
+    out.resize(2 * Mixer::kSampleRate);
+    mixer.mix(out.data(), Mixer::kSampleRate);  // a second later
+    EXPECT_NEAR(out.back(), 0.5, 1e-3);
+}
+
+TEST_F(MixerTest, ARestartInsideTheWindowJoinsTheVoiceButEveryStartIsLogged) {
+    struct Case {
+        const char* sound;
+        long after;  // frames between the two starts
+        bool joins;
+    } cases[] = {
+        {"Snd_Hit", 0, true},  {"Snd_Hit", 1, true},   {"Snd_Hit", 2, true},
+        {"Snd_Hit", 3, false}, {"Snd_Hit", 6, false},   // 50 ms and on: a new voice
+        {"Snd_Tick", 1, true}, {"Snd_Tick", 2, false},  // 40 ms long: the window is its first half
+    };
+    flat("Snd_Hit", 0.5);
+    flat("Snd_Tick", 0.04);
+    for (const Case& c : cases) {
+        mixer.stopAll();
+        int first = mixer.play(c.sound, 0.6, false, 0.5);
+        frames(c.after);
+        int again = mixer.play(c.sound, 0.6, false, 1);
+        EXPECT_EQ(again == first, c.joins) << c.sound << ", " << c.after << " frames apart";
+        EXPECT_EQ(mixer.voices().size(), c.joins ? 1u : 2u) << c.sound << ", " << c.after << " frames apart";
+        if (c.joins) {
+            EXPECT_DOUBLE_EQ(mixer.gain(first), 1) << "the joined voice takes the louder gain";
+        }
+    }
+    EXPECT_EQ(mixer.log().size(), 2 * std::size(cases));
+
+    mixer.stopAll();
+    int loop = mixer.play("Snd_Hit", 1, true);
+    EXPECT_NE(mixer.play("Snd_Hit", 1, true), loop) << "loops are never joined";
+}
+
+TEST_F(MixerTest, AHitEveryFrameStacksNoMoreThanTwoVoices) {
+    flat("Snd_Hit", 0.1, 24000);  // a hurt sound: 100 ms, loud
+    mixer.setFrameClock(false);   // a device plays it, frame by frame
+    size_t most = 0;
+    std::vector<float> out(2 * Mixer::kSamplesPerFrame);
+    float peak = 0;
+    for (int i = 0; i < 60; ++i) {
+        mixer.play("Snd_Hit", 0.6, false);
+        most = std::max(most, mixer.voices().size());
+        mixer.mix(out.data(), Mixer::kSamplesPerFrame);
+        for (float x : out) peak = std::max(peak, std::abs(x));
+        frames(1);
+    }
+    EXPECT_EQ(mixer.log().size(), 60u);
+    EXPECT_LE(most, 2u);
+    EXPECT_LE(peak, Mixer::kCeiling);
 }
 
 TEST_F(MixerTest, PositionsAreSecondsAndMoveWithTheFrameClock) {
@@ -123,11 +188,13 @@ TEST_F(MixerTest, WithADeviceThePositionStillFollowsTheFramesAndTheSoundIsKeptNe
     frames(1);
     EXPECT_NEAR(mixer.position(h), 1.0 / 60, 1e-9) << "chunks do not show in the position";
     EXPECT_NEAR(heardAt(), 2048.0 / Mixer::kSampleRate, 1e-3) << "a small lead is left alone";
+    EXPECT_EQ(mixer.resyncs(), 0);
 
     frames(59);  // the device stalls for a second
     EXPECT_NEAR(mixer.position(h), 1.0, 1e-9);
     EXPECT_NEAR(heardAt(), 1.0, double(Mixer::kDriftLimit) / Mixer::kSampleRate)
         << "a sound that fell behind is brought back near its frame position";
+    EXPECT_GE(mixer.resyncs(), 1);
 }
 
 TEST_F(MixerTest, StopAndStopAllEndVoicesForGood) {
@@ -148,12 +215,15 @@ TEST_F(MixerTest, StopAndStopAllEndVoicesForGood) {
 
 TEST_F(MixerTest, TheVoiceLimitHonoursPriorities) {
     flat("Snd_Track", 100);
-    flat("Snd_Blip", 0.05);
-    flat("Snd_Shot", 0.2);
+    flat("Snd_Blip", 0.5);
+    flat("Snd_Shot", 10);
     int track = mixer.play("Snd_Track", 1, false);
     int first = mixer.play("Snd_Shot", 0.5, false);
-    for (int i = 2; i < Mixer::kMaxVoices; ++i) mixer.play("Snd_Shot", 1, false);
-    frames(1);  // the table is full now
+    for (int i = 2; i < Mixer::kMaxVoices; ++i) {
+        frames(4);  // apart, so that no start joins the one before
+        mixer.play("Snd_Shot", 1, false);
+    }
+    frames(4);  // the table is full now
 
     EXPECT_EQ(mixer.play("Snd_Blip", 0.2, false), -4) << "below every playing voice: refused";
     EXPECT_TRUE(mixer.isPlaying(first));
@@ -162,10 +232,12 @@ TEST_F(MixerTest, TheVoiceLimitHonoursPriorities) {
     EXPECT_GT(blip, 0);
     EXPECT_FALSE(mixer.isPlaying(first)) << "the lowest priority makes room";
 
+    frames(4);
     int blip2 = mixer.play("Snd_Blip", 1, false);
     EXPECT_GT(blip2, 0);
     EXPECT_FALSE(mixer.isPlaying(blip)) << "still the lowest priority, though newer";
 
+    frames(4);
     int blip3 = mixer.play("Snd_Blip", 1, false);
     EXPECT_GT(blip3, 0);
     EXPECT_FALSE(mixer.isPlaying(blip2)) << "among equals the voice nearest its end";

@@ -1,5 +1,6 @@
-// The baked music: the phase-2 track fits its timeline, keeps a beat on the timeline's grid, and
-// the looped tracks join without a click; headless, music moves with the frames.
+// The baked music: the phase-2 track fits its timeline and ends with it, keeps a beat on the
+// timeline's grid, and the looped tracks join without a click; headless, music moves with the
+// frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "../core/fixture.hpp"
+#include "../waves/phase_two_fixture.hpp"
+#include "assets/sound_ids.hpp"
 #include "core/helpers.hpp"
 
 namespace quorvane::testing {
@@ -42,8 +45,10 @@ double OnsetShare(const qv::SoundData& s, int begin, int end, int offset) {
     return double(onsets) / beats;
 }
 
-TEST(PhaseTwoMusic, LastsAsLongAsItsTimeline) {
-    EXPECT_GE(Baked("Snd_MusicP2").seconds(), 13100 / 60.0);
+TEST(PhaseTwoMusic, EndsWhileTheScreenFadesToBlack) {
+    // The fade runs from 13100 to 13140; the last seams stay where they are (see below).
+    EXPECT_GE(Baked("Snd_MusicP2").seconds(), 218.4);
+    EXPECT_LE(Baked("Snd_MusicP2").seconds(), 13140 / 60.0);
 }
 
 TEST(PhaseTwoMusic, MarksTheBlowsAndEverySeamOfTheFight) {
@@ -86,10 +91,19 @@ TEST(LoopedMusic, TheSeamIsNoBiggerThanAnyOtherStep) {
     }
 }
 
+struct PhaseTwoEnd : PhaseTwoBattle {};
+
+TEST_F(PhaseTwoEnd, TheMusicPlaysIntoTheFadeAndHasEndedWhenTheScreenIsBlack) {
+    RunTo(13100);
+    EXPECT_TRUE(game->mixer().isPlaying(rec().Music)) << "the last chord dies away with the fade";
+    RunTo(13140);
+    EXPECT_FALSE(game->mixer().isPlaying(rec().Music));
+}
+
 struct HeadlessMusic : GameFixture {};
 
 TEST_F(HeadlessMusic, MovesOneSixtiethOfASecondPerFrame) {
-    int h = LoadMusic(39, 1, false);
+    int h = LoadMusic(Snd_MusicP2, 1, false);
     Steps(120);
     EXPECT_NEAR(MusicGetPosition(h), 2.0, 1e-9);
     MusicPaused(h);

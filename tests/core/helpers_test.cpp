@@ -45,7 +45,7 @@ TEST(Curves, DeleteEndsTheCurveForEveryHolder) {
 struct Music : GameFixture {};
 
 TEST_F(Music, DebuggerMovesOnlyMusicThatIsAtLeastTwoHundredthsOff) {
-    int h = LoadMusic(39, 1, false);
+    int h = LoadMusic(Snd_MusicP2, 1, false);
     ASSERT_NE(h, kNone);
     MusicPosition(h, 10.0);
     MusicDebugger(h, 10.019);
@@ -59,16 +59,19 @@ TEST_F(Music, DebuggerMovesOnlyMusicThatIsAtLeastTwoHundredthsOff) {
     EXPECT_FALSE(MusicIsPlaying(h));
 }
 
-TEST_F(Music, LoadMusicStartsByNumberAndTwiceMeansTwoVoices) {
+TEST_F(Music, LoadMusicStartsByNumberAndEveryStartIsLogged) {
     const size_t before = game->mixer().log().size();  // the title room may start sounds of its own
-    int a = LoadMusic(28, 1, false);
-    int b = LoadMusic(28, 1, false);
-    EXPECT_NE(a, b);
+    int a = LoadMusic(Snd_Select, 1, false);
+    EXPECT_EQ(LoadMusic(Snd_Select, 1, false), a) << "started again at once: heard as one";
+    Steps(3);
+    int b = LoadMusic(Snd_Select, 1, false);
+    EXPECT_NE(a, b) << "started again later: a second voice";
     EXPECT_TRUE(MusicIsPlaying(a) && MusicIsPlaying(b));
-    EXPECT_EQ(LoadMusic(2, 1, false), kNone);  // not a number of the catalogue
+    EXPECT_EQ(LoadMusic(qv::SoundId{2}, 1, false), kNone);  // no sound has number 2
     auto log = game->mixer().log();
-    ASSERT_EQ(log.size(), before + 2);
+    ASSERT_GE(log.size(), before + 3);
     EXPECT_EQ(log[before].name, "Snd_Select");
+    EXPECT_EQ(log[before + 1].name, "Snd_Select");
 }
 
 struct CameraOps : GameFixture {

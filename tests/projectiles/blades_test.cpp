@@ -7,12 +7,17 @@ namespace quorvane::testing {
 namespace {
 
 TEST_F(ProjectileTest, AKnifeIsHarmlessUntilItFires) {
-    MakeKnife(soul->x, soul->y, 0, Colors::White, soul->x, soul->y, 0, 30, false, false);
+    MakeKnife({.from = {soul->x, soul->y},
+               .to = {soul->x, soul->y},
+               .fireAfter = 30,
+               .sound = false,
+               .fire = false});
     EXPECT_EQ(HitFrames(30), std::vector<int>{30});
 }
 
 TEST_F(ProjectileTest, AKnifeBacksOffThenShootsForward) {
-    auto* k = game->find<Obj_Knife>(MakeKnife(100, 300, 0, Colors::White, 100, 300, 0, 10, false, false));
+    auto* k = game->find<Obj_Knife>(
+        MakeKnife({.from = {100, 300}, .to = {100, 300}, .fireAfter = 10, .sound = false, .fire = false}));
     Steps(9);
     Steps(6);  // the firing frame and five more: back along its axis (down at rotation 0)
     EXPECT_NEAR(k->y, 313.2, 1e-9);
@@ -25,7 +30,8 @@ struct Swords : ProjectileTest {};
 
 TEST_F(Swords, StrikesWhereTheSoulWas) {
     double x0 = soul->x, y0 = soul->y;
-    auto* sword = game->find<Obj_Sword>(LoadSword(x0, y0, 30, 10, false, true));
+    auto* sword =
+        game->find<Obj_Sword>(LoadSword({.at = {x0, y0}, .angle = 30, .fireAfter = 10, .intro = false}));
     Hold(qv::Key::Left);
     Steps(9);
     EXPECT_EQ(sword->bullet, kNone);
@@ -38,10 +44,11 @@ TEST_F(Swords, StrikesWhereTheSoulWas) {
     EXPECT_EQ(Sounds("Snd_SwordFire"), 1);
 }
 
-TEST_F(Swords, HurtsFromTheStrikeUntilTenFramesIntoTheFadeThenGoes) {
-    int id = LoadSword(soul->x, soul->y, 30, 10, false, false);
-    std::vector<int> expected;
-    for (int f = 10; f <= 39; ++f) expected.push_back(f);
+TEST_F(Swords, HurtsAfterTheStrikeUntilTenFramesIntoTheFadeThenGoes) {
+    int id =
+        LoadSword({.at = {soul->x, soul->y}, .angle = 30, .fireAfter = 10, .intro = false, .fire = false});
+    std::vector<int> expected;  // the blade made on the strike (frame 10) tests from its first step
+    for (int f = 11; f <= 39; ++f) expected.push_back(f);
     EXPECT_EQ(HitFrames(48), expected);
     EXPECT_NE(game->find(id), nullptr);
     Steps(1);  // frame 49
@@ -51,7 +58,8 @@ TEST_F(Swords, HurtsFromTheStrikeUntilTenFramesIntoTheFadeThenGoes) {
 
 TEST_F(Swords, TheBladeCrossesTheViewAtAnyRotation) {
     for (double angle : {0.0, 30.0, 90.0, 135.0}) {
-        auto* s = game->find<Obj_Sword>(LoadSword(320, 240, angle, 1, false, false));
+        auto* s = game->find<Obj_Sword>(
+            LoadSword({.at = {320, 240}, .angle = angle, .fireAfter = 1, .intro = false, .fire = false}));
         Steps(1);
         qv::Instance* blade = game->find(s->bullet);
         ASSERT_NE(blade, nullptr);
@@ -68,7 +76,8 @@ struct SwordPose : Swords, ::testing::WithParamInterface<bool> {};
 TEST_P(SwordPose, DrivesIrelsBodyOnlyWhenAsked) {
     rec().Enemy = CreatePuppetEnemy(1, 320, 240);
     Puppet& irel = game->find<Obj_Enemy_1>(rec().Enemy)->Irel;
-    auto* s = game->find<Obj_Sword>(LoadSword(100, 100, 0, 10, false, false));
+    auto* s =
+        game->find<Obj_Sword>(LoadSword({.at = {100, 100}, .fireAfter = 10, .intro = false, .fire = false}));
     s->change = GetParam();
     std::vector<int> bodies;
     for (int f = 1; f <= 13; ++f) {
@@ -83,7 +92,7 @@ TEST_P(SwordPose, DrivesIrelsBodyOnlyWhenAsked) {
 INSTANTIATE_TEST_SUITE_P(Change, SwordPose, ::testing::Bool());
 
 TEST_F(Swords, ASwordThatNeverStrikesOnlyTicks) {
-    LoadSword(100, 100, 0, 114514, true, true);
+    LoadSword({.at = {100, 100}, .fireAfter = kNeverFires});
     Steps(50);
     EXPECT_EQ(Sounds("Snd_SwordIntro"), 10);
     EXPECT_EQ(Count<Obj_Bullet>(), 0);
@@ -104,7 +113,7 @@ struct Arrows : ProjectileTest {
 
 TEST_F(Arrows, TheShieldStopsAnArrowFromAboveEvenWhenHidden) {
     RaiseShieldThenLeaveGreen();
-    auto* a = game->find<Obj_Arrow>(MakeArrow(soul->x, soul->y - 150, 0, 4, "Normal"));
+    auto* a = game->find<Obj_Arrow>(MakeArrow({.at = {soul->x, soul->y - 150}, .speed = 4}));
     int id = a->id();
     Steps(1);
     EXPECT_EQ(a->frame, 1);  // its path to the soul is blocked
@@ -116,7 +125,7 @@ TEST_F(Arrows, TheShieldStopsAnArrowFromAboveEvenWhenHidden) {
 
 TEST_F(Arrows, AnArrowFromTheSideGetsPastAnUpturnedShield) {
     RaiseShieldThenLeaveGreen();
-    auto* a = game->find<Obj_Arrow>(MakeArrow(soul->x + 150, soul->y, 270, 4, "Normal"));
+    auto* a = game->find<Obj_Arrow>(MakeArrow({.at = {soul->x + 150, soul->y}, .angle = 270, .speed = 4}));
     Steps(1);
     EXPECT_EQ(a->frame, 0);
     Steps(60);
@@ -135,8 +144,11 @@ TEST_P(YellowArrow, SwingsHalfWayRoundTheSoulAndComesFromTheOtherSide) {
     const Swing& s = GetParam();
     double a = (s.angle + 90) * std::numbers::pi / 180;
     // 300 pixels away on the side the arrow comes from
-    auto* arrow = game->find<Obj_Arrow>(
-        MakeArrow(soul->x + 300 * std::cos(a), soul->y - 300 * std::sin(a), s.angle, 5, "Yellow"));
+    auto* arrow =
+        game->find<Obj_Arrow>(MakeArrow({.at = {soul->x + 300 * std::cos(a), soul->y - 300 * std::sin(a)},
+                                         .angle = s.angle,
+                                         .speed = 5,
+                                         .tag = "Yellow"}));
     std::vector<double> rotations;
     for (int i = 0; i < 60 && !(arrow->temp1 && arrow->speed > 0); ++i) {
         Steps(1);

@@ -11,17 +11,27 @@ constexpr int F = 20;  // the fire frame of the blasters below
 struct Blasters : ProjectileTest {
     // A blaster above the soul, at its pose already, whose beam runs down through the soul.
     Obj_OrvathBlaster_Main* AboveSoul(Color colour) {
-        return game->find<Obj_OrvathBlaster_Main>(
-            MakeOB(320, 120, 0, colour, 320, 120, 0, 1, F, false, false));
+        return game->find<Obj_OrvathBlaster_Main>(MakeOB({.from = {320, 120},
+                                                          .color = colour,
+                                                          .to = {320, 120},
+                                                          .ease = 1,
+                                                          .fireAfter = F,
+                                                          .sound = false,
+                                                          .fire = false}));
     }
     std::string SpriteName(const qv::Instance& in) const { return game->assets().sprite(in.sprite)->name; }
 };
 
 TEST_F(Blasters, ApproachEasesByOneOverSpeed) {
-    auto* quick =
-        game->find<Obj_OrvathBlaster_Main>(MakeOB(0, 0, 0, Colors::White, 100, 50, 90, 1, 60, false, false));
-    auto* slow =
-        game->find<Obj_OrvathBlaster_Main>(MakeOB(0, 0, 0, Colors::White, 100, 0, 0, 8, 60, false, false));
+    auto* quick = game->find<Obj_OrvathBlaster_Main>(MakeOB({.from = {0, 0},
+                                                             .to = {100, 50},
+                                                             .toAngle = 90,
+                                                             .ease = 1,
+                                                             .fireAfter = 60,
+                                                             .sound = false,
+                                                             .fire = false}));
+    auto* slow = game->find<Obj_OrvathBlaster_Main>(
+        MakeOB({.from = {0, 0}, .to = {100, 0}, .ease = 8, .fireAfter = 60, .sound = false, .fire = false}));
     Steps(1);
     EXPECT_EQ(quick->x, 100);
     EXPECT_EQ(quick->y, 50);
@@ -50,8 +60,13 @@ TEST_F(Blasters, BeamDepthsByColour) {
     };
     for (Case c : {Case{Colors::White, 99}, Case{Colors::Orange, 98}, Case{Colors::Cyan, 97},
                    Case{Colors::Yellow, 100}}) {
-        auto* b = game->find<Obj_OrvathBlaster_Main>(
-            MakeOB(100, 100, 0, c.colour, 100, 100, 0, 1, 1, false, false));
+        auto* b = game->find<Obj_OrvathBlaster_Main>(MakeOB({.from = {100, 100},
+                                                             .color = c.colour,
+                                                             .to = {100, 100},
+                                                             .ease = 1,
+                                                             .fireAfter = 1,
+                                                             .sound = false,
+                                                             .fire = false}));
         Steps(1);
         EXPECT_EQ(b->depth, 98);
         EXPECT_EQ(game->find(b->beem1)->depth, c.depth);

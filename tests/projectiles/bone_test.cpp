@@ -6,7 +6,8 @@ namespace {
 
 struct Bones : ProjectileTest {
     Obj_Bone* Bone(double x, double y, double angle, double half, Color colour = Colors::White) {
-        return game->find<Obj_Bone>(MakeBone(x, y, angle, colour, 0, 0, 0, half, true));
+        return game->find<Obj_Bone>(
+            MakeBone({.at = {x, y}, .angle = angle, .color = colour, .halfLength = half}));
     }
     Obj_Bone_Top* Cap(int id) { return game->find<Obj_Bone_Top>(id); }
 };

@@ -1,4 +1,5 @@
 // The hit test every projectile shares, with the colour rule of the player record.
+#include "assets/sprite_ids.hpp"
 #include "projectile_fixture.hpp"
 #include "soul/extra_soul.hpp"
 
@@ -70,7 +71,7 @@ TEST_F(ProjectileTest, AHitOnTheExtraSoulHurtsThePlayerButNotDuringTheProtection
     auto* extra = game->find<Obj_Player_ExtraSoul>(rec().Player.MakeExtraSoul(280, 320));
     ASSERT_NE(extra, nullptr);
     Steps(1);  // its hit box follows it
-    SummonBullet("Spr_Pixel", extra->x, extra->y + 1, 0, Colors::White, 0, 0, 0, false);
+    SummonBullet(Spr_Pixel, {.at = {extra->x, extra->y + 1}, .masked = false});
     Steps(1);
     EXPECT_EQ(rec().Player.Hp, 63);
     rec().Player.Hurting = HurtingRecord{};

@@ -1,6 +1,7 @@
 #pragma once
 // The battle box with the soul in it during an attack turn, for the attack pieces to meet.
 #include "../arena_fixture.hpp"
+#include "assets/sprite_ids.hpp"
 #include "projectiles/blades.hpp"
 #include "projectiles/blaster.hpp"
 #include "projectiles/bone.hpp"
@@ -32,7 +33,7 @@ struct ProjectileTest : ArenaFixture {
     // A 40 x 40 white square centred on the soul.
     Obj_Bullet* BulletOnSoul(Color colour) {
         auto* b =
-            game->find<Obj_Bullet>(SummonBullet("Spr_Pixel", soul->x, soul->y, 0, colour, 0, 0, 0, true));
+            game->find<Obj_Bullet>(SummonBullet(Spr_Pixel, {.at = {soul->x, soul->y}, .color = colour}));
         b->xscale = b->yscale = 20;
         return b;
     }

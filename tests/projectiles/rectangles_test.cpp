@@ -1,4 +1,5 @@
 // Added arena rectangles: the open one joins the play area, the solid one keeps the soul out.
+#include "assets/sprite_ids.hpp"
 #include "projectile_fixture.hpp"
 
 namespace quorvane::testing {
@@ -8,7 +9,7 @@ struct Rectangles : ProjectileTest {};
 
 TEST_F(Rectangles, SizeEasesByATenthPerFrame) {
     for (auto make : {MakeArena_Rectangle_CanIn, MakeArena_Rectangle_CantIn}) {
-        qv::Instance* r = game->find(make(100, 100, 0, 0, 0, 0, 0, 0, 130, 130));
+        qv::Instance* r = game->find(make({.at = {100, 100}, .toSize = {130, 130}}));
         Steps(1);
         EXPECT_NEAR(r->xscale, 13, 1e-9);
         Steps(46);
@@ -18,7 +19,7 @@ TEST_F(Rectangles, SizeEasesByATenthPerFrame) {
 
 TEST_F(Rectangles, TheSoulWalksFromTheArenaIntoAnOpenRectangleBesideItAndBack) {
     // The arena's interior ends at x 420; the rectangle's runs from 420 to 520.
-    MakeArena_Rectangle_CanIn(470, 320, 0, 0, 0, 0, 100, 120, 100, 120);
+    MakeArena_Rectangle_CanIn({.at = {470, 320}, .size = {100, 120}, .toSize = {100, 120}});
     Hold(qv::Key::Right);
     Steps(120);
     EXPECT_NEAR(soul->x, 520 - 8, 0.2);  // held by the rectangle's far wall
@@ -30,7 +31,7 @@ TEST_F(Rectangles, TheSoulWalksFromTheArenaIntoAnOpenRectangleBesideItAndBack) {
 
 TEST_F(Rectangles, AnOpenRectangleMovingAwayTakesTheSoulAlong) {
     auto* open = game->find<Obj_Arena_Copy_Rectangle_CanIn>(
-        MakeArena_Rectangle_CanIn(470, 320, 0, 0, 0, 0, 100, 120, 100, 120));
+        MakeArena_Rectangle_CanIn({.at = {470, 320}, .size = {100, 120}, .toSize = {100, 120}}));
     Hold(qv::Key::Right);
     Steps(60);
     Hold(qv::Key::Right, false);
@@ -44,9 +45,9 @@ TEST_F(Rectangles, AnOpenRectangleMovingAwayTakesTheSoulAlong) {
 TEST_F(Rectangles, RemoveTakesEveryPiece) {
     int before = game->count<qv::Instance>();
     auto* open = game->find<Obj_Arena_Copy_Rectangle_CanIn>(
-        MakeArena_Rectangle_CanIn(100, 100, 0, 0, 0, 0, 0, 0, 50, 50));
+        MakeArena_Rectangle_CanIn({.at = {100, 100}, .toSize = {50, 50}}));
     auto* solid = game->find<Obj_Arena_Copy_Rectangle_CantIn>(
-        MakeArena_Rectangle_CantIn(100, 100, 0, 0, 0, 0, 0, 0, 50, 50));
+        MakeArena_Rectangle_CantIn({.at = {100, 100}, .toSize = {50, 50}}));
     EXPECT_EQ(game->count<qv::Instance>(), before + 1 + 6 + 1 + 4);
     Steps(1);
     open->Remove();
@@ -57,7 +58,7 @@ TEST_F(Rectangles, RemoveTakesEveryPiece) {
 
 TEST_F(Rectangles, AGrowingSolidRectanglePushesTheSoulOutOfItsEdges) {
     auto* solid = game->find<Obj_Arena_Copy_Rectangle_CantIn>(
-        MakeArena_Rectangle_CantIn(soul->x + 3, soul->y, 0, 0, 0, 0, 0, 0, 40, 40));
+        MakeArena_Rectangle_CantIn({.at = {soul->x + 3, soul->y}, .toSize = {40, 40}}));
     Steps(60);
     // Out of the block (x 323 +- 20, y 320 +- 20), touching none of its strips.
     EXPECT_TRUE(std::abs(soul->x - solid->x) >= 28 - 0.1 || std::abs(soul->y - solid->y) >= 28 - 0.1);
@@ -69,7 +70,7 @@ TEST_F(Rectangles, AGrowingSolidRectanglePushesTheSoulOutOfItsEdges) {
 
 TEST_F(Rectangles, ASoulWhollyInsideASolidRectangleIsNotMoved) {
     double x0 = soul->x, y0 = soul->y;
-    MakeArena_Rectangle_CantIn(x0, y0, 0, 0, 0, 0, 60, 60, 60, 60);
+    MakeArena_Rectangle_CantIn({.at = {x0, y0}, .size = {60, 60}, .toSize = {60, 60}});
     Steps(10);
     EXPECT_EQ(soul->x, x0);
     EXPECT_EQ(soul->y, y0);
@@ -77,8 +78,8 @@ TEST_F(Rectangles, ASoulWhollyInsideASolidRectangleIsNotMoved) {
 
 TEST_F(Rectangles, AGrowingSolidRectanglePushesOnlyTheMainSoul) {
     qv::Instance* extra = game->find(rec().Player.MakeExtraSoul(280, 320));
-    MakeArena_Rectangle_CantIn(280, 320, 0, 0, 0, 0, 0, 0, 40, 40);
-    MakeArena_Rectangle_CantIn(soul->x, soul->y, 0, 0, 0, 0, 0, 0, 40, 40);
+    MakeArena_Rectangle_CantIn({.at = {280, 320}, .toSize = {40, 40}});
+    MakeArena_Rectangle_CantIn({.at = {soul->x, soul->y}, .toSize = {40, 40}});
     Steps(60);
     EXPECT_EQ(extra->x, 280);
     EXPECT_EQ(extra->y, 320);
@@ -87,10 +88,10 @@ TEST_F(Rectangles, AGrowingSolidRectanglePushesOnlyTheMainSoul) {
 
 TEST_F(Rectangles, ASolidRectangleIsDrawnOverTheSoulAndAnOpenOneShowsMaskedBullets) {
     game->setRasterEnabled(true);
-    MakeArena_Rectangle_CantIn(soul->x, soul->y - 40, 0, 0, 0, 0, 30, 30, 30, 30);
-    MakeArena_Rectangle_CanIn(470, 320, 0, 0, 0, 0, 100, 120, 100, 120);
+    MakeArena_Rectangle_CantIn({.at = {soul->x, soul->y - 40}, .size = {30, 30}, .toSize = {30, 30}});
+    MakeArena_Rectangle_CanIn({.at = {470, 320}, .size = {100, 120}, .toSize = {100, 120}});
     // A masked red bullet in the open rectangle.
-    SummonBullet("Spr_Pixel", 470, 320, 0, Colors::Red, 0, 0, 0, true);
+    SummonBullet(Spr_Pixel, {.at = {470, 320}, .color = Colors::Red});
     Steps(2);
     const qv::Image& f = game->renderer().frame();
     EXPECT_EQ(f.at(int(soul->x), int(soul->y) - 40), (qv::Rgba{0, 0, 0, 255}));  // the block's black inside

@@ -1,12 +1,13 @@
 // How attack pieces go: the area, RemoveTime, the end of the attack turn and the yellow shots.
+#include "assets/sprite_ids.hpp"
 #include "projectile_fixture.hpp"
 
 namespace quorvane::testing {
 namespace {
 
 TEST_F(ProjectileTest, ABulletAtTheAreaEdgeGoesInItsFirstStepOneInsideLives) {
-    int edge = SummonBullet("Spr_Pixel", -300, 100, 0, Colors::White, 0, 0, 0, false);
-    int inside = SummonBullet("Spr_Pixel", -299, 100, 0, Colors::White, 1, 0, 0, false);
+    int edge = SummonBullet(Spr_Pixel, {.at = {-300, 100}, .masked = false});
+    int inside = SummonBullet(Spr_Pixel, {.at = {-299, 100}, .speed = {1, 0}, .masked = false});
     Steps(1);
     EXPECT_EQ(game->find(edge), nullptr);
     Steps(20);
@@ -15,9 +16,8 @@ TEST_F(ProjectileTest, ABulletAtTheAreaEdgeGoesInItsFirstStepOneInsideLives) {
 }
 
 TEST_F(ProjectileTest, RemoveTimeCountsStepsAndZeroIsNeverReached) {
-    auto* timed =
-        game->find<Obj_Bullet>(SummonBullet("Spr_Pixel", 100, 100, 0, Colors::White, 0, 0, 0, true));
-    auto* zero = game->find<Obj_Bullet>(SummonBullet("Spr_Pixel", 100, 100, 0, Colors::White, 0, 0, 0, true));
+    auto* timed = game->find<Obj_Bullet>(SummonBullet(Spr_Pixel, {.at = {100, 100}}));
+    auto* zero = game->find<Obj_Bullet>(SummonBullet(Spr_Pixel, {.at = {100, 100}}));
     timed->RemoveTime = 120;
     zero->RemoveTime = 0;
     int t = timed->id(), z = zero->id();
@@ -30,12 +30,13 @@ TEST_F(ProjectileTest, RemoveTimeCountsStepsAndZeroIsNeverReached) {
 }
 
 TEST_F(ProjectileTest, EveryKindWithTheDefaultsVanishesWhenTheTurnEnds) {
-    SummonBullet("Spr_Pixel", 100, 100, 0, Colors::White, 0, 0, 0, true);
-    MakeBone(100, 100, 0, Colors::White, 0, 0, 0, 20, true);
-    MakeBoneWall(320, 374, 0, 10, 20, 30, 10, false, false);
-    MakeKnife(100, 100, 0, Colors::White, 100, 100, 0, 30, false, false);
-    LoadSword(100, 100, 0, 60, false, false);
-    MakeArrow(100, 100, 0, 0, "Normal");
+    SummonBullet(Spr_Pixel, {.at = {100, 100}});
+    MakeBone({.at = {100, 100}, .halfLength = 20});
+    MakeBoneWall(
+        {.at = {320, 374}, .scale = {10, 20}, .warn = 30, .hold = 10, .sound = false, .fire = false});
+    MakeKnife({.from = {100, 100}, .to = {100, 100}, .fireAfter = 30, .sound = false, .fire = false});
+    LoadSword({.at = {100, 100}, .fireAfter = 60, .intro = false, .fire = false});
+    MakeArrow({.at = {100, 100}});
     Steps(2);
     rec().State = PlayState::Decision;
     Steps(1);
@@ -50,7 +51,7 @@ TEST_F(ProjectileTest, EveryKindWithTheDefaultsVanishesWhenTheTurnEnds) {
 
 TEST_F(ProjectileTest, AShotTakesDownAYellowBulletWithItselfButPassesAWhiteOne) {
     for (Color colour : {Colors::Yellow, Colors::White}) {
-        int bullet = SummonBullet("Spr_Pixel", 150, 150, 0, colour, 0, 0, 0, false);
+        int bullet = SummonBullet(Spr_Pixel, {.at = {150, 150}, .color = colour, .masked = false});
         int shot = game->create<Obj_PBullet>(150, 150, Layer.Bullet)->id();
         Steps(1);
         bool yellow = colour == Colors::Yellow;
@@ -62,7 +63,8 @@ TEST_F(ProjectileTest, AShotTakesDownAYellowBulletWithItselfButPassesAWhiteOne) 
 }
 
 TEST_F(ProjectileTest, WobblesSwayAroundTheStraightPathWithoutDrifting) {
-    auto* b = game->find<Obj_Bullet>(SummonBullet("Spr_Pixel", 100, 100, 0, Colors::White, 1, 0, 0, false));
+    auto* b =
+        game->find<Obj_Bullet>(SummonBullet(Spr_Pixel, {.at = {100, 100}, .speed = {1, 0}, .masked = false}));
     b->SetMovement(1, 0.03, 140);
     b->SetMovement(3, 0.015, 40);
     double widest = 0, steepest = 0;

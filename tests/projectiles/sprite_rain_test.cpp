@@ -1,4 +1,5 @@
 // The plain sprite's alpha clamp and the backdrop's rain streaks.
+#include "assets/sprite_ids.hpp"
 #include "projectile_fixture.hpp"
 
 #include "projectiles/rain.hpp"
@@ -7,7 +8,7 @@ namespace quorvane::testing {
 namespace {
 
 TEST_F(ProjectileTest, APlainSpriteClampsItsAlphaEveryStep) {
-    qv::Instance* s = game->find(CreateSprite("Spr_Pixel", 100, 100, Layer.Top));
+    qv::Instance* s = game->find(CreateSprite(Spr_Pixel, 100, 100, Layer.Top));
     for (auto [set, clamped] : {std::pair{3.0, 1.0}, std::pair{-2.0, 0.0}, std::pair{0.4, 0.4}}) {
         s->alpha = set;
         Steps(1);

@@ -14,7 +14,12 @@ struct Walls : ProjectileTest {
 
 TEST_F(Walls, ARowHasOneBoneMoreThanItsWholeXScale) {
     for (double xscale : {13.0, 30.0}) {
-        int wall = MakeBoneWall(320, 374.5, 0, xscale, 20, 1, 100, false, false);
+        int wall = MakeBoneWall({.at = {320, 374.5},
+                                 .scale = {xscale, 20},
+                                 .warn = 1,
+                                 .hold = 100,
+                                 .sound = false,
+                                 .fire = false});
         Steps(1);
         EXPECT_EQ(Count<Obj_Bone>(), int(xscale) + 1);
         game->find<Obj_BoneWall>(wall)->Remove();
@@ -24,7 +29,7 @@ TEST_F(Walls, ARowHasOneBoneMoreThanItsWholeXScale) {
 }
 
 TEST_F(Walls, WarnRiseHoldSinkAndGo) {
-    int wall = MakeBoneWall(320, 374.5, 0, 13, 28.5, 30, 10, true, true);
+    int wall = MakeBoneWall({.at = {320, 374.5}, .scale = {13, 28.5}, .warn = 30, .hold = 10});
     EXPECT_EQ(Sounds("Snd_BoneWallWarn"), 1);
     Steps(29);
     EXPECT_EQ(Count<Obj_Bone>(), 0);
@@ -34,9 +39,10 @@ TEST_F(Walls, WarnRiseHoldSinkAndGo) {
     EXPECT_NEAR(row.front()->_x, 320 - 65, 1e-9);
     EXPECT_NEAR(row.back()->_x, 320 + 65, 1e-9);
     EXPECT_EQ(Sounds("Snd_BoneRise"), 1);
-    Steps(9);  // frame 39: still held, grown for 10 frames by a third of what remains
+    EXPECT_EQ(row.front()->yscale, 0) << "the row grows from its first step, the frame after";
+    Steps(9);  // frame 39: still held, grown for 9 frames by a third of what remains
     double held = row.front()->yscale;
-    EXPECT_NEAR(held / 28.5, 1 - std::pow(2.0 / 3, 10), 1e-9);
+    EXPECT_NEAR(held / 28.5, 1 - std::pow(2.0 / 3, 9), 1e-9);
     EXPECT_EQ(row.front()->_yscale, 28.5);
     Steps(1);  // frame 40: sinking
     EXPECT_EQ(row.front()->_yscale, 0);
@@ -49,7 +55,7 @@ TEST_F(Walls, WarnRiseHoldSinkAndGo) {
 }
 
 TEST_F(Walls, EndingTheTurnWhileWarningRaisesNothing) {
-    MakeBoneWall(320, 374.5, 0, 13, 28.5, 30, 10, false, true);
+    MakeBoneWall({.at = {320, 374.5}, .scale = {13, 28.5}, .warn = 30, .hold = 10, .sound = false});
     Steps(10);
     rec().State = PlayState::Decision;
     Steps(30);
@@ -62,9 +68,11 @@ TEST_F(Walls, EndingTheTurnWhileWarningRaisesNothing) {
 TEST_F(Walls, TheWarningBoxFlickersInsideTheArenaOnly) {
     game->setRasterEnabled(true);
     // w = 5 * 13 + 6 = 71: the box's sides stand at x 249 and 391, from y 374.5 up to 324.5.
-    MakeBoneWall(320, 374.5, 0, 13, 20, 4, 10, false, false);
+    MakeBoneWall(
+        {.at = {320, 374.5}, .scale = {13, 20}, .warn = 4, .hold = 10, .sound = false, .fire = false});
     // w = 5 * 25 + 6 = 131: this one's sides stand at x 189 and 451, outside the arena.
-    MakeBoneWall(320, 374.5, 0, 25, 20, 100, 10, false, false);
+    MakeBoneWall(
+        {.at = {320, 374.5}, .scale = {25, 20}, .warn = 100, .hold = 10, .sound = false, .fire = false});
     auto sideColour = [&] {
         const qv::Image& f = game->renderer().frame();
         for (int x = 248; x <= 250; ++x) {

@@ -15,19 +15,18 @@ struct PuppetsPhase1 : PuppetFixture {
 };
 
 TEST_F(PuppetsPhase1, CapeFluttersInFourStepsOfTenFrames) {
-    const std::pair<double, const char*> cases[] = {{1, "Spr_VOSKP1_Capes1"},  {9, "Spr_VOSKP1_Capes1"},
-                                                    {10, "Spr_VOSKP1_Capes2"}, {25, "Spr_VOSKP1_Capes3"},
-                                                    {39, "Spr_VOSKP1_Capes2"}, {40, "Spr_VOSKP1_Capes1"},
-                                                    {89, "Spr_VOSKP1_Capes1"}, {90, "Spr_VOSKP1_Capes2"}};
+    const std::pair<double, qv::SpriteId> cases[] = {
+        {1, Spr_VOSKP1_Capes1},  {9, Spr_VOSKP1_Capes1},  {10, Spr_VOSKP1_Capes2}, {25, Spr_VOSKP1_Capes3},
+        {39, Spr_VOSKP1_Capes2}, {40, Spr_VOSKP1_Capes1}, {89, Spr_VOSKP1_Capes1}, {90, Spr_VOSKP1_Capes2}};
     for (auto [t, cape] : cases) {
         auto parts = ComposeAt(*e, t);
-        EXPECT_STREQ(parts.front().sprite, cape) << t;
+        EXPECT_EQ(parts.front().sprite, cape) << t;
     }
 }
 
 TEST_F(PuppetsPhase1, VoskFrontHandFollowsBodyNum) {
-    const char* hands[] = {"Spr_VOSKP1_Hand2", "Spr_VOSKP1_Hand3", "Spr_VOSKP1_Hand4", "Spr_VOSKP1_Hand5",
-                           "Spr_VOSKP1_Hand6"};
+    const qv::SpriteId hands[] = {Spr_VOSKP1_Hand2, Spr_VOSKP1_Hand3, Spr_VOSKP1_Hand4, Spr_VOSKP1_Hand5,
+                                  Spr_VOSKP1_Hand6};
     const double t = 30, b = std::sin(0.03 * t) * 3 - 3;
     for (int body = -1; body <= 6; ++body) {
         SCOPED_TRACE(body);
@@ -45,7 +44,7 @@ TEST_F(PuppetsPhase1, VoskFrontHandFollowsBodyNum) {
             EXPECT_DOUBLE_EQ(d->rotation, sixth ? std::sin(0.03 * t) * 2 : 0);
         }
         EXPECT_EQ(shown, body >= 0 && body <= 4 ? 1 : 0);
-        EXPECT_TRUE(Drawn(parts, "Spr_VOSKP1_Hand1"));  // the back hand is always there
+        EXPECT_TRUE(Drawn(parts, Spr_VOSKP1_Hand1));  // the back hand is always there
     }
 }
 
@@ -53,18 +52,18 @@ TEST_F(PuppetsPhase1, HeskShowsNoneOneOrBothHandsAndItsBodyFrameIsBodyNum) {
     for (int body : {0, 1, 2, 3}) {
         e->HESK.BodyNum = body;
         auto parts = ComposeAt(*e, 50);
-        EXPECT_EQ(Drawn(parts, "Spr_HESKP1_Hand1"), body != 0) << body;
-        EXPECT_EQ(Drawn(parts, "Spr_HESKP1_Hand2"), body == 2) << body;
-        EXPECT_EQ(Find(parts, "Spr_HESKP1_Bodies")->frame, body);
+        EXPECT_EQ(Drawn(parts, Spr_HESKP1_Hand1), body != 0) << body;
+        EXPECT_EQ(Drawn(parts, Spr_HESKP1_Hand2), body == 2) << body;
+        EXPECT_EQ(Find(parts, Spr_HESKP1_Bodies)->frame, body);
     }
 }
 
 TEST_F(PuppetsPhase1, IrelBodyFrameAndHandByBodyNum) {
-    const char* hands[] = {"Spr_IRELP1_Hand1", "Spr_IRELP1_Hand2", "Spr_IRELP1_Hand3"};
+    const qv::SpriteId hands[] = {Spr_IRELP1_Hand1, Spr_IRELP1_Hand2, Spr_IRELP1_Hand3};
     for (int body = 0; body <= 5; ++body) {
         e->Irel.BodyNum = body;
         auto parts = ComposeAt(*e, 50);
-        EXPECT_EQ(Find(parts, "Spr_IRELP1_Bodies")->frame, body == 0 ? 0 : 1) << body;
+        EXPECT_EQ(Find(parts, Spr_IRELP1_Bodies)->frame, body == 0 ? 0 : 1) << body;
         for (int i = 0; i < 3; ++i) EXPECT_EQ(Drawn(parts, hands[i]), body == i + 1) << body;
     }
 }
@@ -78,7 +77,7 @@ TEST_F(PuppetsPhase1, IrelLeansAboveFixedFeet) {
         e->Irel.ShakeMode = mode;
         auto parts = ComposeAt(*e, t);
         double lean = mode == 1 ? L : 0;
-        const PartDraw* legs = Find(parts, "Spr_IRELP1_Legs");
+        const PartDraw* legs = Find(parts, Spr_IRELP1_Legs);
         ASSERT_TRUE(legs && legs->stretched);
         EXPECT_DOUBLE_EQ(legs->quad[0].x, 470 - 50 + lean);
         EXPECT_DOUBLE_EQ(legs->quad[1].x, 470 + 50 + lean);
@@ -86,9 +85,9 @@ TEST_F(PuppetsPhase1, IrelLeansAboveFixedFeet) {
         EXPECT_DOUBLE_EQ(legs->quad[2].x, 470 + 50);  // the feet stay put
         EXPECT_DOUBLE_EQ(legs->quad[3].x, 470 - 50);
         EXPECT_DOUBLE_EQ(legs->quad[2].y, 240);
-        EXPECT_DOUBLE_EQ(Find(parts, "Spr_IRELP1_Bodies")->x, 470 + 4 + lean);
-        EXPECT_DOUBLE_EQ(Find(parts, "Spr_IRELP1_Hand1")->x, 470 + 28 + lean);
-        EXPECT_DOUBLE_EQ(Find(parts, "Spr_IRELP1_Heads")->x, 470 + 14 + lean);
+        EXPECT_DOUBLE_EQ(Find(parts, Spr_IRELP1_Bodies)->x, 470 + 4 + lean);
+        EXPECT_DOUBLE_EQ(Find(parts, Spr_IRELP1_Hand1)->x, 470 + 28 + lean);
+        EXPECT_DOUBLE_EQ(Find(parts, Spr_IRELP1_Heads)->x, 470 + 14 + lean);
     }
 }
 
@@ -96,8 +95,8 @@ TEST_F(PuppetsPhase1, HeadsBreatheFurtherThanBodies) {
     // At the top of the breath the body is 6 up and the head 7: they may part by a pixel, no more.
     const double t = 3 * M_PI / 2 / 0.03;
     auto parts = ComposeAt(*e, t);
-    EXPECT_NEAR(Find(parts, "Spr_VOSKP1_Bodies")->y, 240 - 90 - 6, 1e-9);
-    EXPECT_NEAR(Find(parts, "Spr_VOSKP1_Heads")->y, 240 - 146 - 7, 1e-9);
+    EXPECT_NEAR(Find(parts, Spr_VOSKP1_Bodies)->y, 240 - 90 - 6, 1e-9);
+    EXPECT_NEAR(Find(parts, Spr_VOSKP1_Heads)->y, 240 - 146 - 7, 1e-9);
 }
 
 }  // namespace

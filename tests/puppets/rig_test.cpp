@@ -99,7 +99,7 @@ TEST_F(PuppetRig, AlphaPastItsBoundsDrawsAsTheBound) {
 }
 
 TEST_F(PuppetRig, FrameNumbersWrapAroundTheFrameCount) {
-    const qv::Sprite* heads = game->assets().sprite("Spr_HESKP1_Heads");
+    const qv::Sprite* heads = game->assets().sprite(Spr_HESKP1_Heads);
     ASSERT_NE(heads, nullptr);
     int count = int(heads->frames.size());
     auto head = [](int frame) {
@@ -117,27 +117,24 @@ TEST_F(PuppetRig, FrameNumbersWrapAroundTheFrameCount) {
 
 // Every frame the phase controllers use exists as drawn art, without wrapping.
 struct FramesCase {
-    const char* sprite;
+    qv::SpriteId sprite;
     int frames;
 };
 const FramesCase kFrames[] = {
-    {"Spr_VOSKP1_Heads", 6},    {"Spr_HESKP1_Heads", 8},   {"Spr_HESKP1_Bodies", 3},
-    {"Spr_IRELP1_Heads", 6},    {"Spr_IRELP1_Bodies", 2},  {"Spr_HESKP2_Heads", 3},
-    {"Spr_HESKP2_Bodies", 3},   {"Spr_IrelP2_Heads", 8},   {"Spr_IrelP2_Bodies", 8},
-    {"Spr_ZenkP2_Heads", 2},    {"Spr_ZenkP2_Bodies", 1},  {"Spr_HESKP2p_Heads", 27},
-    {"Spr_HESKP21_Heads", 27},  {"Spr_HESKP2p_Legs", 4},   {"Spr_HESKP2p_Bodies", 9},
-    {"Spr_IrelP21_Heads", 25},  {"Spr_IrelP21_Bodies", 4}, {"Spr_IrelP21_Bones", 2},
-    {"Spr_ZenkP2p_Heads", 28},  {"Spr_ZenkP21_Heads", 28}, {"Spr_ZenkP2p_Bodies", 5},
-    {"Spr_ZenkP21_Bodies", 5},  {"Spr_ZenkP24_Hands", 5},  {"Spr_ZenkP25_Hands", 5},
-    {"Spr_OrvathP21_Heads", 2}, {"Spr_VoskP2p_Heads", 3},  {"Spr_IrelP21_Fire", 3},
-    {"Spr_IrelP27_Fire", 3},
+    {Spr_VOSKP1_Heads, 6},    {Spr_HESKP1_Heads, 8},   {Spr_HESKP1_Bodies, 3},  {Spr_IRELP1_Heads, 6},
+    {Spr_IRELP1_Bodies, 2},   {Spr_HESKP2_Heads, 3},   {Spr_HESKP2_Bodies, 3},  {Spr_IrelP2_Heads, 8},
+    {Spr_IrelP2_Bodies, 8},   {Spr_ZenkP2_Heads, 2},   {Spr_ZenkP2_Bodies, 1},  {Spr_HESKP2p_Heads, 27},
+    {Spr_HESKP21_Heads, 27},  {Spr_HESKP2p_Legs, 4},   {Spr_HESKP2p_Bodies, 9}, {Spr_IrelP21_Heads, 25},
+    {Spr_IrelP21_Bodies, 4},  {Spr_IrelP21_Bones, 2},  {Spr_ZenkP2p_Heads, 28}, {Spr_ZenkP21_Heads, 28},
+    {Spr_ZenkP2p_Bodies, 5},  {Spr_ZenkP21_Bodies, 5}, {Spr_ZenkP24_Hands, 5},  {Spr_ZenkP25_Hands, 5},
+    {Spr_OrvathP21_Heads, 2}, {Spr_VoskP2p_Heads, 3},  {Spr_IrelP21_Fire, 3},   {Spr_IrelP27_Fire, 3},
 };
 
 TEST_F(PuppetRig, TheArtHasEveryFrameTheControllersUse) {
     for (const FramesCase& c : kFrames) {
         const qv::Sprite* s = game->assets().sprite(c.sprite);
         ASSERT_NE(s, nullptr) << c.sprite;
-        EXPECT_GE(int(s->frames.size()), c.frames) << c.sprite;
+        EXPECT_GE(int(s->frames.size()), c.frames) << s->name;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../core/fixture.hpp"
+#include "assets/sprite_ids.hpp"
 #include "puppets/puppets.hpp"
 
 namespace quorvane::testing {
@@ -36,18 +37,22 @@ struct PuppetFixture : GameFixture {
     }
 };
 
-inline std::vector<const PartDraw*> All(const std::vector<PartDraw>& parts, std::string_view sprite) {
+inline std::vector<const PartDraw*> All(const std::vector<PartDraw>& parts, qv::SpriteId sprite) {
     std::vector<const PartDraw*> out;
     for (const PartDraw& p : parts)
         if (sprite == p.sprite) out.push_back(&p);
     return out;
 }
-inline const PartDraw* Find(const std::vector<PartDraw>& parts, std::string_view sprite) {
+inline const PartDraw* Find(const std::vector<PartDraw>& parts, qv::SpriteId sprite) {
     auto all = All(parts, sprite);
     return all.empty() ? nullptr : all.front();
 }
-inline bool Drawn(const std::vector<PartDraw>& parts, std::string_view sprite) {
+inline bool Drawn(const std::vector<PartDraw>& parts, qv::SpriteId sprite) {
     return Find(parts, sprite);
+}
+// A part's sprite by name, for the checks on families of names.
+inline std::string_view Name(const PartDraw& d) {
+    return d.sprite >= 0 && d.sprite < int(kSpriteNames.size()) ? kSpriteNames[size_t(d.sprite)] : "";
 }
 
 inline bool SameImage(const qv::Image& a, const qv::Image& b) {

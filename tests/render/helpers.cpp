@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace qv::test {
@@ -34,8 +35,11 @@ Image crop(const Image& img, int x, int y, int w, int h) {
         if (wrong == 0) return ::testing::AssertionSuccess();
         problem = std::to_string(wrong) + " pixels differ";
     }
-    stbi_write_png((base + ".actual.png").c_str(), img.w, img.h, 4, img.px.data(), img.w * 4);
-    return ::testing::AssertionFailure() << name << ": " << problem << "; wrote " << base << ".actual.png";
+    // The image to look at goes to the build tree, so a failing run leaves the sources clean.
+    std::filesystem::create_directories(QV_ACTUAL_DIR);
+    std::string actual = std::string(QV_ACTUAL_DIR) + "/" + name + ".actual.png";
+    stbi_write_png(actual.c_str(), img.w, img.h, 4, img.px.data(), img.w * 4);
+    return ::testing::AssertionFailure() << name << ": " << problem << "; wrote " << actual;
 }
 
 }  // namespace qv::test

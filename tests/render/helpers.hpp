@@ -58,7 +58,7 @@ inline PixelSet rectPixels(int x1, int y1, int x2, int y2) {
 Image crop(const Image& img, int x, int y, int w, int h);
 
 // Compares img with tests/fixtures/render/NAME.png; on a mismatch (or a missing fixture) writes
-// NAME.actual.png beside it so the difference can be looked at.
+// NAME.actual.png into the build tree's tests/actual/ so the difference can be looked at.
 ::testing::AssertionResult matchesGolden(const Image& img, const std::string& name);
 
 }  // namespace qv::test

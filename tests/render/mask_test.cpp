@@ -40,20 +40,11 @@ protected:
     }
 
     void composite(const Box& interior) {
-        r.setBlend(BlendMode::Off);
-        r.setColorWrite(false, true);
-        r.drawRect(0, 0, 639, 479, 0, 0);
         double w = interior.x2 - interior.x1 + 1, h = interior.y2 - interior.y1 + 1;
-        r.drawSprite(pixel, 0, interior.x1 + w / 2, interior.y1 + h / 2, w / 2, h / 2, 0, 0xFFFFFF, 1);
-        r.setColorWrite(true, true);
-        r.setBlend(BlendMode::DestAlpha);
-        r.setAlphaTest(true, 0);
-        r.drawSurface(mask, 0, 0);
-        r.setAlphaTest(false);
-        r.setBlend(BlendMode::Normal);
-        r.setTarget(mask);
-        r.clear(0, 0);
-        r.resetTarget();
+        compositeMask(r, mask, [&](Renderer& target) {
+            target.drawSprite(pixel, 0, interior.x1 + w / 2, interior.y1 + h / 2, w / 2, h / 2, 0, 0xFFFFFF,
+                              1);
+        });
     }
 };
 

@@ -21,15 +21,25 @@ struct Probe : qv::Object<Probe> {
     void onDraw() override { g_log.push_back(tag + ":draw"); }
 };
 
-// Spawns a child during its first step; destroys a victim during its step.
+// Makes one child (moving 3 a frame) in the chosen event of its first frame; destroys a victim in
+// its step.
 struct Spawner : qv::Object<Spawner> {
     static constexpr const char* kName = "Spawner";
+    std::string when;
+    bool made = false;
     int victim = qv::kNone;
+    void spawn(const char* event) {
+        if (when != event || made) return;
+        made = true;
+        game().create<Probe>(0, 0, 0, "child")->speed = 3;
+    }
+    void onBeginStep() override { spawn("begin"); }
     void onStep() override {
-        g_log.push_back("spawner:step");
-        if (game().frameNumber() == 1) game().create<Probe>(0, 0, 0, "child");
+        spawn("step");
         if (qv::Instance* v = game().find(victim)) v->destroy();
     }
+    void onEndStep() override { spawn("end"); }
+    void onDraw() override { spawn("draw"); }
 };
 
 struct World : testing::Test {
@@ -37,6 +47,15 @@ struct World : testing::Test {
     qv::HeadlessPlatform platform;
     qv::Game game{assets, platform, 1};
     void SetUp() override { g_log.clear(); }
+    // The child's entries of the log for one frame.
+    std::vector<std::string> ChildFrame() {
+        g_log.clear();
+        game.stepFrame();
+        std::vector<std::string> out;
+        for (const std::string& e : g_log)
+            if (e.rfind("child:", 0) == 0) out.push_back(e);
+        return out;
+    }
 };
 
 TEST_F(World, EventsRunInFrameOrderAndCreationOrder) {
@@ -53,7 +72,37 @@ TEST_F(World, EventsRunInFrameOrderAndCreationOrder) {
     EXPECT_EQ(g_log, want);
 }
 
-TEST_F(World, CreatedDuringAnEventJoinsItAndDestroyedLeavesAtOnce) {
+TEST_F(World, MadeDuringAFrameItIsDrawnAtOnceAndStepsFromTheNext) {
+    using Log = std::vector<std::string>;
+    const Log firstSteps = {"child:begin", "child:step@0", "child:end@3", "child:draw"};
+    struct Case {
+        const char* when;
+        Log madeIn;
+    };
+    for (const Case& c :
+         {Case{"begin", {"child:create", "child:draw"}}, Case{"step", {"child:create", "child:draw"}},
+          Case{"end", {"child:create", "child:draw"}}, Case{"draw", {"child:create"}}}) {
+        game.addRoom({c.when, [&](qv::Game& g) { g.create<Spawner>(0, 0, 0)->when = c.when; }});
+        game.startRoom(game.roomIndex(c.when));
+        EXPECT_EQ(ChildFrame(), c.madeIn) << c.when;
+        EXPECT_EQ(ChildFrame(), firstSteps) << c.when;
+    }
+}
+
+TEST_F(World, MadeOnFrameFItHasTakenKStepsOnFramePlusK) {
+    game.addRoom({"Room_A", [](qv::Game& g) { g.create<Spawner>(0, 0, 0)->when = "step"; }});
+    game.startRoom(0);
+    game.stepFrame();  // frame F: the child is made
+    Probe* child = game.first<Probe>();
+    ASSERT_NE(child, nullptr);
+    for (int k = 0; k <= 5; ++k) {
+        EXPECT_EQ(child->x, 3 * k) << "moved k times on F + " << k;
+        EXPECT_EQ(child->frame, k) << "animated k times on F + " << k;
+        game.stepFrame();
+    }
+}
+
+TEST_F(World, DestroyedFinishesItsEventAndTakesNoPartAfter) {
     game.addRoom({"Room_A", [](qv::Game& g) {
                       auto* s = g.create<Spawner>(0, 0, 0);
                       s->victim = g.create<Probe>(0, 0, 0, "victim")->id();
@@ -61,10 +110,8 @@ TEST_F(World, CreatedDuringAnEventJoinsItAndDestroyedLeavesAtOnce) {
     game.startRoom(0);
     g_log.clear();
     game.stepFrame();
-    std::vector<std::string> want = {"victim:begin", "spawner:step", "child:create",
-                                     "child:step@0", "child:end@0",  "child:draw"};
-    EXPECT_EQ(g_log, want);
-    EXPECT_EQ(game.count<Probe>(), 1);
+    EXPECT_EQ(g_log, std::vector<std::string>{"victim:begin"});
+    EXPECT_EQ(game.count<Probe>(), 0);
 }
 
 TEST_F(World, HandlesOfDestroyedInstancesResolveToNothing) {

@@ -1,4 +1,5 @@
 // How the keys move the soul in each mode, the shot rule, the KR drain and the menu places.
+#include "assets/sprite_ids.hpp"
 #include "soul_fixture.hpp"
 
 namespace quorvane::testing {
@@ -54,8 +55,8 @@ TEST_F(SoulModes, OrangeDriftGoesOnUntilAnotherArrowAndLeavesATrail) {
     EXPECT_NEAR(soul->x, 330, 1e-9);
     EXPECT_NEAR(soul->y, 322, 1e-9);
     EXPECT_EQ(game->count<Obj_Player_Soul_Shadow>(), 6);
-    Steps(16);  // a shadow steps in the frame it is made and is gone after its 16th step
-    EXPECT_EQ(game->count<Obj_Player_Soul_Shadow>(), 15);
+    Steps(16);  // a shadow first steps on the frame after it is made and is gone after its 16th step
+    EXPECT_EQ(game->count<Obj_Player_Soul_Shadow>(), 16);
 }
 
 TEST_F(SoulModes, ModeColourIsDrawnAndPublished) {
@@ -77,9 +78,11 @@ TEST_F(SoulModes, ShotsNeedEightFramesBetweenThemAndPushTheSoulDown) {
     Press(Key::Z);
     ASSERT_EQ(game->count<Obj_PBullet>(), 1);
     Obj_PBullet* shot = game->first<Obj_PBullet>();
-    EXPECT_NEAR(shot->y, 320 - 8, 1e-9) << "flies straight up";
+    EXPECT_NEAR(shot->y, 320, 1e-9) << "made at the soul; it moves from the next frame";
     EXPECT_NEAR(soul->y, 323, 1e-9) << "the recoil pushes down";
-    Steps(6);
+    Steps(1);
+    EXPECT_NEAR(shot->y, 320 - 8, 1e-9) << "flies straight up";
+    Steps(5);
     Press(Key::Z);  // 7th frame after the shot
     EXPECT_EQ(game->count<Obj_PBullet>(), 1);
     Press(Key::Z);  // 8th
@@ -184,7 +187,7 @@ TEST_F(SoulModes, TheFleeingSoulRunsLeftAlongTheMenuLineAndStaysVisible) {
     EXPECT_NEAR(soul->x, 320 - 30, 1e-9);
     EXPECT_EQ(soul->y, 360);
     EXPECT_EQ(soul->alpha, 1);
-    EXPECT_EQ(soul->sprite, game->assets().spriteIndex("Spr_Soul_Run"));
+    EXPECT_EQ(soul->sprite, Spr_Soul_Run);
     EXPECT_EQ(Sounds("Snd_Run"), 1);
 }
 

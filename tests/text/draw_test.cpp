@@ -24,7 +24,7 @@ struct Drawing : TextBoxFixture {
     }
     // Columns from a glyph's pen position to its first inked column.
     static int InkStart(char32_t c) {
-        const qv::Glyph* g = FontByNumber(8)->glyph(c);
+        const qv::Glyph* g = FontById(Font_Dialogue)->glyph(c);
         for (int x = 0; x < g->bitmap.w; ++x)
             for (int y = 0; y < g->bitmap.h; ++y)
                 if (g->bitmap.at(x, y).a) return g->offsetX + x;
@@ -32,7 +32,7 @@ struct Drawing : TextBoxFixture {
     }
     // Shows a page completely and lets it fade in.
     TextCreater* Shown(const Pages& pages, double y = kBoxY) {
-        TextCreater* box = CreateText(kBoxX, y, 200, pages, 8, kVoice, 5);
+        TextCreater* box = CreateText(kBoxX, y, 200, pages, Font_Dialogue, Snd_Voice, 5);
         Press(qv::Key::X);
         Steps(7);
         return box;
@@ -53,7 +53,7 @@ TEST_P(Layout, CharacterStandsWhereThePenPutsIt) {
     ASSERT_EQ(Width(U"a"), 8);
     ASSERT_EQ(Width(U"!"), 8);
     ASSERT_EQ(Width(U"模"), 16);
-    ASSERT_EQ(FontByNumber(8)->lineHeight, 16);
+    ASSERT_EQ(FontById(Font_Dialogue)->lineHeight, 16);
     Shown({GetParam().page});
     Shown({"[color:red]" + GetParam().alone}, 300);
     Ink moved = InkIn(kRed, kBoxY), alone = InkIn(kRed, 300);

@@ -9,7 +9,6 @@
 
 namespace quorvane::testing {
 
-constexpr int kVoice = 16;  // Snd_Voice
 constexpr double kBoxX = 100, kBoxY = 100;
 
 struct Rect {
@@ -31,8 +30,8 @@ struct TextBoxFixture : GameFixture {
         game->startRoom(game->addRoom({"Room_TextTest", [](qv::Game&) {}}));
     }
 
-    TextCreater* Box(const Pages& pages, double speed = 5, int font = 8) {
-        return CreateText(kBoxX, kBoxY, 200, pages, font, kVoice, speed);
+    TextCreater* Box(const Pages& pages, double speed = 5, qv::FontId font = Font_Dialogue) {
+        return CreateText(kBoxX, kBoxY, 200, pages, font, Snd_Voice, speed);
     }
 
     int Blips() const { return Sounds("Snd_Voice"); }
@@ -62,8 +61,8 @@ struct TextBoxFixture : GameFixture {
         return out;
     }
 
-    static int Width(const char32_t* s, int font = 8) {
-        return qv::Renderer::textWidth(*FontByNumber(font), s);
+    static int Width(const char32_t* s, qv::FontId font = Font_Dialogue) {
+        return qv::Renderer::textWidth(*FontById(font), s);
     }
 };
 

@@ -4,10 +4,10 @@
 #include "projectiles/blades.hpp"
 #include "projectiles/blaster.hpp"
 #include "projectiles/bone.hpp"
-#include "soul/plateform.hpp"
 #include "projectiles/rain.hpp"
 #include "projectiles/rectangles.hpp"
 #include "runtime/collision.hpp"
+#include "soul/plateform.hpp"
 #include "soul/soul.hpp"
 
 namespace quorvane::testing {

@@ -7,6 +7,7 @@
 
 #include "core/globals.hpp"
 #include "phase_two_fixture.hpp"
+#include "projectiles/blades.hpp"
 #include "projectiles/blaster.hpp"
 #include "projectiles/bone.hpp"
 #include "puppets/enemies.hpp"
@@ -180,6 +181,17 @@ TEST_F(LaterMovements, RingsOpenByThreeAndTurnByThreeUntil7900ThenStandStill) {
         if (auto* b = game->find<Obj_Bone>(id)) {
             EXPECT_EQ(b->x + 1000 * b->y, where);
         }
+}
+
+TEST_F(LaterMovements, OnlyTheFortyFiveDegreeSwordsOfTheLadderSwingIrel) {
+    RunTo(7920);
+    int driving = 0, still = 0;
+    game->each<Obj_Sword>([&](Obj_Sword& s) {
+        if (s.rotation == 45) driving += s.change;
+        if (s.rotation == -45) still += !s.change;
+    });
+    EXPECT_EQ(driving, 5);
+    EXPECT_EQ(still, 5);
 }
 
 TEST_F(LaterMovements, FourthMovementTurnsBoneTwoCyanAndFadesToBlack) {

@@ -180,6 +180,30 @@ TEST_F(LateMovements, MembersComeAndGoAndTheCoverFollowsTheTable) {
     EXPECT_EQ(f->Zenk.HeadNum, 18);
 }
 
+TEST_F(LateMovements, TheCoverTakesTheSumOfAFramesWindowsClampedOnce) {
+    struct Row {
+        double frame, cover;
+    };
+    const Row rows[] = {
+        {10850, 0},          // -0.01 and +1/300 together stay below clear
+        {10851, 1.0 / 300},  // the whitening starts here
+        {11149, 299.0 / 300},
+        {11150, 1},                     // white
+        {11300, 1 + 1.0 / 300 - 0.03},  // its last step and the finale's first clearing
+        {11320, 1 + 1.0 / 300 - 21 * 0.03},
+        {11333, 0},  // clear
+        {11750, 1},  // the flash's last +0.08 and the first -0.03
+        {11760, 1 - 10 * 0.03},
+        {12190, 0.12 - 0.03},  // the white-out's first step and the last clearing
+        {12191, 2 * 0.12 - 0.03},
+        {12200, 1},
+    };
+    for (const Row& row : rows) {
+        RunTo(row.frame);
+        EXPECT_NEAR(Cover()->alpha, row.cover, 1e-9) << row.frame;
+    }
+}
+
 TEST_F(LateMovements, RandomSlamThrowsTheSoulAndRaisesTheWallOnThatSide) {
     struct Side {
         double direction, wallX, wallY;
@@ -221,14 +245,9 @@ TEST_F(LateMovements, WholeVolleyFiresOnTwelveThousandOneHundredEighty) {
             if (auto* b = game->find<Obj_OrvathBlaster_Main>(id)) n += b->beem1 != kNone;
         return n;
     };
-    // A blaster takes its first step on the frame it is made, so "fires after 12180 - timer"
-    // lands one frame before 12180 in this run time; what matters is that they fire together.
-    RunTo(12177);
-    EXPECT_EQ(fired(), 0);
-    RunTo(12178);
-    int first = fired();
     RunTo(12179);
-    EXPECT_EQ(first, 0);
+    EXPECT_EQ(fired(), 0);
+    RunTo(12180);
     EXPECT_EQ(fired(), 12);
 }
 

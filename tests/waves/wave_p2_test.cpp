@@ -1,6 +1,7 @@
 // Phase 2's opening and first movement, checked against their frame tables.
 #include <gtest/gtest.h>
 
+#include "assets/sprite_ids.hpp"
 #include "core/globals.hpp"
 #include "phase_two_fixture.hpp"
 #include "projectiles/blades.hpp"
@@ -40,7 +41,7 @@ TEST_F(PhaseTwo, HandOverAtNineHundredNinetyGivesTheFightSetAndMaxHpThirtyTwo) {
     EXPECT_EQ(game->count<Obj_P2_2>(), 0);
     qv::Instance* soul = game->find(rec().Player.Soul);
     ASSERT_TRUE(soul);
-    EXPECT_EQ(soul->sprite, game->assets().spriteIndex("Spr_Soul50"));
+    EXPECT_EQ(soul->sprite, Spr_Soul50);
 }
 
 TEST_F(PhaseTwo, SkipWorksUpToFrame1929AndNotAfter) {
@@ -99,8 +100,8 @@ TEST_F(PhaseTwo, EachBlowSpraysFiveToEightRedShardsAndLowersTheCounter) {
     EXPECT_LE(shards, 8);
     game->each<Obj_P2_1>([](Obj_P2_1& s) {
         EXPECT_EQ(s.blend, Colors::Red);
-        EXPECT_NEAR(s.x, 320, 3.01);  // one step of its own already
-        EXPECT_GT(s.y, 280);
+        EXPECT_EQ(s.x, 320);  // at the soul: it moves from the next frame
+        EXPECT_EQ(s.y, 280);
     });
     auto* counter = game->first<Obj_P2_2>();
     ASSERT_TRUE(counter);

@@ -49,6 +49,10 @@ BIG = {
     "V": ["##....##", "##....##", "##....##", "##....##", "##....##", ".##..##.", ".##..##.", "..####..", "..####..", "...##..."],
 }
 
+# The bold face on the coin's back: Q's tail doubled where a lone pixel of it would drop in the squash.
+COIN = dict(BIG, Q=[".######..", "########.", "##....##.", "##....##.", "##....##.", "##....##.", "##.##.##.",
+                    "##.#####.", "########.", ".########", ".......##"])
+
 PAL = {"W": "#FFFFFF", "G": "#B8B4CC", "D": "#1A1030", "R": "#FF0000", "C": "#00FFFF", "O": "#FFA040",
        "Y": "#FFFF00", "F": "#E0A050", "B": "#B87830", "M": "#F8ECD4", "L": "#3A2414", "P": "#FF7890",
        "T": "#D04860", "K": "#000000", "N": "#606060"}
@@ -159,22 +163,25 @@ def logo():
 
 
 def logo_back():
+    """The title on the coin's back. The spin squashes it to a few rows and the view zooms it up to
+    four times, so every stroke is two pixels thick and the letters are left whole: the glitch
+    slices through the heart instead."""
     g = Grid(100, 60)
-    for x in range(4, 96):
-        g.px[2][x] = g.px[57][x] = "W"
-    for y in range(2, 58):
-        g.px[y][3] = g.px[y][96] = "W"
+    g.rect(3, 2, 94, 56, "W")  # a frame two pixels thick
+    g.rect(5, 4, 90, 52, ".")
     heart = ["..####....####..", ".######..######.", "################", "################",
              "################", "################", ".##############.", ".##############.",
              "..############..", "...##########...", "....########....", ".....######.....",
              "......####......", ".......##......."]
-    stamp(g, from_rows(heart, "R"), 42, 10)
-    word = text(font(SMALL), "QUORVANE", "W")
-    stamp(g, word, (100 - word.w) // 2, 36)
-    for y in (39, 40):  # a glitch slice through the word
+    stamp(g, from_rows(heart, "R"), 42, 13)
+    for y, shift in ((17, 3), (18, 3), (19, -1), (20, -1)):  # two rows at a time, as two survive the squash
         row = g.px[y][:]
-        for x in range(10, 92):
-            g.px[y][x] = row[x - 2]
+        for x in range(36, 64):
+            g.px[y][x] = row[x - shift]
+    word = text(font(COIN), "QUORVANE", "W", spacing=2)
+    for y in range(6, word.h):  # the lower part in a cool grey band, as on the title
+        word.px[y] = ["G" if p == "W" else p for p in word.px[y]]
+    stamp(g, word, (100 - word.w) // 2, 35)
     g.px.reverse()  # stored upside down: the spin shows it with a negative y scale
     return g
 

@@ -1,5 +1,6 @@
 #include "build_fonts.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -13,8 +14,10 @@
 #include "build_error.hpp"
 #include "charset.hpp"
 #include "font_table.hpp"
+#include "id_header.hpp"
 #include "packer.hpp"
 #include "png_file.hpp"
+#include "runtime/asset_format.hpp"
 #include "sprite_source.hpp"
 #include "utf8.hpp"
 
@@ -75,15 +78,22 @@ struct BakedGlyph {
     int offsetX = 0, offsetY = 0, advance = 0;
 };
 
+// An outline face that draws pixels: every glyph edge lies on the pixel grid at this size, as it
+// does for a pixel face at a whole multiple of its design size. A soft edge ends the build, so no
+// blurred or thresholded glyph slips in beside the pixel art.
 struct Rasteriser {
     const FaceFile& file;
-    FaceSpec setting;
+    FaceSource source;
+    std::string table;
+    int line = 0;
     float scale = 0;
 
-    Rasteriser(const FaceFile& f, const FaceSpec& s)
-        : file(f), setting(s), scale(stbtt_ScaleForMappingEmToPixels(&f.info, float(s.size))) {}
-
-    int glyphIndex(char32_t c) const { return stbtt_FindGlyphIndex(&file.info, int(c)); }
+    Rasteriser(const FaceFile& f, const FaceSource& s, std::string tablePath, int tableLine)
+        : file(f),
+          source(s),
+          table(std::move(tablePath)),
+          line(tableLine),
+          scale(stbtt_ScaleForMappingEmToPixels(&f.info, float(s.size))) {}
 
     int ascent() const {
         int asc = 0, desc = 0, gap = 0;
@@ -96,8 +106,10 @@ struct Rasteriser {
         return int(std::lround((asc - desc + gap) * scale));
     }
 
-    // The glyph placed on a line whose baseline lies `baseline` pixels below the line's top.
-    BakedGlyph bake(char32_t c, int glyph, int baseline) const {
+    // The glyph with the face's ascent line at the line's top, or nothing when the face lacks it.
+    std::optional<BakedGlyph> bake(char32_t c) const {
+        int glyph = stbtt_FindGlyphIndex(&file.info, int(c));
+        if (!glyph) return std::nullopt;
         BakedGlyph g;
         g.code = c;
         int advance = 0, bearing = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -105,7 +117,7 @@ struct Rasteriser {
         stbtt_GetGlyphBitmapBox(&file.info, glyph, scale, scale, &x0, &y0, &x1, &y1);
         g.advance = int(std::lround(advance * scale));
         g.offsetX = x0;
-        g.offsetY = baseline + y0;
+        g.offsetY = ascent() + y0;
         int w = x1 - x0, h = y1 - y0;
         if (w <= 0 || h <= 0) return g;
         std::vector<unsigned char> coverage(size_t(w) * size_t(h));
@@ -114,7 +126,12 @@ struct Rasteriser {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 unsigned char a = coverage[size_t(y) * size_t(w) + size_t(x)];
-                if (setting.pixel) a = a >= 128 ? 255 : 0;
+                if (a != 0 && a != 255)
+                    throw BuildError(table, line,
+                                     source.path + " at " + std::to_string(source.size) + " px draws " +
+                                         describeCodePoint(c) +
+                                         " with soft edges: use a pixel face at a whole multiple of "
+                                         "its design size");
                 g.bitmap.at(x, y) = {255, 255, 255, a};
             }
         return g;
@@ -157,81 +174,87 @@ struct SpriteFace {
     }
 };
 
-void writeFont(const FontSpec& font, int lineHeight, const std::vector<BakedGlyph>& glyphs,
+void writeFont(const FontEntry& font, int lineHeight, const std::vector<BakedGlyph>& glyphs,
                const fs::path& dir) {
     std::vector<PackSize> sizes;
     for (const BakedGlyph& g : glyphs) sizes.push_back({g.bitmap.w, g.bitmap.h});
     PackResult packed = packRects(sizes);
     qv::Image atlas(packed.width, packed.height);
 
-    const std::string metricsPath = (dir / (font.name + ".fnt")).string();
+    const std::string metricsPath = (dir / (font.name + qv::baked::kFontExtension)).string();
     std::ofstream out(metricsPath, std::ios::binary);
     if (!out) throw BuildError(metricsPath, "cannot be written");
-    out << "qv-font 1\n"
-           "// font name number lineHeight atlas; number -1: none\n"
-        << "font " << font.name << ' ' << font.number << ' ' << lineHeight << ' ' << font.name << ".png\n"
-        << "// glyph codePoint x y w h offsetX offsetY advance\n";
+    out << qv::baked::kFontHeader << '\n'
+        << qv::baked::kFontColumns << '\n'
+        << qv::baked::FormatFont({font.name, font.number, lineHeight, font.name + ".png"}) << '\n'
+        << qv::baked::kGlyphColumns << '\n';
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const BakedGlyph& g = glyphs[i];
         PackPos at = packed.at[i];
         for (int y = 0; y < g.bitmap.h; ++y)
             for (int x = 0; x < g.bitmap.w; ++x) atlas.at(at.x + x, at.y + y) = g.bitmap.at(x, y);
-        out << "glyph " << uint32_t(g.code) << ' ' << at.x << ' ' << at.y << ' ' << g.bitmap.w << ' '
-            << g.bitmap.h << ' ' << g.offsetX << ' ' << g.offsetY << ' ' << g.advance << '\n';
+        out << qv::baked::FormatGlyph(
+                   {uint32_t(g.code), at.x, at.y, g.bitmap.w, g.bitmap.h, g.offsetX, g.offsetY, g.advance})
+            << '\n';
     }
     out.close();
     if (!out) throw BuildError(metricsPath, "cannot be written");
     writePng((dir / (font.name + ".png")).string(), atlas);
 }
 
+// A font's number is its id. The fonts the table leaves unnumbered take the numbers after the
+// highest one, in the table's order.
+void numberTheRest(std::vector<FontEntry>& fonts) {
+    int next = 0;
+    for (const FontEntry& f : fonts) next = std::max(next, f.number + 1);
+    for (FontEntry& f : fonts)
+        if (f.number < 0) f.number = next++;
+}
+
 }  // namespace
 
-void buildFonts(const std::string& fontDir, const std::string& outDir, const std::string& srcDir) {
+void buildFonts(const std::string& fontDir, const std::string& outDir, const std::string& srcDir,
+                const std::string& idHeader) {
     const std::string table = (fs::path(fontDir) / "fonts.txt").string();
-    std::vector<FontSpec> fonts = parseFontTable(table);
+    std::vector<FontEntry> fonts = parseFontTable(table);
+    numberTheRest(fonts);
     CharacterSet chars = collectCharacters(srcDir, (fs::path(fontDir) / "extra_chars.txt").string());
     FaceCache faces(fontDir, table);
 
     // Stale fonts would load as if still listed: the folder holds exactly the table's fonts.
-    const fs::path dir = fs::path(outDir) / "fonts";
+    const fs::path dir = fs::path(outDir) / qv::baked::kFontDir;
     fs::remove_all(dir);
     fs::create_directories(dir);
-    for (const FontSpec& font : fonts) {
-        if (SpriteFace::named(font.face.path)) {
-            SpriteFace drawn(fontDir, font.face.path, table, font.line);
-            Rasteriser fallback(faces.get(font.fallback.path, font.line), font.fallback);
-            std::vector<BakedGlyph> glyphs;
-            for (const auto& [code, seenAt] : chars) {
-                if (std::optional<BakedGlyph> g = drawn.bake(code)) {
-                    glyphs.push_back(std::move(*g));
-                } else if (int g2 = fallback.glyphIndex(code)) {
-                    glyphs.push_back(fallback.bake(code, g2, fallback.ascent()));
-                } else {
-                    throw BuildError(table, font.line,
-                                     font.name + ": no glyph for " + describeCodePoint(code) + " (used at " +
-                                         seenAt + ") in " + font.fallback.path);
-                }
-            }
-            writeFont(font, drawn.height, glyphs, dir);
-            continue;
-        }
-        Rasteriser primary(faces.get(font.face.path, font.line), font.face);
-        Rasteriser fallback(faces.get(font.fallback.path, font.line), font.fallback);
-        int baseline = primary.ascent();
+    for (const FontEntry& font : fonts) {
+        Rasteriser fallback(faces.get(font.fallback.path, font.line), font.fallback, table, font.line);
+        std::optional<SpriteFace> drawn;
+        std::optional<Rasteriser> outline;
+        if (SpriteFace::named(font.face.path))
+            drawn.emplace(fontDir, font.face.path, table, font.line);
+        else
+            outline.emplace(faces.get(font.face.path, font.line), font.face, table, font.line);
+
         std::vector<BakedGlyph> glyphs;
         for (const auto& [code, seenAt] : chars) {
-            if (int g = primary.glyphIndex(code)) {
-                glyphs.push_back(primary.bake(code, g, baseline));
-            } else if (int g2 = fallback.glyphIndex(code)) {
-                glyphs.push_back(fallback.bake(code, g2, baseline));
-            } else {
+            std::optional<BakedGlyph> g = drawn ? drawn->bake(code) : outline->bake(code);
+            if (!g) g = fallback.bake(code);
+            if (!g)
                 throw BuildError(table, font.line,
                                  font.name + ": no glyph for " + describeCodePoint(code) + " (used at " +
                                      seenAt + ") in " + font.face.path + " or " + font.fallback.path);
-            }
+            glyphs.push_back(std::move(*g));
         }
-        writeFont(font, primary.lineHeight(), glyphs, dir);
+        writeFont(font, drawn ? drawn->height : outline->lineHeight(), glyphs, dir);
     }
+    if (idHeader.empty()) return;
+    std::vector<IdEntry> ids;
+    for (const FontEntry& font : fonts)
+        ids.push_back({font.number, font.name, table + ":" + std::to_string(font.line)});
+    writeIdHeader(idHeader,
+                  {"qv::FontId", "Font_", "kFontNames",
+                   "A font's id is its number: the game's own from assets/fonts/fonts.txt, else one after "
+                   "the highest."},
+                  ids);
 }
 
 }  // namespace assetc

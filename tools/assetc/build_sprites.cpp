@@ -6,8 +6,10 @@
 #include <map>
 
 #include "build_error.hpp"
+#include "id_header.hpp"
 #include "packer.hpp"
 #include "png_file.hpp"
+#include "runtime/asset_format.hpp"
 #include "sprite_source.hpp"
 
 namespace fs = std::filesystem;
@@ -97,7 +99,7 @@ std::vector<SpriteDef> readDefinitions(const std::string& srcDir) {
 
 }  // namespace
 
-void buildSprites(const std::string& srcDir, const std::string& outDir) {
+void buildSprites(const std::string& srcDir, const std::string& outDir, const std::string& idHeader) {
     std::vector<SpriteDef> defs = readDefinitions(srcDir);
     std::vector<PackSize> sizes;
     for (const SpriteDef& def : defs)
@@ -106,29 +108,33 @@ void buildSprites(const std::string& srcDir, const std::string& outDir) {
 
     qv::Image atlas(packed.width, packed.height);
     fs::create_directories(outDir);
-    const std::string indexPath = outDir + "/sprites.idx";
+    const std::string indexPath = (fs::path(outDir) / qv::baked::kSpriteIndexFile).string();
     std::ofstream index(indexPath, std::ios::binary);
     if (!index) throw BuildError(indexPath, "cannot be written");
-    index << "qv-sprites 1\n"
-             "// name width height originX originY bboxLeft bboxTop bboxRight bboxBottom frameCount,"
-             " then x y of each frame in sprites.png\n";
+    index << qv::baked::kSpriteHeader << '\n' << qv::baked::kSpriteColumns << '\n';
+    std::vector<IdEntry> ids;
     size_t n = 0;
     for (const SpriteDef& def : defs) {
         const qv::BoundingBox& b = *def.bbox;
-        index << def.name << ' ' << def.width << ' ' << def.height << ' ' << def.originX << ' ' << def.originY
-              << ' ' << b.left << ' ' << b.top << ' ' << b.right << ' ' << b.bottom << ' '
-              << def.frames.size();
+        qv::baked::SpriteRecord r{def.name, def.width, def.height, def.originX, def.originY,
+                                  b.left,   b.top,     b.right,    b.bottom,    {}};
         for (const qv::Image& frame : def.frames) {
             PackPos at = packed.at[n++];
-            index << ' ' << at.x << ' ' << at.y;
+            r.frames.push_back({at.x, at.y});
             for (int y = 0; y < frame.h; ++y)
                 for (int x = 0; x < frame.w; ++x) atlas.at(at.x + x, at.y + y) = frame.at(x, y);
         }
-        index << '\n';
+        index << qv::baked::FormatSprite(r) << '\n';
+        ids.push_back({int(ids.size()), def.name, def.file + ":" + std::to_string(def.line)});
     }
     index.close();
     if (!index) throw BuildError(indexPath, "cannot be written");
-    writePng(outDir + "/sprites.png", atlas);
+    writePng((fs::path(outDir) / qv::baked::kSpriteAtlasFile).string(), atlas);
+    if (!idHeader.empty())
+        writeIdHeader(idHeader,
+                      {"qv::SpriteId", "Spr_", "kSpriteNames",
+                       "A sprite's id is its place in the baked sprite index (sprites.idx)."},
+                      ids);
 }
 
 }  // namespace assetc

@@ -9,27 +9,23 @@ namespace assetc {
 
 namespace {
 
-FaceSpec face(const SourceLine& line, size_t at, const std::string& file) {
-    FaceSpec f{line.words[at], parseInt(line.words[at + 1], file, line.number), false};
+FaceSource face(const SourceLine& line, size_t at, const std::string& file) {
+    FaceSource f{line.words[at], parseInt(line.words[at + 1], file, line.number)};
     if (f.size < 4 || f.size > 128) throw BuildError(file, line.number, "font size must be 4..128");
-    const std::string& look = line.words[at + 2];
-    if (look != "pixel" && look != "smooth")
-        throw BuildError(file, line.number, "look '" + look + "' is not pixel or smooth");
-    f.pixel = look == "pixel";
     return f;
 }
 
 }  // namespace
 
-std::vector<FontSpec> parseFontTable(const std::string& path) {
-    std::vector<FontSpec> fonts;
+std::vector<FontEntry> parseFontTable(const std::string& path) {
+    std::vector<FontEntry> fonts;
     std::set<std::string> names;
     std::set<int> numbers;
     for (const SourceLine& line : readSourceLines(path)) {
         if (line.words.empty()) continue;
-        if (line.words.size() != 8)
-            throw BuildError(path, line.number, "expected: NAME NUMBER|- FACE SIZE LOOK FALLBACK SIZE LOOK");
-        FontSpec f;
+        if (line.words.size() != 6)
+            throw BuildError(path, line.number, "expected: NAME NUMBER|- FACE SIZE FALLBACK SIZE");
+        FontEntry f;
         f.name = line.words[0];
         f.line = line.number;
         if (f.name.rfind("Font_", 0) != 0) throw BuildError(path, line.number, "font names begin with Font_");
@@ -41,7 +37,7 @@ std::vector<FontSpec> parseFontTable(const std::string& path) {
         }
         if (!names.insert(f.name).second) throw BuildError(path, line.number, f.name + " is listed twice");
         f.face = face(line, 2, path);
-        f.fallback = face(line, 5, path);
+        f.fallback = face(line, 4, path);
         fonts.push_back(std::move(f));
     }
     if (fonts.empty()) throw BuildError(path, "lists no font");

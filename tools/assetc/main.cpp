@@ -1,7 +1,8 @@
 // qv_assetc: bakes the text sources under assets/ into what the game loads.
-//   qv_assetc sprites SRC OUT        sprite sources -> OUT/sprites.png + OUT/sprites.idx
-//   qv_assetc fonts   SRC OUT TEXTS  font table + the characters of TEXTS -> OUT/fonts/
-//   qv_assetc sounds  SRC OUT        patches and scores -> OUT/sounds/
+//   qv_assetc sprites SRC OUT [IDS]        sprite sources -> OUT/sprites.png + OUT/sprites.idx
+//   qv_assetc fonts   SRC OUT TEXTS [IDS]  font table + the characters of TEXTS -> OUT/fonts/
+//   qv_assetc sounds  SRC OUT [IDS]        patches and scores -> OUT/sounds/
+// IDS is the C++ header of that kind's ids to generate for the game's code.
 // Any bad source ends the run with one line naming the file, and exit code 1.
 #include <cstdio>
 #include <exception>
@@ -13,20 +14,27 @@
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
+    // The optional last argument, after `required` others.
+    auto ids = [&](int required) {
+        return argc == required + 1 ? std::string(argv[required]) : std::string();
+    };
     try {
-        if (command == "sprites" && argc == 4) {
-            assetc::buildSprites(argv[2], argv[3]);
+        if (command == "sprites" && (argc == 4 || argc == 5)) {
+            assetc::buildSprites(argv[2], argv[3], ids(4));
             return 0;
         }
-        if (command == "fonts" && argc == 5) {
-            assetc::buildFonts(argv[2], argv[3], argv[4]);
+        if (command == "fonts" && (argc == 5 || argc == 6)) {
+            assetc::buildFonts(argv[2], argv[3], argv[4], ids(5));
             return 0;
         }
-        if (command == "sounds" && argc == 4) return assetc::buildSounds(argv[2], argv[3]);
+        if (command == "sounds" && (argc == 4 || argc == 5))
+            return assetc::buildSounds(argv[2], argv[3], ids(4));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qv_assetc: %s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: qv_assetc sprites SRC OUT | fonts SRC OUT TEXTS | sounds SRC OUT\n");
+    std::fprintf(
+        stderr,
+        "usage: qv_assetc sprites SRC OUT [IDS] | fonts SRC OUT TEXTS [IDS] | sounds SRC OUT [IDS]\n");
     return 2;
 }

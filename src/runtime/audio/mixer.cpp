@@ -12,15 +12,6 @@ int64_t samplesOf(double seconds, int rate) {
     return int64_t(std::llround(seconds * rate));
 }
 
-// Music and effects together can pass full scale: above the knee the sum bends smoothly toward
-// 1 instead of being cut flat, which would crackle.
-float softClip(float x) {
-    constexpr float knee = 0.8f;
-    float a = std::abs(x);
-    if (a <= knee) return x;
-    return std::copysign(knee + (1 - knee) * std::tanh((a - knee) / (1 - knee)), x);
-}
-
 }  // namespace
 
 Mixer::Mixer(const AssetStore& assets) : assets_(assets) {}
@@ -52,15 +43,33 @@ Mixer::Voice* Mixer::freeSlot(double priority) {
     return priority >= victim->priority ? victim : nullptr;
 }
 
-int Mixer::play(int soundIndex, double priority, bool loop, double gain) {
-    const SoundData* sound = assets_.sound(soundIndex);
+Mixer::Voice* Mixer::recentStart(SoundId sound, bool loop) {
+    if (loop) return nullptr;
+    const int64_t window = std::min<int64_t>(kRestartWindow, int64_t(assets_.sound(sound)->frameCount()) / 2);
+    for (Voice& v : voices_)
+        if (v.handle != 0 && v.sound == sound && !v.loop && !v.paused && v.clock < window) return &v;
+    return nullptr;
+}
+
+int Mixer::play(SoundId id, double priority, bool loop, double gain) {
+    const SoundData* sound = assets_.sound(id);
     if (!sound) return -4;
     std::lock_guard guard(lock_);
+    if (Voice* same = recentStart(id, loop)) {
+        // The two starts are heard as one: at the louder gain.
+        same->priority = std::max(same->priority, priority);
+        if (gain > same->gainTarget) {
+            same->gain = same->gainTarget = gain;
+            same->fadeLeft = 0;
+        }
+        log_.push_back({frame_, sound->name, gain, loop});
+        return same->handle;
+    }
     Voice* slot = freeSlot(priority);
     if (!slot) return -4;
     *slot = Voice{};
     slot->handle = nextHandle_++;
-    slot->sound = soundIndex;
+    slot->sound = id;
     slot->priority = priority;
     slot->loop = loop;
     slot->gain = slot->gainTarget = gain;
@@ -69,8 +78,7 @@ int Mixer::play(int soundIndex, double priority, bool loop, double gain) {
 }
 
 int Mixer::play(const std::string& name, double priority, bool loop, double gain) {
-    int index = assets_.soundIndex(name);
-    return index < 0 ? -4 : play(index, priority, loop, gain);
+    return play(assets_.soundId(name), priority, loop, gain);
 }
 
 void Mixer::setGain(int handle, double gain, double milliseconds) {
@@ -167,6 +175,7 @@ void Mixer::step(Voice& v, const SoundData& s, float* out, int frames) {
         v.cursor += run;
         done += run;
     }
+    if (!v.loop && v.cursor >= length) v = Voice{};  // its last sample is out: done
 }
 
 void Mixer::render(float* out, int frames) {
@@ -180,8 +189,18 @@ void Mixer::mix(float* out, int frames) {
     std::fill(out, out + 2 * frames, 0.0f);
     std::lock_guard guard(lock_);
     render(muted_ ? nullptr : out, frames);
-    if (muted_) return;
-    for (int i = 0; i < 2 * frames; ++i) out[i] = softClip(out[i]);
+    if (!muted_) limit(out, frames);
+}
+
+void Mixer::limit(float* out, int frames) {
+    constexpr float release = 1.0f / (0.1f * kSampleRate);
+    for (float* pair = out; pair < out + 2 * frames; pair += 2) {
+        float peak = std::max(std::abs(pair[0]), std::abs(pair[1]));
+        limitGain_ += (1 - limitGain_) * release;
+        if (peak * limitGain_ > kCeiling) limitGain_ = kCeiling / peak;
+        pair[0] *= limitGain_;
+        pair[1] *= limitGain_;
+    }
 }
 
 void Mixer::setMuted(bool m) {
@@ -197,7 +216,10 @@ void Mixer::followFrames(int64_t samples) {
         int64_t drift = v.cursor - v.clock - samples;
         v.clock = v.loop ? (v.clock + samples) % length : std::min(v.clock + samples, length);
         if (v.loop) drift = ((drift % length) + length + length / 2) % length - length / 2;
-        if (std::abs(drift) > kDriftLimit) v.cursor = v.clock;
+        if (std::abs(drift) > kDriftLimit) {
+            v.cursor = v.clock;
+            ++resyncs_;
+        }
     }
 }
 
@@ -220,6 +242,11 @@ void Mixer::setFrameClock(bool on) {
 std::vector<SoundLogEntry> Mixer::log() const {
     std::lock_guard guard(lock_);
     return log_;
+}
+
+long Mixer::resyncs() const {
+    std::lock_guard guard(lock_);
+    return resyncs_;
 }
 
 std::vector<VoiceInfo> Mixer::voices() const {

@@ -1,13 +1,13 @@
 #include "affine.hpp"
 
 #include <cmath>
-#include <numbers>
+
+#include "runtime/angles.hpp"
 
 namespace qv::render {
 
 void cosSinDegrees(double degrees, double& c, double& s) {
-    double r = std::fmod(degrees, 360.0);
-    if (r < 0) r += 360.0;
+    double r = Wrap360(degrees);
     if (r == 0) {
         c = 1;
         s = 0;
@@ -28,7 +28,7 @@ void cosSinDegrees(double degrees, double& c, double& s) {
         s = -1;
         return;
     }
-    double rad = r * std::numbers::pi / 180.0;
+    double rad = r * kDegToRad;
     c = std::cos(rad);
     s = std::sin(rad);
 }

@@ -1,7 +1,5 @@
 #include "p2_late_shapes.hpp"
 
-#include <algorithm>
-
 #include "projectiles/blaster.hpp"
 #include "projectiles/factory.hpp"
 #include "runtime/game.hpp"
@@ -17,11 +15,6 @@ void GlyphRow(double y, double speed, int count) {
 
 void Fall(int glyph) {
     if (auto* g = qv::game().find<Obj_OrvathAttack>(glyph)) g->yspeed += kGlyphGravity;
-}
-
-void FadeCover(int cover, double delta) {
-    if (qv::Instance* sheet = qv::game().find(cover))
-        sheet->alpha = std::clamp(sheet->alpha + delta, 0.0, 1.0);
 }
 
 }  // namespace quorvane::p2

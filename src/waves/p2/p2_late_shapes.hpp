@@ -1,6 +1,5 @@
 #pragma once
-// Shorthand shared by phase 2's fifth movement and its finale: rows of glyphs, glyphs falling,
-// and the cover's fades, which stay within clear and opaque so that each fade starts from there.
+// Shorthand shared by phase 2's fifth movement and its finale: rows of glyphs and glyphs falling.
 namespace quorvane::p2 {
 
 constexpr double kGlyphGravity = 0.15;
@@ -10,7 +9,5 @@ constexpr double kGlyphGravity = 0.15;
 void GlyphRow(double y, double speed, int count = 10);
 // One frame of falling for a glyph, if it still exists.
 void Fall(int glyph);
-// The cover's alpha moved by delta, kept within 0 .. 1.
-void FadeCover(int cover, double delta);
 
 }  // namespace quorvane::p2

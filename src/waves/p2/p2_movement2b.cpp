@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/sound_ids.hpp"
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "p2_shapes.hpp"
@@ -31,24 +32,24 @@ void ResizeArena(double w, double h) {
 // Walls rising from all four sides of the small square; only the right one sounds, so a box
 // sounds once. Heights are given right, left, bottom, top.
 void WallBox(double warn, double hold, double right, double left, double bottom, double top) {
-    Wall(387, 320, 90, warn, hold, 13, right);
-    SilentWall(252, 320, -90, warn, hold, 13, left);
-    SilentWall(320, 387, 0, warn, hold, 13, bottom);
-    SilentWall(320, 252, 180, warn, hold, 13, top);
+    MakeBoneWall({.at = {387, 320}, .angle = 90, .scale = {13, right}, .warn = warn, .hold = hold});
+    SilentWall({.at = {252, 320}, .angle = -90, .scale = {13, left}, .warn = warn, .hold = hold});
+    SilentWall({.at = {320, 387}, .scale = {13, bottom}, .warn = warn, .hold = hold});
+    SilentWall({.at = {320, 252}, .angle = 180, .scale = {13, top}, .warn = warn, .hold = hold});
 }
 
 // The pair that runs along the left wall while gravity points there.
 void LeftWallPair() {
-    BaseBone(377, 220, 90, Colors::White, 0, 3, 35);
-    BaseBone(262, 420, -90, Colors::White, 0, -3, 5);
+    BaseBone({.at = {377, 220}, .angle = 90, .speed = {0, 3}, .halfLength = 35});
+    BaseBone({.at = {262, 420}, .angle = -90, .speed = {0, -3}, .halfLength = 5});
 }
 
 // Floor and ceiling bones from both sides, with a low floor and a deep ceiling.
 void FloorAndCeiling() {
-    BaseBone(220, 377, 0, Colors::White, 3, 0, 5);
-    BaseBone(220, 262, 180, Colors::White, 3, 0, 33);
-    BaseBone(420, 377, 0, Colors::White, -3, 0, 5);
-    BaseBone(420, 262, 180, Colors::White, -3, 0, 33);
+    BaseBone({.at = {220, 377}, .speed = {3, 0}, .halfLength = 5});
+    BaseBone({.at = {220, 262}, .angle = 180, .speed = {3, 0}, .halfLength = 33});
+    BaseBone({.at = {420, 377}, .speed = {-3, 0}, .halfLength = 5});
+    BaseBone({.at = {420, 262}, .angle = 180, .speed = {-3, 0}, .halfLength = 33});
 }
 
 Obj_Bone* TheBar(const Wave_P2& w) {
@@ -61,27 +62,32 @@ void Ceiling(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
     if (tl.at(4200)) {
         if (f) f->Irel.HeadNum = 6;
         rec.Player.Dir(180, true, false);
-        if (Obj_Arena_Arena* a = CurrentArena()) a->x = 320, a->rotation = 0;
+        if (Obj_Arena_Arena* a = CurrentArena()) {
+            a->x = 320;
+            a->rotation = 0;
+        }
         ResizeArena(400, 125);
-        Wall(320, 262, 180, 30, 470, 40, 10);
+        MakeBoneWall({.at = {320, 262}, .angle = 180, .scale = {40, 10}, .warn = 30, .hold = 470});
         w.bone1 = CreatePlateform(320, 240, 180);
-        BaseBone(100, 377, 0, Colors::White, 6, 0, 30);
-        BaseBone(90, 377, 0, Colors::Cyan, 6, 0, 35);
-        BaseBone(80, 377, 0, Colors::White, 6, 0, 30);
-        BaseBone(540, 377, 0, Colors::White, -6, 0, 30);
-        BaseBone(550, 377, 0, Colors::Cyan, -6, 0, 35);
-        BaseBone(560, 377, 0, Colors::White, -6, 0, 30);
+        BaseBone({.at = {100, 377}, .speed = {6, 0}, .halfLength = 30});
+        BaseBone({.at = {90, 377}, .color = Colors::Cyan, .speed = {6, 0}, .halfLength = 35});
+        BaseBone({.at = {80, 377}, .speed = {6, 0}, .halfLength = 30});
+        BaseBone({.at = {540, 377}, .speed = {-6, 0}, .halfLength = 30});
+        BaseBone({.at = {550, 377}, .color = Colors::Cyan, .speed = {-6, 0}, .halfLength = 35});
+        BaseBone({.at = {560, 377}, .speed = {-6, 0}, .halfLength = 30});
     }
     if (tl.during(4200, 4400))
         if (auto* p = w.game().find<Obj_Plateform>(w.bone1)) p->_y = Lerp(p->_y, 290, 10);
     if (tl.at(4230) || tl.at(4235) || tl.at(4240)) {
-        BaseBone(100, 377, 0, Colors::White, 6, 0, 25);
-        BaseBone(540, 262, 180, Colors::White, -6, 0, 25);
+        BaseBone({.at = {100, 377}, .speed = {6, 0}, .halfLength = 25});
+        BaseBone({.at = {540, 262}, .angle = 180, .speed = {-6, 0}, .halfLength = 25});
     }
-    if (tl.at(4300)) Blaster(-20, 300, 90, 80, 300, 90, 8, 60);
-    if (tl.at(4340)) Blaster(320, -20, 0, 320, 170, 0, 8, 60);
+    if (tl.at(4300))
+        MakeOB({.from = {-20, 300}, .angle = 90, .to = {80, 300}, .toAngle = 90, .ease = 8, .fireAfter = 60});
+    if (tl.at(4340)) MakeOB({.from = {320, -20}, .to = {320, 170}, .ease = 8, .fireAfter = 60});
     if (tl.at(4410)) {
-        RemoveHandle(w.bone1), w.bone1 = kNone;
+        RemoveHandle(w.bone1);
+        w.bone1 = kNone;
         rec.Player.Slam(0, true);
         ResizeArena(125, 125);
     }
@@ -89,32 +95,45 @@ void Ceiling(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
 
 // 4470-4760: the small square: short bones, swords, and boxes of walls.
 void Square(const Timeline& tl, Obj_Enemy_5* f) {
-    if (tl.at(4470)) Cross(200, 320, 4, -4, 57);
-    if (tl.at(4500) || tl.at(4520) || tl.at(4560)) BaseBone(200, 377, 0, Colors::White, 3, 0, 10);
-    if (tl.at(4560)) BaseBone(200, 262, 180, Colors::White, 3, 0, 30);
+    if (tl.at(4470)) Cross({.at = {200, 320}, .speed = {4, 0}, .spin = -4, .halfLength = 57});
+    if (tl.at(4500) || tl.at(4520) || tl.at(4560))
+        BaseBone({.at = {200, 377}, .speed = {3, 0}, .halfLength = 10});
+    if (tl.at(4560)) BaseBone({.at = {200, 262}, .angle = 180, .speed = {3, 0}, .halfLength = 30});
     if (tl.at(4610)) {
-        BaseBone(230, 377, 0, Colors::White, 3, 0, 21);
-        BaseBone(230, 262, 180, Colors::White, 3, 0, 21);
-        BaseBone(470, 377, 0, Colors::White, -5, 0, 21);
-        BaseBone(470, 262, 180, Colors::White, -5, 0, 21);
+        BaseBone({.at = {230, 377}, .speed = {3, 0}, .halfLength = 21});
+        BaseBone({.at = {230, 262}, .angle = 180, .speed = {3, 0}, .halfLength = 21});
+        BaseBone({.at = {470, 377}, .speed = {-5, 0}, .halfLength = 21});
+        BaseBone({.at = {470, 262}, .angle = 180, .speed = {-5, 0}, .halfLength = 21});
     }
     if (tl.at(4630) || tl.at(4650)) Sword(320, 320, RandomWhole(-30, 30), 30);
     if (f && tl.during(4700, 4720)) {
-        f->HESK.alpha -= 0.05, f->HESK.Bone1 -= 0.05;
+        f->HESK.alpha -= 0.05;
+        f->HESK.Bone1 -= 0.05;
         f->Zenk.alpha -= 0.05;
-        f->Irel.HeadNum = 7, f->Irel.Hand2Num = 4;
+        f->Irel.HeadNum = 7;
+        f->Irel.Hand2Num = 4;
     }
-    if (tl.at(4700))
-        WallBox(10, 10, 24.5, 20.5, 24.5, 20.5), CurrentRecords().Player.SetState(Colors::Red, true);
+    if (tl.at(4700)) {
+        WallBox(10, 10, 24.5, 20.5, 24.5, 20.5);
+        CurrentRecords().Player.SetState(Colors::Red, true);
+    }
     if (tl.at(4725)) WallBox(10, 10, 20.5, 24.5, 20.5, 24.5);
     if (tl.at(4750)) {
-        if (f) f->Irel.Hand1Num = 0, f->Irel.Bonealpha = 0;
-        Sword(320, 320, 0, 30, true);
+        if (f) {
+            f->Irel.Hand1Num = 0;
+            f->Irel.Bonealpha = 0;
+        }
+        DrivingSword(320, 320, 0, 30);
         Sword(320, 320, 90, 30);
         WallBox(10, 20, 17, 17, 17, 17);
     }
-    if (tl.at(4755)) Sword(320, 320, 45, 30, true), Sword(320, 320, -45, 30);
-    if (tl.every(2, 4760, 4765)) AimedBlaster(-20, -20, 0, 320 + RandomWhole(-30, 30), 170, 8, 35);
+    if (tl.at(4755)) {
+        DrivingSword(320, 320, 45, 30);
+        Sword(320, 320, -45, 30);
+    }
+    if (tl.every(2, 4760, 4765))
+        AimedBlaster(
+            {.from = {-20, -20}, .to = {320 + RandomWhole(-30, 30), 170}, .ease = 8, .fireAfter = 35});
 }
 
 // 4800-4930: Vosk's ghost comes in; diagonal walls round a bar that spins up and down.
@@ -122,33 +141,44 @@ void SpinningBar(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
     if (f && tl.during(4800, 4900)) {
         f->Irel.alpha -= 0.05;
         Puppet& zenk = f->Zenk;
-        zenk.alpha += 0.05, zenk.HeadNum = 10, zenk.BodyNum = 0, zenk.Hand1Num = 0, zenk.Hand2Num = 0;
+        zenk.alpha += 0.05;
+        zenk.HeadNum = 10;
+        zenk.BodyNum = 0;
+        zenk.Hand1Num = 0;
+        zenk.Hand2Num = 0;
         f->Vosk.alpha = std::min(f->Vosk.alpha + 0.03, kGhostAlpha);
     }
     if (tl.at(4800)) {
         for (double theta : {45, 135, 225, 315}) {
             double rad = theta * 3.14159265358979323846 / 180;
             double x = 320 + 100 * std::cos(rad), y = 320 - 100 * std::sin(rad);
-            (theta == 45 ? Wall : SilentWall)(x, y, theta + 90, 10, 80, 13, 20);
+            (theta == 45 ? MakeBoneWall : SilentWall)(
+                {.at = {x, y}, .angle = theta + 90, .scale = {13, 20}, .warn = 10, .hold = 80});
         }
-        w.bone1 = Bone(320, 320, 0, Colors::Cyan, 0, 0, 0, 0, false);
-        if (Obj_Bone* bar = TheBar(w)) bar->yscale_mode = 2, bar->SetToYscale(90, 10, 0);
+        w.bone1 = MakeBone({.at = {320, 320}, .color = Colors::Cyan, .masked = false});
+        if (Obj_Bone* bar = TheBar(w)) {
+            bar->yscale_mode = 2;
+            bar->SetToYscale(90, 10, 0);
+        }
     }
     if (tl.during(4830, 4860))
         if (Obj_Bone* bar = TheBar(w)) bar->_angle += std::min(5.0, 0.6 * tl.since(4830));
-    if (tl.at(4830)) Play("Snd_BoneRise"), Bone(220, 320, 0, Colors::Cyan, 4, 0, 57);
+    if (tl.at(4830)) {
+        Play(Snd_BoneRise);
+        MakeBone({.at = {220, 320}, .color = Colors::Cyan, .speed = {4, 0}, .halfLength = 57});
+    }
     if (tl.at(4850)) {
-        Play("Snd_BoneRise");
-        Play("Snd_SoulTurn");
-        Bone(420, 320, 0, Colors::Orange, -4, 0, 57);
+        Play(Snd_BoneRise);
+        Play(Snd_SoulTurn);
+        MakeBone({.at = {420, 320}, .color = Colors::Orange, .speed = {-4, 0}, .halfLength = 57});
         if (Obj_Bone* bar = TheBar(w)) bar->color = Colors::White;
     }
     if (tl.during(4861, 4900))
         if (Obj_Bone* bar = TheBar(w)) bar->_angle += std::max(0.0, 5 - 0.8 * tl.since(4860));
     if (tl.at(4870)) {
-        Play("Snd_BoneRise");
-        Bone(220, 320, 0, Colors::Cyan, 4, 0, 57);
-        Bone(420, 320, 0, Colors::Orange, -4, 0, 57);
+        Play(Snd_BoneRise);
+        MakeBone({.at = {220, 320}, .color = Colors::Cyan, .speed = {4, 0}, .halfLength = 57});
+        MakeBone({.at = {420, 320}, .color = Colors::Orange, .speed = {-4, 0}, .halfLength = 57});
     }
 }
 
@@ -158,8 +188,11 @@ void LeftWall(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
     if (f && tl.during(4900, 5150)) {
         f->Zenk.alpha -= 0.05;
         // Zenk's own alpha is clamped only after this step; the ghost's is never, so keep it at 0 or more.
-        f->Vosk.alpha = std::clamp(f->Zenk.alpha, 0.0, kGhostAlpha), f->Vosk.HeadNum = 0;
-        f->HESK.alpha += 0.05, f->HESK.Bone1 += 0.05, f->HESK.HeadNum = 7;
+        f->Vosk.alpha = std::clamp(f->Zenk.alpha, 0.0, kGhostAlpha);
+        f->Vosk.HeadNum = 0;
+        f->HESK.alpha += 0.05;
+        f->HESK.Bone1 += 0.05;
+        f->HESK.HeadNum = 7;
     }
     if (tl.at(4900)) {
         if (Obj_Bone* bar = TheBar(w)) bar->SetToYscale(0, 10, 0);
@@ -167,16 +200,20 @@ void LeftWall(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
         rec.Player.Slam(-90, true);
         LeftWallPair();
     }
-    if (tl.at(4930)) RemoveHandle(w.bone1), w.bone1 = kNone;
+    if (tl.at(4930)) {
+        RemoveHandle(w.bone1);
+        w.bone1 = kNone;
+    }
     if (tl.at(4940) || tl.at(4980)) LeftWallPair();
     if (tl.at(5020)) {
-        Blaster(-20, -20, 45, 170, 170, 45, 8, 90);
+        MakeOB(
+            {.from = {-20, -20}, .angle = 45, .to = {170, 170}, .toAngle = 45, .ease = 8, .fireAfter = 90});
         for (int i = 1; i <= 8; ++i) {
-            BaseBone(262, 420 + 10 * i, -90, Colors::White, 0, -3, 20);
-            BaseBone(262, 220 - 10 * i, -90, Colors::White, 0, 3, 20);
+            BaseBone({.at = {262, double(420 + 10 * i)}, .angle = -90, .speed = {0, -3}, .halfLength = 20});
+            BaseBone({.at = {262, double(220 - 10 * i)}, .angle = -90, .speed = {0, 3}, .halfLength = 20});
         }
     }
-    if (tl.at(5050)) Bone(420, 320, 0, Colors::Cyan, -4, 0, 57);
+    if (tl.at(5050)) MakeBone({.at = {420, 320}, .color = Colors::Cyan, .speed = {-4, 0}, .halfLength = 57});
     if (tl.at(5150)) {
         if (f) f->HESK.HeadNum = 8;
         ResizeArena(155, 125);
@@ -184,8 +221,8 @@ void LeftWall(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
     }
     if (tl.at(5150) || tl.at(5180)) FloorAndCeiling();
     if (tl.at(5220)) {
-        BaseBone(220, 377, 0, Colors::White, 3, 0, 20);
-        BaseBone(420, 377, 0, Colors::White, -3, 0, 20);
+        BaseBone({.at = {220, 377}, .speed = {3, 0}, .halfLength = 20});
+        BaseBone({.at = {420, 377}, .speed = {-3, 0}, .halfLength = 20});
     }
 }
 
@@ -193,33 +230,52 @@ void LeftWall(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
 void Circle(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
     if (f && tl.during(5250, 5350)) {
         Puppet& irel = f->Irel;
-        irel.alpha += 0.05, irel.Bonealpha += 0.05;
-        irel.HeadNum = 8, irel.BodyNum = 0, irel.Hand1Num = 3, irel.Hand2Num = 1, irel.BoneNum = 1;
+        irel.alpha += 0.05;
+        irel.Bonealpha += 0.05;
+        irel.HeadNum = 8;
+        irel.BodyNum = 0;
+        irel.Hand1Num = 3;
+        irel.Hand2Num = 1;
+        irel.BoneNum = 1;
     }
     if (tl.at(5250) || tl.at(5270) || tl.at(5290) || tl.at(5310)) {
         w.bone1 = Sword(320, 320, std::fmod(4 * tl.t(), 360), 20);
         double y = tl.at(5250) || tl.at(5290) ? 220 : 420;
-        Bone(220, y, 0, Colors::Cyan, 3, 0, 95);
+        MakeBone({.at = {220, y}, .color = Colors::Cyan, .speed = {3, 0}, .halfLength = 95});
     }
     if (tl.at(5300)) Records(w).Player.SetState(Colors::Red, true);
     if (f && tl.during(5350, 5450)) {
         Puppet& zenk = f->Zenk;
-        zenk.alpha += 0.05, zenk.HeadNum = 9, zenk.BodyNum = 2, zenk.Hand1Num = 1, zenk.Hand2Num = 1;
-        f->Vosk.HeadNum = 2, f->Vosk.alpha = std::min(f->Vosk.alpha + 0.03, kGhostAlpha);
+        zenk.alpha += 0.05;
+        zenk.HeadNum = 9;
+        zenk.BodyNum = 2;
+        zenk.Hand1Num = 1;
+        zenk.Hand2Num = 1;
+        f->Vosk.HeadNum = 2;
+        f->Vosk.alpha = std::min(f->Vosk.alpha + 0.03, kGhostAlpha);
     }
     if (tl.at(5350)) {
-        Blaster(-20, 265, 90, 150, 265, 90, 8, 50);
-        Blaster(-20, 375, 90, 150, 375, 90, 8, 50, false);
+        MakeOB(
+            {.from = {-20, 265}, .angle = 90, .to = {150, 265}, .toAngle = 90, .ease = 8, .fireAfter = 50});
+        MakeOB({.from = {-20, 375},
+                .angle = 90,
+                .to = {150, 375},
+                .toAngle = 90,
+                .ease = 8,
+                .fireAfter = 50,
+                .sound = false,
+                .fire = false});
     }
-    if (tl.at(5360)) Blaster(320, -20, 0, 320, 170, 0, 8, 50);
+    if (tl.at(5360)) MakeOB({.from = {320, -20}, .to = {320, 170}, .ease = 8, .fireAfter = 50});
     if (tl.at(5410)) {
-        Blaster(-20, -20, 45, 170, 170, 45, 8, 30);
-        Blaster(660, -20, -45, 470, 170, -45, 8, 30);
+        MakeOB(
+            {.from = {-20, -20}, .angle = 45, .to = {170, 170}, .toAngle = 45, .ease = 8, .fireAfter = 30});
+        MakeOB(
+            {.from = {660, -20}, .angle = -45, .to = {470, 170}, .toAngle = -45, .ease = 8, .fireAfter = 30});
     }
     if (tl.at(5450) || tl.at(5460) || tl.at(5470)) SwordAtSoul(RandomWhole(-30, 30), 30);
-    qv::Instance* cover = w.game().find(w.Top);
-    if (cover && tl.at(5500)) cover->blend = Colors::White;
-    if (cover && tl.during(5500, 5550)) cover->alpha += 0.02;
+    if (qv::Instance* cover = w.game().find(w.Top); cover && tl.at(5500)) cover->blend = Colors::White;
+    if (tl.during(5500, 5550)) FadeCover(w.Top, 0.02);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Phase 2, frames 7400 to 8599 (and the fade's last step at 8600): a circle of blasters around
 // the arena, a run over floor bones and sliding platforms while three rings of bones burst open,
 // Irel's fire and a ladder of swords, swaying bones, Zenk's orange bars, a second circle, black.
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -28,8 +27,11 @@ constexpr double kRingsStop = 7900;
 // A blaster on the circle of radius 170 around the arena's centre, at 2·t degrees, firing inward.
 void CircleBlaster(double t) {
     double theta = 2 * t * kRadians;
-    Blaster(-20, -20, 0, 320 + 170 * std::cos(theta), 320 - 170 * std::sin(theta), std::fmod(2 * t - 90, 360),
-            8, 60);
+    MakeOB({.from = {-20, -20},
+            .to = {320 + 170 * std::cos(theta), 320 - 170 * std::sin(theta)},
+            .toAngle = std::fmod(2 * t - 90, 360),
+            .ease = 8,
+            .fireAfter = 60});
 }
 
 void Platform(double x, double y, double angle, double speed) {
@@ -38,7 +40,7 @@ void Platform(double x, double y, double angle, double speed) {
 
 // A base bone that eases to `length` by 1/10 from the length it is created with.
 int GrowingBase(double x, double y, double angle, double vx, double from, double length) {
-    int id = BaseBone(x, y, angle, Colors::White, vx, 0, from);
+    int id = BaseBone({.at = {x, y}, .angle = angle, .speed = {vx, 0}, .halfLength = from});
     if (auto* bone = qv::game().find<Obj_Bone>(id)) {
         bone->yscale_mode = 2;
         bone->SetToYscale(length, 10, 0);
@@ -51,7 +53,7 @@ void Ring(std::vector<int>& ring, double& radius, double cx, double cy, int n, d
     ring.clear();
     radius = 0;
     for (int i = 1; i <= n; ++i)
-        ring.push_back(Bone(cx, cy, step * i, Colors::White, 0, 0, length, 0, false));
+        ring.push_back(MakeBone({.at = {cx, cy}, .angle = step * i, .halfLength = length, .masked = false}));
     Shake();
 }
 
@@ -69,17 +71,21 @@ void OpenRing(const std::vector<int>& ring, double& radius, double cx, double cy
 }
 
 // Bones that sway sideways and go after 120 frames wherever they are.
-void SwayingBone(double x, double y, qv::Color colour, double vy, double sway, double length) {
-    if (auto* bone = qv::game().find<Obj_Bone>(Bone(x, y, 90, colour, 0, vy, length))) {
-        bone->SetMovement(1, sway, 140);
-        bone->RemoveTime = 120;
-    }
+void SideSway(double x, double y, qv::Color colour, double vy, double sway, double length) {
+    SwayingBone({.at = {x, y}, .angle = 90, .color = colour, .speed = {0, vy}, .halfLength = length},
+                {.axis = SwayArgs::Sideways, .speed = sway, .range = 140, .lives = 120});
 }
 
 // Irel's fire flickers between two frames, her head with it.
 void Flicker(const Timeline& tl, Puppet& irel) {
-    if (tl.every(4, 7900, 8100, 0)) irel.HeadNum = 9, irel.FireNum2 = 1;
-    if (tl.every(4, 7900, 8100, 2)) irel.HeadNum = 10, irel.FireNum2 = 2;
+    if (tl.every(4, 7900, 8100, 0)) {
+        irel.HeadNum = 9;
+        irel.FireNum2 = 1;
+    }
+    if (tl.every(4, 7900, 8100, 2)) {
+        irel.HeadNum = 10;
+        irel.FireNum2 = 2;
+    }
 }
 
 }  // namespace
@@ -93,11 +99,15 @@ void Wave_P2::Movement4(const Timeline& tl) {
 
     // 7400-7540: HESK alone, and the first circle of blasters.
     if (tl.at(7400)) {
-        if (f) f->Zenk.alpha = 0, f->Irel.alpha = 0, f->HESK.alpha = 1;
+        if (f) {
+            f->Zenk.alpha = 0;
+            f->Irel.alpha = 0;
+            f->HESK.alpha = 1;
+        }
         bone1s.clear();
     }
     if (tl.during(7400, 8350)) {
-        if (cover) cover->alpha -= 0.18;
+        FadeCover(Top, -0.18);
         if (f && tl.every(6, 7400, 8350, 0)) f->HESK.HeadNum = 13;
         if (f && tl.every(6, 7400, 8350, 3)) f->HESK.HeadNum = 14;
     }
@@ -111,15 +121,20 @@ void Wave_P2::Movement4(const Timeline& tl) {
         if (arena) arena->Resize(300, 125);
     }
     if (tl.every(2, 7610, 7860)) {
-        BaseBone(500, 377, 0, Colors::White, -5, 0, 5);
-        BaseBone(175, 400, -90, Colors::White, 0, -5, 5);
+        BaseBone({.at = {500, 377}, .speed = {-5, 0}, .halfLength = 5});
+        BaseBone({.at = {175, 400}, .angle = -90, .speed = {0, -5}, .halfLength = 5});
     }
     if (tl.at(7620)) Platform(500, 340, 0, -5);
-    if (tl.at(7625)) BaseBone(500, 377, 0, Colors::White, -8, 0, 20);
+    if (tl.at(7625)) BaseBone({.at = {500, 377}, .speed = {-8, 0}, .halfLength = 20});
     if (tl.at(7632)) Platform(500, 320, 0, -5);
     if (tl.at(7635)) bone1 = GrowingBase(500, 262, 180, -5, 57, 57);
     if (tl.at(7650)) {
-        Bone(500, 320, 90, Colors::Cyan, -3, 0, 2, 3);
+        MakeBone({.at = {500, 320},
+                  .angle = 90,
+                  .color = Colors::Cyan,
+                  .speed = {-3, 0},
+                  .spin = 3,
+                  .halfLength = 2});
         Platform(500, 330, 0, -5);
     }
     if (tl.at(7660)) {
@@ -131,20 +146,20 @@ void Wave_P2::Movement4(const Timeline& tl) {
     if (tl.at(7690)) Ring(bone2s, bone2temp, 420, 200, 10, 36, 5);
     if (tl.at(7720)) {
         Platform(500, 310, 0, -4);
-        BaseBone(500, 377, 0, Colors::White, -8, 0, 30);
+        BaseBone({.at = {500, 377}, .speed = {-8, 0}, .halfLength = 30});
     }
     if (tl.at(7730)) {
-        BaseBone(500, 377, 0, Colors::White, -8, 0, 30);
+        BaseBone({.at = {500, 377}, .speed = {-8, 0}, .halfLength = 30});
         bone2 = GrowingBase(500, 262, 180, -5, 20, 57);
     }
     if (tl.at(7740)) Ring(bone3s, bone3temp, 120, 520, 20, 18, 10);
     if (tl.at(7750)) {
-        PlaySound("Snd_SoulTurn", 1);
+        PlaySound(Snd_SoulTurn, 1);
         if (auto* bone = game().find<Obj_Bone>(bone2)) bone->color = Colors::Cyan;
     }
     if (tl.at(7780)) {
         Platform(500, 340, 0, -4);
-        Bone(500, 320, 0, Colors::White, -3, 0, 30, -3);
+        MakeBone({.at = {500, 320}, .speed = {-3, 0}, .spin = -3, .halfLength = 30});
     }
     if (tl.at(7820)) Platform(500, 320, 0, -3);
 
@@ -154,43 +169,55 @@ void Wave_P2::Movement4(const Timeline& tl) {
         if (arena) arena->Resize(155, 125);
         if (f) {
             Puppet& irel = f->Irel;
-            irel.alpha += 0.05, irel.Firealpha += 0.05, irel.Hand1Num = 0, irel.Hand2Num = 1;
+            irel.alpha += 0.05;
+            irel.Firealpha += 0.05;
+            irel.Hand1Num = 0;
+            irel.Hand2Num = 1;
             if (tl.every(4, 7900, 8000)) irel.FireNum1 += 1;
             Flicker(tl, irel);
         }
     }
     if (tl.every(5, 7900, 7920)) {
         double y = 260 + 8 * tl.since(7900);
-        Sword(320, y, 45, 30, true);
-        Sword(320, y, -45, 30, true);
+        DrivingSword(320, y, 45, 30);  // only this one of the pair swings Irel
+        Sword(320, y, -45, 30);
     }
     if (tl.at(8000)) {
         for (double y : {200.0, 420.0})
-            for (double x : {220.0, 210.0}) SwayingBone(x, y, Colors::White, 0.2, 0.03, 95);
+            for (double x : {220.0, 210.0}) SideSway(x, y, Colors::White, 0.2, 0.03, 95);
         for (double y : {220.0, 440.0})
-            for (double x : {420.0, 430.0}) SwayingBone(x, y, Colors::White, -0.2, -0.03, 95);
-        SwayingBone(195, 320, Colors::Cyan, 0, 0.03, 57);
-        SwayingBone(445, 320, Colors::Cyan, 0, -0.03, 57);
+            for (double x : {420.0, 430.0}) SideSway(x, y, Colors::White, -0.2, -0.03, 95);
+        SideSway(195, 320, Colors::Cyan, 0, 0.03, 57);
+        SideSway(445, 320, Colors::Cyan, 0, -0.03, 57);
     }
     if (f && tl.during(8000, 8100)) {
         f->Irel.alpha -= 0.05;
         Flicker(tl, f->Irel);
         Puppet& zenk = f->Zenk;
-        zenk.alpha += 0.05, zenk.BodyNum = 2, zenk.Hand1Num = 1, zenk.Hand2Num = 2,
-                            zenk.Actalpha = zenk.alpha;
+        zenk.alpha += 0.05;
+        zenk.BodyNum = 2;
+        zenk.Hand1Num = 1;
+        zenk.Hand2Num = 2;
+        zenk.Actalpha = zenk.alpha;
         Pose(tl, zenk, {{8000, 14}, {8010, 15}, {8020, 16}});
     }
     if (tl.at(8020)) {
-        Bone(320, 220, 90, Colors::Orange, 0, 5, 72.5);
-        Bone(320, 420, 90, Colors::Orange, 0, -5, 72.5);
+        MakeBone(
+            {.at = {320, 220}, .angle = 90, .color = Colors::Orange, .speed = {0, 5}, .halfLength = 72.5});
+        MakeBone(
+            {.at = {320, 420}, .angle = 90, .color = Colors::Orange, .speed = {0, -5}, .halfLength = 72.5});
     }
 
     // 8100-8600: Zenk leaves, the second circle, and the fade to black.
-    if (f && tl.during(8100, 8350)) f->Zenk.alpha -= 0.05, f->Zenk.Actalpha = f->Zenk.alpha;
+    if (f && tl.during(8100, 8350)) {
+        f->Zenk.alpha -= 0.05;
+        f->Zenk.Actalpha = f->Zenk.alpha;
+    }
     if (tl.every(5, 8100, 8300)) CircleBlaster(tl.t());
-    if (cover && tl.during(8350, 8600)) cover->blend = Colors::Black, cover->alpha += 0.05;
-    // The fades of one frame add up first, so that on 8350 the fade-in is outweighed.
-    if (cover) cover->alpha = std::clamp(cover->alpha, 0.0, 1.0);
+    if (tl.during(8350, 8600)) {
+        if (cover) cover->blend = Colors::Black;
+        FadeCover(Top, 0.05);  // on 8350 outweighed by the -0.18 above: the sum is clamped once
+    }
 
     // The rings open after everything else of the frame, until they stop for good.
     if (tl.during(7660, kRingsStop)) OpenRing(bone1s, bone1temp, 220, 220, 3);

@@ -1,7 +1,6 @@
 // Phase 2, frames 8600 to 11300: the large figure alone, its lines typed at the top, marching rows
 // of glyphs and carriers that burst into falling sprays; then the three members come back one by
 // one, the veil lifts, and the screen whitens for the finale.
-#include <algorithm>
 #include <vector>
 
 #include "core/catalogue.hpp"
@@ -23,7 +22,6 @@ namespace {
 
 using namespace p2;
 
-constexpr int kFontPlain = 0;
 constexpr double kTypeSpeed = 5;
 
 // The figure's three pages, typed in silence and never skipped; the first two wait 300 frames.
@@ -41,12 +39,18 @@ void ResizeArena(double w, double h) {
 
 // The black lifts on a different stage: the figure in the members' place, the machine's eye open.
 void FigureStage(Obj_Enemy_5* f) {
-    if (Obj_BG* bg = CurrentBackdrop())
-        bg->P2 = false, bg->Grad1alpha = 0, bg->Grad2alpha = 0, bg->DtmEye = true;
+    if (Obj_BG* bg = CurrentBackdrop()) {
+        bg->P2 = false;
+        bg->Grad1alpha = 0;
+        bg->Grad2alpha = 0;
+        bg->DtmEye = true;
+    }
     RemoveDriftingPieces();
     if (!f) return;
-    f->HESK.alpha = 0, f->HESK.Bone1 = 0;
-    f->Irel.alpha = 0, f->Zenk.alpha = 0;
+    f->HESK.alpha = 0;
+    f->HESK.Bone1 = 0;
+    f->Irel.alpha = 0;
+    f->Zenk.alpha = 0;
     f->Orvath.alpha = 1;
 }
 
@@ -79,13 +83,16 @@ void GravityOnBursts(const std::vector<int>& bursts) {
 // 8600-9450: the glyphs alone under the veil.
 void GlyphVolleys(Wave_P2& w, const Timeline& tl) {
     if (tl.during(8600, 9450)) {
-        if (qv::Instance* cover = w.game().find(w.Top)) cover->alpha = std::max(cover->alpha - 0.03, 0.3);
+        FadeCover(w.Top, -0.03, 0.3);
         GravityOnBursts(w.bone1s);
     }
     if (tl.at(8660) || tl.at(8720)) RowAtSoul(3);
     if (tl.at(8800)) w.bone1 = Carrier(120, 3);
     if (tl.at(8850)) w.bone2 = Carrier(480, -3);
-    if (tl.at(8870)) Burst(w.bone1, 8, w.bone1s), w.bone3 = Carrier(320, -1);
+    if (tl.at(8870)) {
+        Burst(w.bone1, 8, w.bone1s);
+        w.bone3 = Carrier(320, -1);
+    }
     if (tl.at(8900)) w.bone1 = Carrier(340, 3);
     if (tl.at(8920)) Burst(w.bone2, 10, w.bone1s);
     if (tl.at(8940)) Burst(w.bone3, 15, w.bone1s);
@@ -95,7 +102,10 @@ void GlyphVolleys(Wave_P2& w, const Timeline& tl) {
         GlyphRow(double(w.game().random().range(290, 350)), 5);
     if (tl.at(9180)) w.bone1 = Carrier(0, 5);
     if (tl.at(9250)) Burst(w.bone1, 10, w.bone1s);
-    if (tl.at(9280)) GlyphRow(290, 5), GlyphRow(350, 5);
+    if (tl.at(9280)) {
+        GlyphRow(290, 5);
+        GlyphRow(350, 5);
+    }
 }
 
 // 9450-9950: each member steps in and out again, with a few bones and glyphs.
@@ -103,19 +113,37 @@ void MembersInTurn(Wave_P2& w, const Timeline& tl) {
     Obj_Enemy_5* f = w.FightSet();
     if (tl.during(9450, 9600)) {
         ResizeArena(155, 125);
-        if (f)
-            f->Irel.alpha += 0.05, f->Irel.HeadNum = 20, f->Irel.BodyNum = 0, f->Irel.Hand1Num = 1,
-                                   f->Irel.Hand2Num = 1;
+        if (f) {
+            f->Irel.alpha += 0.05;
+            f->Irel.HeadNum = 20;
+            f->Irel.BodyNum = 0;
+            f->Irel.Hand1Num = 1;
+            f->Irel.Hand2Num = 1;
+        }
     }
-    if (tl.at(9450) || tl.at(9500) || tl.at(9550)) Bone(220, 220, 90, Colors::White, 0, 3, 95);
-    if (tl.at(9475) || tl.at(9525)) Bone(420, 220, 90, Colors::White, 0, 3, 95);
-    if (f && tl.during(9600, 9700))
-        f->Irel.alpha -= 0.05, f->HESK.alpha += 0.05, f->HESK.HeadNum = 19, f->HESK.Hand1Num = 1;
-    if (tl.at(9600)) Bone(220, 320, 0, Colors::Cyan, 1, 0, 57);
-    if (tl.at(9620)) GlyphRow(290, -5), GlyphRow(350, -5);
-    if (f && tl.during(9700, 9800))
-        f->HESK.alpha -= 0.05, f->Zenk.alpha += 0.05, f->Zenk.HeadNum = 13, f->Zenk.BodyNum = 0,
-                                                      f->Zenk.Hand1Num = 0, f->Zenk.Hand2Num = 0;
+    if (tl.at(9450) || tl.at(9500) || tl.at(9550))
+        MakeBone({.at = {220, 220}, .angle = 90, .speed = {0, 3}, .halfLength = 95});
+    if (tl.at(9475) || tl.at(9525))
+        MakeBone({.at = {420, 220}, .angle = 90, .speed = {0, 3}, .halfLength = 95});
+    if (f && tl.during(9600, 9700)) {
+        f->Irel.alpha -= 0.05;
+        f->HESK.alpha += 0.05;
+        f->HESK.HeadNum = 19;
+        f->HESK.Hand1Num = 1;
+    }
+    if (tl.at(9600)) MakeBone({.at = {220, 320}, .color = Colors::Cyan, .speed = {1, 0}, .halfLength = 57});
+    if (tl.at(9620)) {
+        GlyphRow(290, -5);
+        GlyphRow(350, -5);
+    }
+    if (f && tl.during(9700, 9800)) {
+        f->HESK.alpha -= 0.05;
+        f->Zenk.alpha += 0.05;
+        f->Zenk.HeadNum = 13;
+        f->Zenk.BodyNum = 0;
+        f->Zenk.Hand1Num = 0;
+        f->Zenk.Hand2Num = 0;
+    }
     if (f && tl.during(9800, 9950)) f->Zenk.alpha -= 0.05;
 }
 
@@ -123,20 +151,38 @@ void MembersInTurn(Wave_P2& w, const Timeline& tl) {
 void MembersReturn(Wave_P2& w, const Timeline& tl) {
     GameRecords& rec = Records(w);
     Obj_Enemy_5* f = w.FightSet();
-    if (f && tl.during(9950, 10050)) f->Irel.alpha += 0.05, f->Irel.HeadNum = 21;
+    if (f && tl.during(9950, 10050)) {
+        f->Irel.alpha += 0.05;
+        f->Irel.HeadNum = 21;
+    }
     if (tl.every(10, 9950, 10000))
-        LoadSword(rec.Player.x, rec.Player.y, double(w.game().random().range(-30, 30)), 30, false, false);
+        LoadSword({.at = {rec.Player.x, rec.Player.y},
+                   .angle = double(w.game().random().range(-30, 30)),
+                   .fireAfter = 30,
+                   .intro = false,
+                   .fire = false});
     if (tl.during(10050, 10150)) {
-        if (f) f->HESK.alpha += 0.05, f->HESK.HeadNum = 18, f->Irel.HeadNum = 22;
+        if (f) {
+            f->HESK.alpha += 0.05;
+            f->HESK.HeadNum = 18;
+            f->Irel.HeadNum = 22;
+        }
         GravityOnBursts(w.bone1s);
     }
     if (tl.at(10050)) w.bone1 = OrvathAttack(-20, 0, 12, 6);
     if (tl.at(10080)) Burst(w.bone1, 10, w.bone1s);
     if (tl.during(10150, 10350)) {
-        if (f) f->Zenk.alpha += 0.05, f->Zenk.HeadNum = 17, f->HESK.HeadNum = 19;
+        if (f) {
+            f->Zenk.alpha += 0.05;
+            f->Zenk.HeadNum = 17;
+            f->HESK.HeadNum = 19;
+        }
         GravityOnBursts(w.bone1s);
     }
-    if (f && tl.at(10350)) f->Irel.HeadNum = 23, f->Zenk.HeadNum = 18;
+    if (f && tl.at(10350)) {
+        f->Irel.HeadNum = 23;
+        f->Zenk.HeadNum = 18;
+    }
     if (f) Pose(tl, f->HESK, {{10350, 20}, {10353, 21}, {10356, 22}, {10950, 23}});
     if (tl.during(10350, 10850)) FadeCover(w.Top, -0.01);
     if (f && tl.at(10850)) f->Irel.HeadNum = 24;
@@ -154,7 +200,7 @@ void Wave_P2::Movement5(const Timeline& tl) {
         FigureStage(FightSet());
         ResizeArena(555, 125);
         GlyphRow(300, 3);
-        Dialogue = CreateText(80, 90, Layer.Dialogue, kFigureLines, kFontPlain, Snd::Voice, kTypeSpeed)->id();
+        Dialogue = CreateText(80, 90, Layer.Dialogue, kFigureLines, Font_Plain, Snd_Voice, kTypeSpeed)->id();
     }
     GlyphVolleys(*this, tl);
     MembersInTurn(*this, tl);

@@ -2,10 +2,12 @@
 // stage stands empty while it slowly whitens.
 #include <cmath>
 
+#include "assets/sprite_ids.hpp"
 #include "core/camera.hpp"
 #include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "p2_pieces.hpp"
+#include "p2_shapes.hpp"
 #include "puppets/enemies.hpp"
 #include "runtime/game.hpp"
 #include "wave_p2.hpp"
@@ -14,6 +16,8 @@
 namespace quorvane {
 
 namespace {
+
+using p2::FadeCover;
 
 // The counter's number after each blow: four falls of five steps.
 struct CounterStep {
@@ -68,10 +72,17 @@ void Wave_P2::Opening(const Timeline& tl) {
         if (tl.at(300)) irel.HeadNum = 1;
         if (tl.at(303)) irel.HeadNum = 2;
         if (tl.at(306)) irel.HeadNum = 3;
-        if (tl.at(309)) irel.HeadNum = 4, irel.BodyNum = 1;
-        if (tl.at(312)) irel.HeadNum = 5, irel.BodyNum = 2;
+        if (tl.at(309)) {
+            irel.HeadNum = 4;
+            irel.BodyNum = 1;
+        }
+        if (tl.at(312)) {
+            irel.HeadNum = 5;
+            irel.BodyNum = 2;
+        }
         if (tl.during(312, 400)) {
-            intro->HESK.HeadNum = 1, intro->HESK.BodyNum = 1;
+            intro->HESK.HeadNum = 1;
+            intro->HESK.BodyNum = 1;
             Camera_Focus_Ext(480, 120, 560, 420, 10);
             irel.Bonex = 600;
             irel.Bonealpha += 0.06;
@@ -87,7 +98,8 @@ void Wave_P2::Opening(const Timeline& tl) {
         if (tl.at(430)) {
             Camera_Shake(5, 0, 20);
             irel.Bonealpha = 0;
-            irel.HeadNum = 5, irel.BodyNum = 3;
+            irel.HeadNum = 5;
+            irel.BodyNum = 3;
         }
         if (tl.at(433)) irel.BodyNum = 4;
         if (tl.at(436)) irel.BodyNum = 5;
@@ -100,7 +112,9 @@ void Wave_P2::Opening(const Timeline& tl) {
             intro->Irel.alpha -= 0.05;
             intro->Zenk.alpha -= 0.05;
             intro->Zenk.HeadNum = 1;
-            intro->HESK.HeadNum = 2, intro->HESK.BodyNum = 2, intro->HESK.IpadNum = 2;
+            intro->HESK.HeadNum = 2;
+            intro->HESK.BodyNum = 2;
+            intro->HESK.IpadNum = 2;
         }
         Camera_Focus_Ext(320, 180, 560, 420, 10);
         if (qv::Instance* soul = Piece(Soul)) soul->y = Lerp(soul->y, 280, 10);
@@ -114,19 +128,17 @@ void Wave_P2::Opening(const Timeline& tl) {
     if (tl.during(960, 990)) {
         if (qv::Instance* counter = Piece(Text)) counter->alpha -= 0.08;
         Camera_Focus_Ext(320, 280, 80, 60, 8);
-        if (qv::Instance* flash = Piece(Top2)) flash->alpha += 0.05;
+        FadeCover(Top2, 0.05);
     }
     if (tl.at(990)) BringFightSet();
-    if (tl.during(990, 1010))
-        if (qv::Instance* flash = Piece(Top2)) flash->alpha -= 0.05;
+    if (tl.during(990, 1010)) FadeCover(Top2, -0.05);
     if (tl.at(1010)) {
         SetStage();
         Camera_Focus_Ext(320, 240, 640, 480, 1);
     }
-    qv::Instance* cover = Piece(Top);
-    if (cover && tl.during(1010, 1030)) cover->alpha -= 0.05;
-    if (cover && tl.at(1500)) cover->blend = Colors::White;
-    if (cover && tl.during(1500, 1900)) cover->alpha += 0.0025;
+    if (tl.during(1010, 1030)) FadeCover(Top, -0.05);
+    if (qv::Instance* cover = Piece(Top); cover && tl.at(1500)) cover->blend = Colors::White;
+    if (tl.during(1500, 1900)) FadeCover(Top, 0.0025);
 }
 
 // The four blows on the soul: a shake, a spray of shards, a new crack, and the counter falling.
@@ -139,7 +151,7 @@ void Wave_P2::OpeningBlow(const Timeline& tl) {
             game().create<Obj_P2_1>(320, 280, -5)->blend = Colors::Red;
         }
         if (qv::Instance* soul = Piece(Soul)) {
-            soul->sprite = game().assets().spriteIndex("Spr_SoulAnimation");
+            soul->sprite = Spr_SoulAnimation;
             soul->frameSpeed = 0;
             soul->frame = blow;
         }

@@ -1,5 +1,6 @@
 #include "p2_pieces.hpp"
 
+#include "assets/sprite_ids.hpp"
 #include "core/catalogue.hpp"
 #include "core/globals.hpp"
 #include "runtime/format.hpp"
@@ -8,7 +9,7 @@
 namespace quorvane {
 
 void Obj_P2_1::onCreate() {
-    sprite = game().assets().spriteIndex("Spr_P2Shard");
+    sprite = Spr_P2Shard;
     frameSpeed = 0;
     frame = double(game().random().range(0, 2));
     hs = double(game().random().range(-300, 300)) / 100;
@@ -22,9 +23,9 @@ void Obj_P2_1::onStep() {
     if (alpha < qv::kEpsilon) destroy();
 }
 
-void Obj_P2_1::dumpFields(nlohmann::json& out) const {
-    out["hs"] = hs;
-    out["vs"] = vs;
+void Obj_P2_1::visitFields(qv::FieldVisitor& v) const {
+    v.field("hs", hs);
+    v.field("vs", vs);
 }
 
 namespace {
@@ -32,18 +33,18 @@ const char32_t kWidest[] = U"64/64";
 }
 
 double Obj_P2_2::LeftEdge() const {
-    const qv::Font* font = FontByName("Font_Text");
+    const qv::Font* font = FontById(Font_Text);
     return font ? 320 - qv::Renderer::textWidth(*font, kWidest) / 2.0 : 320;
 }
 
 void Obj_P2_2::onDraw() {
-    const qv::Font* font = FontByName("Font_Text");
+    const qv::Font* font = FontById(Font_Text);
     if (!font) return;
     game().renderer().drawText(*font, LeftEdge(), y, "64/" + qv::formatNumber(Number), Colors::White, alpha);
 }
 
-void Obj_P2_2::dumpFields(nlohmann::json& out) const {
-    out["Number"] = Number;
+void Obj_P2_2::visitFields(qv::FieldVisitor& v) const {
+    v.field("Number", Number);
 }
 
 }  // namespace quorvane

@@ -1,8 +1,6 @@
 #pragma once
 // The two small objects of the phase-2 opening: the shards knocked off the soul, and the counter
 // that falls from 64 to 32 under it.
-#include <nlohmann/json.hpp>
-
 #include "runtime/instance.hpp"
 
 namespace quorvane {
@@ -15,7 +13,7 @@ public:
 
     void onCreate() override;
     void onStep() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 };
 
 // The counter: "64/N", always drawn from the left edge that "64/64" would have.
@@ -25,7 +23,7 @@ public:
     double Number = 64;
 
     void onDraw() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
     double LeftEdge() const;
 };
 

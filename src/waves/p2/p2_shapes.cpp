@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "core/angles.hpp"
 #include "core/camera.hpp"
 #include "core/catalogue.hpp"
 #include "core/globals.hpp"
@@ -20,13 +20,12 @@ qv::Color Grey(double g) {
     return qv::makeColor(v, v, v);
 }
 
-int Bone(double x, double y, double angle, qv::Color colour, double vx, double vy, double length, double spin,
-         bool masked) {
-    return MakeBone(x, y, angle, colour, vx, vy, spin, length, masked);
+void FadeCover(int sheet, double delta, double floor) {
+    if (qv::Instance* s = qv::game().find(sheet)) s->alpha = std::max(floor, s->alpha + delta);
 }
 
-int GrowingBone(double x, double y, double angle, qv::Color colour, double vx, double length, double by) {
-    int id = MakeBone(x, y, angle, colour, vx, 0, 0, 0, true);
+int GrowingBone(const BoneArgs& args, double length, double by) {
+    int id = MakeBone(args);
     if (auto* bone = qv::game().find<Obj_Bone>(id)) {
         bone->PositionTag = "Bottom";
         bone->yscale_mode = 2;
@@ -35,17 +34,29 @@ int GrowingBone(double x, double y, double angle, qv::Color colour, double vx, d
     return id;
 }
 
-int Wall(double x, double y, double angle, double warn, double hold, double width, double length) {
-    return MakeBoneWall(x, y, angle, width, length, warn, hold, true, true);
+int SwayingBone(BoneArgs args, const SwayArgs& sway) {
+    const double length = args.halfLength;
+    if (sway.growBy > 0) args.halfLength = 0;
+    int id = MakeBone(args);
+    if (auto* bone = qv::game().find<Obj_Bone>(id)) {
+        if (sway.growBy > 0) {
+            bone->yscale_mode = 2;
+            bone->SetToYscale(length, sway.growBy, 0);
+        }
+        bone->SetMovement(sway.axis, sway.speed, sway.range);
+        bone->RemoveTime = sway.lives;
+    }
+    return id;
 }
 
 int SilentSword(double angle) {
-    return LoadSword(320, 320, angle, kNever, false, false);
+    return LoadSword(
+        {.at = {320, 320}, .angle = angle, .fireAfter = kNeverFires, .intro = false, .fire = false});
 }
 
 // The table's sounds all sit at priority 1 in the catalogue.
-void Play(const char* name) {
-    PlaySound(name, 1);
+void Play(qv::SoundId sound) {
+    PlaySound(sound, 1);
 }
 
 void Shake() {
@@ -61,53 +72,62 @@ void Pose(const Timeline& tl, Puppet& member, std::initializer_list<PoseRow> row
     }
 }
 
-int BaseBone(double x, double y, double angle, qv::Color colour, double vx, double vy, double length) {
-    int id = Bone(x, y, angle, colour, vx, vy, length);
+int BaseBone(const BoneArgs& args) {
+    int id = MakeBone(args);
     if (auto* bone = qv::game().find<Obj_Bone>(id)) bone->PositionTag = "Bottom";
     return id;
 }
 
-void Cross(double x, double y, double vx, double spin, double length) {
-    Bone(x, y, 0, Colors::White, vx, 0, length, spin);
-    Bone(x, y, 90, Colors::White, vx, 0, length, spin);
+void Cross(BoneArgs bone) {
+    MakeBone(bone);
+    bone.angle += 90;
+    MakeBone(bone);
 }
 
-int SilentWall(double x, double y, double angle, double warn, double hold, double width, double length) {
-    return MakeBoneWall(x, y, angle, width, length, warn, hold, false, false);
+int SilentWall(const BoneWallArgs& wall) {
+    BoneWallArgs quiet = wall;
+    quiet.sound = quiet.fire = false;
+    return MakeBoneWall(quiet);
 }
 
-int Sword(double x, double y, double angle, double fireAfter, bool drives) {
-    int id = LoadSword(x, y, angle, fireAfter, true, true);
-    if (auto* sword = qv::game().find<Obj_Sword>(id)) sword->change = drives;
+int Sword(double x, double y, double angle, double fireAfter) {
+    return LoadSword({.at = {x, y}, .angle = angle, .fireAfter = fireAfter});
+}
+
+int DrivingSword(double x, double y, double angle, double fireAfter) {
+    int id = Sword(x, y, angle, fireAfter);
+    if (auto* sword = qv::game().find<Obj_Sword>(id)) sword->change = true;
     return id;
 }
 
-int SwordAtSoul(double angle, double fireAfter, bool drives) {
-    GameRecords& rec = CurrentRecords();
-    return Sword(rec.Player.x, rec.Player.y, angle, fireAfter, drives);
+int SwordAtSoul(double angle, double fireAfter) {
+    const PlayerRecord& player = CurrentRecords().Player;
+    return Sword(player.x, player.y, angle, fireAfter);
+}
+
+int DrivingSwordAtSoul(double angle, double fireAfter) {
+    const PlayerRecord& player = CurrentRecords().Player;
+    return DrivingSword(player.x, player.y, angle, fireAfter);
 }
 
 double RandomWhole(long a, long b) {
     return double(qv::game().random().range(a, b));
 }
 
-int Blaster(double x, double y, double angle, double tx, double ty, double ta, double ease, double fireAfter,
-            bool sounds) {
-    return MakeOB(x, y, angle, Colors::White, tx, ty, ta, ease, fireAfter, sounds, sounds);
-}
-
 double AimAtSoul(double tx, double ty) {
     GameRecords& rec = CurrentRecords();
     // Screen y grows downward, angles turn counter-clockwise; a blaster at 0 fires straight down.
-    return std::atan2(-(rec.Player.y - ty), rec.Player.x - tx) * (180 / std::numbers::pi) + 90;
+    return std::atan2(-(rec.Player.y - ty), rec.Player.x - tx) / kDegToRad + 90;
 }
 
-int AimedBlaster(double x, double y, double angle, double tx, double ty, double ease, double fireAfter,
-                 bool small) {
-    int id = Blaster(x, y, angle, tx, ty, AimAtSoul(tx, ty), ease, fireAfter);
-    if (small)
-        if (auto* blaster = qv::game().find<Obj_OrvathBlaster_Main>(id)) blaster->xscale = 1;
-    return id;
+int AimedBlaster(BlasterArgs blaster) {
+    blaster.toAngle = AimAtSoul(blaster.to.x, blaster.to.y);
+    return MakeOB(blaster);
+}
+
+int Small(int blaster) {
+    if (auto* b = qv::game().find<Obj_OrvathBlaster_Main>(blaster)) b->xscale = 1;
+    return blaster;
 }
 
 }  // namespace quorvane::p2

@@ -29,7 +29,7 @@ public:
     double NoobHeal = kAssists;
 
     void onCreate() override;
-    void dumpFields(nlohmann::json& out) const override;
+    void visitFields(qv::FieldVisitor& v) const override;
 
     // The current enemy as the opening's or the fight's puppet set, or nullptr.
     Obj_Enemy_4* IntroSet() const;

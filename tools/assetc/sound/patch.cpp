@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cmath>
 
+#include "sound/master.hpp"
 #include "sound/render.hpp"
 #include "sound/text.hpp"
 
@@ -8,7 +10,7 @@ namespace assetc::sound {
 bool renderPatch(const std::string& text, Rendered& out, std::string& error) {
     std::vector<Layer> layers;
     std::vector<Effect> effects;
-    double level = 0.9, length = 0;
+    double every = 0, played = 1, length = 0;
     for (const Line& line : splitLines(text)) {
         const auto& w = line.words;
         std::string why;
@@ -19,11 +21,15 @@ bool renderPatch(const std::string& text, Rendered& out, std::string& error) {
         } else if (w[0] == "fx") {
             effects.emplace_back();
             ok = parseEffect(w, 1, effects.back(), why);
-        } else if (w[0] == "level" || w[0] == "length") {
-            ok = w.size() == 2 && parseNumber(w[1], w[0] == "level" ? level : length);
-            why = "expected one number";
+        } else if (w[0] == "length" || w[0] == "played") {
+            double& slot = w[0] == "length" ? length : played;
+            ok = w.size() == 2 && parseNumber(w[1], slot) && slot > 0;
+            why = "expected one positive number";
+        } else if (w[0] == "every") {
+            ok = w.size() == 2 && parseNumber(w[1], every) && every >= 1 && every == std::floor(every);
+            why = "expected a whole number of frames";
         } else {
-            why = "unknown word '" + w[0] + "' (layer, fx, level, length)";
+            why = "unknown word '" + w[0] + "' (layer, fx, every, played, length)";
         }
         if (!ok) {
             error = "line " + std::to_string(line.number) + ": " + why;
@@ -41,7 +47,7 @@ bool renderPatch(const std::string& text, Rendered& out, std::string& error) {
     trimSilence(out.samples);
     if (length > 0) out.samples.resize(size_t(length * kRate), 0.0f);
     fadeEdges(out.samples);
-    normalise(out.samples, level);
+    masterEffect(out.samples, int(every), played);
     return true;
 }
 

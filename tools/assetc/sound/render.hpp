@@ -8,7 +8,7 @@
 namespace assetc::sound {
 
 struct Rendered {
-    std::vector<float> samples;  // mono, 44.1 kHz, normalised
+    std::vector<float> samples;  // mono, 44.1 kHz, mastered to the loudness plan
     bool loop = false;
 };
 

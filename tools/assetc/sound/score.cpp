@@ -2,6 +2,7 @@
 #include <cmath>
 #include <map>
 
+#include "sound/master.hpp"
 #include "sound/render.hpp"
 #include "sound/text.hpp"
 
@@ -32,8 +33,8 @@ struct Section {
 
 struct Score {
     double tempo = 120;
-    double steps = 4;  // per beat
-    double level = 0.8;
+    double steps = 4;   // per beat
+    double length = 0;  // seconds; 0: where it falls silent
     bool loop = false;
     std::map<std::string, std::vector<Layer>> instruments;
     std::map<std::string, std::vector<std::string>> sequences;
@@ -165,8 +166,8 @@ bool readScore(const std::string& text, Score& score, std::string& error) {
         if (w[0].back() == ':' && w[0].size() > 1) {
             auto& seq = score.sequences[w[0].substr(0, w[0].size() - 1)];
             seq.insert(seq.end(), w.begin() + 1, w.end());
-        } else if (w[0] == "tempo" || w[0] == "steps" || w[0] == "level") {
-            double& slot = w[0] == "tempo" ? score.tempo : w[0] == "steps" ? score.steps : score.level;
+        } else if (w[0] == "tempo" || w[0] == "steps" || w[0] == "length") {
+            double& slot = w[0] == "tempo" ? score.tempo : w[0] == "steps" ? score.steps : score.length;
             ok = w.size() == 2 && parseNumber(w[1], slot) && slot > 0;
             why = "expected one positive number";
         } else if (w[0] == "loop") {
@@ -192,7 +193,7 @@ bool readScore(const std::string& text, Score& score, std::string& error) {
             ok = parseEffect(w, 1, score.effects.back(), why);
         } else {
             ok = false;
-            why = "unknown line (tempo, steps, level, loop, instrument, section, track, fx, NAME: notes)";
+            why = "unknown line (tempo, steps, length, loop, instrument, section, track, fx, NAME: notes)";
         }
         if (!ok) {
             error = "line " + std::to_string(line.number) + ": " + why;
@@ -204,8 +205,15 @@ bool readScore(const std::string& text, Score& score, std::string& error) {
             error = "track '" + name + "' plays unknown instrument '" + track.instrument + "'";
             return false;
         }
-    if (score.tracks.empty()) error = "no track";
-    return !score.tracks.empty();
+    if (score.tracks.empty()) {
+        error = "no track";
+        return false;
+    }
+    if (score.loop && score.length > 0) {
+        error = "a loop lasts as long as its tracks: no 'length'";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -266,9 +274,10 @@ bool renderScore(const std::string& text, Rendered& out, std::string& error) {
         foldLoop(out.samples, songLength);
     } else {
         trimSilence(out.samples);
+        if (score.length > 0) out.samples.resize(size_t(std::llround(score.length * kRate)), 0.0f);
         fadeEdges(out.samples);
     }
-    normalise(out.samples, score.level);
+    masterMusic(out.samples);
     return true;
 }
 

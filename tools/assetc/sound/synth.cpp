@@ -226,14 +226,6 @@ void trimSilence(std::vector<float>& buf) {
     buf.resize(end);
 }
 
-void normalise(std::vector<float>& buf, double peak) {
-    float top = 0;
-    for (float s : buf) top = std::max(top, std::abs(s));
-    if (top <= 0) return;
-    float k = float(peak / top);
-    for (float& s : buf) s *= k;
-}
-
 std::vector<int16_t> toPcm16(const std::vector<float>& buf) {
     std::vector<int16_t> pcm(buf.size());
     for (size_t i = 0; i < buf.size(); ++i)

@@ -57,12 +57,11 @@ double effectTail(const Effect& e);
 void applyEffect(const Effect& e, std::vector<float>& buf);
 
 // Finishing: a loop folds everything past loopLength back onto its start so the end joins the
-// start; a one-shot gets short fades at both ends so neither edge clicks. Then peak-normalise.
+// start; a one-shot gets short fades at both ends so neither edge clicks.
 void foldLoop(std::vector<float>& buf, size_t loopLength);
 void fadeEdges(std::vector<float>& buf);
 // Cuts the end where everything left is 60 dB below the peak (echo and release tails).
 void trimSilence(std::vector<float>& buf);
-void normalise(std::vector<float>& buf, double peak);
 std::vector<int16_t> toPcm16(const std::vector<float>& buf);
 
 }  // namespace assetc::sound

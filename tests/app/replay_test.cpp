@@ -1,0 +1,89 @@
+// A recorded run played back: it passes as recorded, and a mismatch names what differs.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/app.hpp"
+#include "app/options.hpp"
+
+namespace quorvane::app {
+namespace {
+
+struct ReplayRun : testing::Test {
+    std::filesystem::path dir;
+    std::string file;
+
+    // Records a short phase-2 run in which the soul steps left for half a second.
+    void SetUp() override {
+        setenv("QUORVANE_ASSETS", QV_ASSET_DIR, 1);
+        dir = std::filesystem::temp_directory_path() /
+              ("qv_replay_" + std::to_string(getpid()) + "_" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+        file = (dir / "run.replay").string();
+        std::string input = (dir / "run.input").string();
+        std::ofstream(input) << "40 left down\n70 left up\n";
+        ASSERT_EQ(run({"--headless", "--mute", "--practice", "p2", "--seed", "3", "--frames", "130",
+                       "--input", input, "--record", file, "--save-dir", dir.string()}),
+                  kExitOk);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::string Text() const {
+        std::ifstream in(file);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void Rewrite(const std::string& from, const std::string& to) {
+        std::string text = Text();
+        size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+        std::ofstream(file) << text;
+    }
+    // Plays the replay back; returns the exit code and leaves what it said in `said`.
+    int Play() {
+        testing::internal::CaptureStderr();
+        int code = run({"--headless", "--mute", "--input", file, "--save-dir", dir.string()});
+        said = testing::internal::GetCapturedStderr();
+        return code;
+    }
+    std::string said;
+};
+
+TEST_F(ReplayRun, KeepsTheValuesOfEveryCheckAndPlaysBack) {
+    std::string text = Text();
+    for (const char* line : {"\n60 check ", "\n60 values ", "\n120 check ", "\n120 values "})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    EXPECT_LT(text.size(), 8000u);  // the values of a check cost a few hundred bytes, not their 15 kB of text
+    EXPECT_EQ(Play(), kExitOk) << said;
+}
+
+TEST_F(ReplayRun, ARunThatGoesItsOwnWayIsNamedAtItsFirstDifferingCheck) {
+    Rewrite("40 left down\n", "");
+    Rewrite("70 left up\n", "");
+    EXPECT_EQ(Play(), kExitReplayMismatch);
+    // The global records come first; the soul's position is copied into the player record.
+    EXPECT_THAT(said, testing::ContainsRegex("replay diverged at frame 60: checksum [0-9a-f]{16}, expected "
+                                             "[0-9a-f]{16}: the global records, field Player.x: 320 here, "
+                                             "[0-9.]+ in the recording"));
+}
+
+TEST_F(ReplayRun, AChecksumThatAloneDiffersSaysSo) {
+    std::string text = Text();
+    size_t at = text.find("\n60 check ") + 10;
+    Rewrite(text.substr(at, 16), "0123456789abcdef");
+    EXPECT_EQ(Play(), kExitReplayMismatch);
+    EXPECT_THAT(said, testing::HasSubstr(", expected 0123456789abcdef: the values match the recording"));
+}
+
+}  // namespace
+}  // namespace quorvane::app

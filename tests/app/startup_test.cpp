@@ -1,0 +1,68 @@
+// The game refuses baked assets that are not the ones its ids were generated from: one line on
+// stderr naming the asset, and exit code 1.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include "../assets/asset_test_util.hpp"
+
+namespace {
+
+using namespace qvtest;
+
+// A copy of the baked assets, each file linked to the real one, with one file replaced or left out.
+void MirrorBaked(const fs::path& to) {
+    const fs::path baked(QV_ASSET_DIR);
+    for (const auto& entry : fs::recursive_directory_iterator(baked)) {
+        const fs::path target = to / fs::relative(entry.path(), baked);
+        if (entry.is_directory())
+            fs::create_directories(target);
+        else
+            fs::create_symlink(entry.path(), target);
+    }
+}
+
+// The file without the lines that hold the word.
+std::string WithoutLine(const fs::path& file, const std::string& word) {
+    std::istringstream in(readFile(file));
+    std::string kept;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::vector<std::string> all{std::istream_iterator<std::string>(words), {}};
+        if (std::find(all.begin(), all.end(), word) == all.end()) kept += line + "\n";
+    }
+    return kept;
+}
+
+struct StaleCase {
+    const char* file;     // under the baked folder
+    const char* dropped;  // the asset whose line that file loses; nothing: the whole file goes
+    const char* message;
+};
+
+TEST(StartUp, BakedAssetsOfAnotherBuildStopTheGameWithOneLine) {
+    const StaleCase cases[] = {
+        {"sprites.idx", "Spr_Logo", "where this build expects Spr_Logo"},  // the next sprite moves up
+        {"sounds/sounds.idx", "Snd_Hurt", "sounds/sounds.idx lacks Snd_Hurt"},
+        {"fonts/Font_UI.fnt", nullptr, "fonts/ lacks Font_UI (font 10)"},
+    };
+    const std::string game = (fs::path(QV_ASSET_DIR) / ".." / "quorvane").lexically_normal().string();
+    for (const StaleCase& c : cases) {
+        ScratchDir dir;
+        MirrorBaked(dir.path());
+        const fs::path file = dir / c.file;
+        const std::string kept = c.dropped ? WithoutLine(fs::path(QV_ASSET_DIR) / c.file, c.dropped) : "";
+        fs::remove(file);
+        if (c.dropped) writeFile(file, kept);
+        RunResult r =
+            runCommand("QUORVANE_ASSETS=" + quoted(dir.path()) + " '" + game + "' --headless --frames 1");
+        EXPECT_EQ(r.exitCode, 1) << c.file;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    }
+}
+
+}  // namespace

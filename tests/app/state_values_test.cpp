@@ -1,0 +1,103 @@
+// The replay's view of the state: values only, in a fixed order, and the first difference named.
+#include "app/state_values.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/globals.hpp"
+#include "runtime/game.hpp"
+
+namespace quorvane::app {
+namespace {
+
+// The same object before and after a rename of its class and its field, and a type change.
+struct Before : qv::Object<Before> {
+    static constexpr const char* kName = "Before";
+    double timer = 3;
+    std::string State = "Attacking";
+    void visitFields(qv::FieldVisitor& v) const override {
+        v.field("timer", timer);
+        v.field("State", State);
+    }
+};
+enum class BattleState { Decision, Attacking };
+std::string_view enumName(BattleState s) {
+    return s == BattleState::Decision ? "Decision" : "Attacking";
+}
+struct After : qv::Object<After> {
+    static constexpr const char* kName = "After";
+    int clock = 3;
+    BattleState Mode = BattleState::Attacking;
+    void visitFields(qv::FieldVisitor& v) const override {
+        v.field("clock", clock);
+        v.field("Mode", Mode);
+    }
+};
+
+struct Sample : qv::Object<Sample> {
+    static constexpr const char* kName = "Sample";
+    std::vector<int> ids{7, 8};
+    Point Effects{3, 4};
+    void visitFields(qv::FieldVisitor& v) const override {
+        v.field("ids", ids);
+        v.record("Effects", [&] {
+            v.field("x", Effects.x);
+            v.field("y", Effects.y);
+        });
+    }
+};
+
+struct Values : testing::Test {
+    qv::AssetStore assets;
+    qv::HeadlessPlatform platform;
+    qv::Game game{assets, platform, 1};
+};
+
+TEST_F(Values, RenamesAndTypeChangesKeepTheChecksumAChangedValueDoesNot) {
+    qv::HeadlessPlatform otherPlatform;
+    qv::Game other{assets, otherPlatform, 1};
+    game.create<Before>(0, 0, 0);
+    After* after = other.create<After>(0, 0, 0);
+    StateValues a = stateValues(game), b = stateValues(other);
+    EXPECT_EQ(a[1].values, b[1].values);
+    EXPECT_EQ(stateChecksum(a), stateChecksum(b));
+    after->clock = 4;
+    EXPECT_NE(stateChecksum(a), stateChecksum(stateValues(other)));
+}
+
+TEST_F(Values, TheFirstDifferenceNamesInstanceFieldAndBothValues) {
+    Sample* s = game.create<Sample>(0, 0, 0);
+    const std::string id = std::to_string(s->id());
+    const StateValues recorded = stateValues(game);
+    EXPECT_EQ(firstDifference(stateValues(game), recorded), "");
+
+    struct Case {
+        void (*change)(Sample&, qv::Game&);
+        std::string says;
+    };
+    std::vector<Case> cases = {
+        {[](Sample& s, qv::Game&) { s.Effects.y = 4.5; },
+         "instance " + id + " (Sample), field Effects.y: 4.5 here, 4 in the recording"},
+        {[](Sample& s, qv::Game&) { s.ids.pop_back(); },
+         "instance " + id + " (Sample), field ids[1]: the end of the list here, 8 in the recording"},
+        {[](Sample& s, qv::Game&) { s.x = -4; },
+         "instance " + id + " (Sample), field x: -4 here, 0 in the recording"},
+        {[](Sample&, qv::Game& g) { Records(g).Timer = 7; },
+         "the global records, field Timer: 7 here, 0 in the recording"},
+        {[](Sample&, qv::Game& g) { g.create<Sample>(0, 0, 0); },
+         "instance " + std::to_string(s->id() + 1) + " (Sample) is not in the recording"},
+        {[](Sample& s, qv::Game&) { s.destroy(); }, "the recording has instance " + id + " (Sample) more"},
+    };
+    for (const Case& c : cases) {
+        qv::HeadlessPlatform p;
+        qv::Game g{assets, p, 1};
+        Sample* fresh = g.create<Sample>(0, 0, 0);
+        c.change(*fresh, g);
+        EXPECT_EQ(firstDifference(stateValues(g), recorded), c.says);
+    }
+}
+
+}  // namespace
+}  // namespace quorvane::app
