@@ -8,6 +8,7 @@
 #include "app/content.hpp"
 #include "baked_assets.hpp"
 #include "core/driver.hpp"
+#include "core/globals.hpp"
 #include "projectiles/blaster.hpp"
 #include "projectiles/factory.hpp"
 #include "runtime/game.hpp"

@@ -4,6 +4,7 @@
 
 #include "battle/enemy_basics.hpp"
 #include "core/catalogue.hpp"
+#include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "puppets/puppets.hpp"
 #include "runtime/game.hpp"

@@ -7,6 +7,7 @@
 #include "battle_system.hpp"
 #include "core/catalogue.hpp"
 #include "core/enemy_base.hpp"
+#include "core/globals.hpp"
 #include "runtime/format.hpp"
 #include "runtime/game.hpp"
 #include "soul/arena.hpp"

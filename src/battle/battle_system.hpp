@@ -3,7 +3,7 @@
 // (FIGHT with its aim bar, ACT, ITEM, MERCY) and the win, as a state machine over State.
 #include <string>
 
-#include "core/globals.hpp"
+#include "core/common.hpp"
 #include "runtime/instance.hpp"
 
 namespace quorvane {

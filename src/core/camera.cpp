@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/globals.hpp"
 #include "helpers.hpp"
 #include "runtime/game.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The room's view camera and the Camera_ operations that steer it.
-#include "globals.hpp"
+#include "common.hpp"
 #include "runtime/instance.hpp"
 
 namespace quorvane {

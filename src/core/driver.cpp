@@ -7,6 +7,7 @@
 #include "camera.hpp"
 #include "catalogue.hpp"
 #include "core/enemy_base.hpp"
+#include "core/globals.hpp"
 #include "helpers.hpp"
 #include "runtime/field_text.hpp"
 #include "runtime/format.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "globals.hpp"
+#include "common.hpp"
 #include "runtime/input.hpp"
 #include "runtime/instance.hpp"
 

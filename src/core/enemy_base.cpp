@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/catalogue.hpp"
+#include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "runtime/game.hpp"
 

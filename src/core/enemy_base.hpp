@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/globals.hpp"
+#include "core/common.hpp"
 
 namespace quorvane {
 

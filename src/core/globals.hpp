@@ -3,31 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "common.hpp"
 #include "play_state.hpp"
 #include "runtime/image.hpp"
 #include "runtime/instance.hpp"
 
 namespace quorvane {
-
-using qv::Color;
-using qv::kNone;
-
-// Colour names of projectiles, the soul's modes and markup.
-namespace Colors {
-constexpr Color White = 0xFFFFFF;
-constexpr Color Black = 0x000000;
-constexpr Color Red = qv::makeColor(255, 0, 0);
-constexpr Color Yellow = qv::makeColor(255, 255, 0);
-constexpr Color Cyan = qv::makeColor(0, 255, 255);
-constexpr Color Aqua = Cyan;
-constexpr Color Orange = qv::makeColor(255, 160, 64);
-constexpr Color Blue = qv::makeColor(0, 0, 255);
-constexpr Color Green = qv::makeColor(0, 128, 0);
-constexpr Color Purple = qv::makeColor(128, 0, 128);
-}  // namespace Colors
-
-// Pages of text with markup, as text boxes take them.
-using Pages = std::vector<std::string>;
 
 // Six parallel arrays, always of equal length; entry i is one kind of item.
 struct ItemList {
@@ -101,17 +82,6 @@ struct HurtDefaults {
     double Num = 1;
 };
 
-// Battle drawing depths.
-struct LayerDepths {
-    double Bottom = 400, UI = 350, Monster = 300, Arena = 250, Dialogue = 200, Player = 150, Bullet = 100,
-           Top = 50;
-};
-
-// Overworld drawing depths.
-struct OverworldDepths {
-    double Bottom = 350, TrueBG = 300, DownBG = 250, Player = 200, UpBG = 150, Dialogue = 100, Top = 50;
-};
-
 struct ButtonRecord {
     double x, y, rotation;
     bool on = false;
@@ -125,10 +95,6 @@ struct ButtonBar {
     ButtonRecord Mercy{556, 453, 0};
 };
 
-struct Point {
-    double x = 0, y = 0;
-};
-
 struct RoomRequest {
     bool x1 = false;  // a change is pending
     double x2 = 0;    // target room number
@@ -140,8 +106,6 @@ struct MapFlags {
     bool CanDialogue = false;
 };
 
-extern const LayerDepths Layer;
-extern const OverworldDepths Depth;
 extern const char* const kBattleDialogueInitial;
 
 // The game's records: everything more than one object needs, with the game's own names. Each

@@ -1,6 +1,6 @@
 #pragma once
 // What the player record's operations need of the battle soul. The soul object derives from this.
-#include "globals.hpp"
+#include "common.hpp"
 
 namespace quorvane {
 

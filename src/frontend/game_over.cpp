@@ -5,6 +5,7 @@
 #include "assets/sprite_ids.hpp"
 #include "core/catalogue.hpp"
 #include "core/driver.hpp"
+#include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "runtime/game.hpp"
 #include "text/text_box.hpp"

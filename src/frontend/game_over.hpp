@@ -3,7 +3,7 @@
 // pieces, the music and the title come in and a closing line is typed. Releasing Z from frame
 // 180 on, or F2 at any time, restarts the game. The frame driver is absent here, so this
 // controller answers F2 and F4 itself.
-#include "core/globals.hpp"
+#include "core/common.hpp"
 #include "runtime/instance.hpp"
 
 namespace quorvane {

@@ -6,6 +6,7 @@
 #include "assets/sprite_ids.hpp"
 #include "core/camera.hpp"
 #include "core/catalogue.hpp"
+#include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "core/sprite.hpp"
 #include "credits.hpp"

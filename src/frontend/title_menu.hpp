@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/globals.hpp"
+#include "core/common.hpp"
 #include "runtime/instance.hpp"
 
 namespace quorvane {

@@ -8,6 +8,7 @@
 #include "bullet.hpp"
 #include "core/angles.hpp"
 #include "core/camera.hpp"
+#include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "factory.hpp"
 #include "puppets/rig.hpp"

@@ -9,6 +9,7 @@
 #include "core/angles.hpp"
 #include "core/camera.hpp"
 #include "core/catalogue.hpp"
+#include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "factory.hpp"
 #include "projectile.hpp"

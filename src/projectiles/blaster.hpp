@@ -6,7 +6,7 @@
 // _7 to _10 (one every 3 frames) until the blaster is gone, so the throat glows while the beam is
 // out; and a blaster whose beam was taken away early (the attack turn ended) is removed at once
 // instead of backing off forever.
-#include "core/globals.hpp"
+#include "core/common.hpp"
 #include "runtime/instance.hpp"
 
 namespace quorvane {

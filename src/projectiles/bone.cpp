@@ -6,6 +6,7 @@
 #include "assets/sprite_ids.hpp"
 #include "core/angles.hpp"
 #include "core/camera.hpp"
+#include "core/globals.hpp"
 #include "factory.hpp"
 #include "runtime/game.hpp"
 #include "soul/arena.hpp"

@@ -8,7 +8,7 @@
 // What a row leaves out is 0, white, masked and with its sounds.
 #include <string>
 
-#include "core/globals.hpp"
+#include "core/common.hpp"
 #include "core/sprite.hpp"
 #include "runtime/image.hpp"
 

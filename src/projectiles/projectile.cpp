@@ -1,5 +1,7 @@
 #include "projectile.hpp"
 
+#include "core/globals.hpp"
+
 #include "core/helpers.hpp"
 #include "runtime/collision.hpp"
 #include "runtime/game.hpp"
@@ -22,6 +24,8 @@ bool TouchesSoul(const qv::Instance& piece) {
     return touching;
 }
 }  // namespace
+
+Projectile::Projectile() : HurtNum(CurrentRecords().Hurt.Num), HurtType(CurrentRecords().Hurt.Mode) {}
 
 void PlayAtGain(qv::SoundId sound, double gain) {
     LoadMusic(sound, gain, false);

@@ -2,6 +2,7 @@
 // What every attack piece shares beyond the arena piece's rules: its damage settings, the hit
 // test against the souls' hit boxes and being shot down by the yellow soul's shots. Each kind runs
 // these pieces in its own order from its own events.
+#include "core/common.hpp"
 #include "runtime/asset_ids.hpp"
 #include "soul/arena_piece.hpp"
 
@@ -11,8 +12,9 @@ namespace quorvane {
 class Projectile : public ArenaPiece {
 public:
     // The Hurt defaults at the moment of creation (made before it joins its game: the game being run).
-    double HurtNum = CurrentRecords().Hurt.Num;
-    double HurtType = CurrentRecords().Hurt.Mode;
+    Projectile();
+    double HurtNum;
+    double HurtType;
     bool MenuHurt = false;  // also hurts outside attack turns
 
     void visitFields(qv::FieldVisitor& v) const override;

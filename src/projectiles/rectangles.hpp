@@ -3,7 +3,7 @@
 // drawing, pieces and mask window) and a solid one it may not. The instance's own xscale / yscale
 // hold the current inner size in pixels, as the arena's do. Neither returns to the centre between
 // turns nor goes at the end of one: they live until their Remove.
-#include "core/globals.hpp"
+#include "core/common.hpp"
 #include "soul/arena.hpp"
 
 namespace quorvane {

@@ -5,6 +5,7 @@
 
 #include "assets/sprite_ids.hpp"
 #include "core/angles.hpp"
+#include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "core/sprite.hpp"
 #include "extra_soul.hpp"

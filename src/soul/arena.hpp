@@ -4,7 +4,7 @@
 // only inside the box.
 #include <functional>
 
-#include "core/globals.hpp"
+#include "core/common.hpp"
 #include "runtime/renderer.hpp"
 
 namespace quorvane {

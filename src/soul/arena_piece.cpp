@@ -1,6 +1,7 @@
 #include "arena_piece.hpp"
 
 #include "arena.hpp"
+#include "core/globals.hpp"
 
 namespace quorvane {
 

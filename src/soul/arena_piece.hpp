@@ -1,7 +1,7 @@
 #pragma once
 // What every piece that lives in the arena shares, whether it hurts (projectiles) or not
 // (platforms): its colour, the removal test and drawing through the arena mask.
-#include "core/globals.hpp"
+#include "core/common.hpp"
 #include "runtime/instance.hpp"
 
 namespace quorvane {

@@ -2,6 +2,7 @@
 
 #include "assets/sound_ids.hpp"
 #include "core/camera.hpp"
+#include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "runtime/game.hpp"
 #include "soul.hpp"

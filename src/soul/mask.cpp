@@ -1,6 +1,7 @@
 // The mask: what masked objects draw into Mask appears on the frame only inside the arena and
 // the open rectangles.
 #include "arena.hpp"
+#include "core/globals.hpp"
 #include "runtime/game.hpp"
 
 namespace quorvane {

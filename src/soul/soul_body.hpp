@@ -2,7 +2,7 @@
 // What the main soul and the additional soul share: the mode rules that the keys drive, the two
 // collision boxes, the green mode's cover and shield, shots and trails, and the gravity mode's
 // ground test. Each soul runs these pieces from its own events, with its own keys.
-#include "core/globals.hpp"
+#include "core/common.hpp"
 #include "core/soul_base.hpp"
 #include "runtime/input.hpp"
 

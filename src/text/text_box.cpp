@@ -5,6 +5,7 @@
 
 #include "core/catalogue.hpp"
 #include "core/enemy_base.hpp"
+#include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "runtime/format.hpp"
 #include "runtime/game.hpp"

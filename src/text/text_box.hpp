@@ -8,7 +8,7 @@
 
 #include "assets/font_ids.hpp"
 #include "assets/sound_ids.hpp"
-#include "core/globals.hpp"
+#include "core/common.hpp"
 #include "markup.hpp"
 #include "runtime/instance.hpp"
 

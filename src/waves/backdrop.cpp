@@ -5,6 +5,7 @@
 
 #include "assets/sprite_ids.hpp"
 #include "backdrop_pieces.hpp"
+#include "core/globals.hpp"
 #include "projectiles/rain.hpp"
 #include "runtime/game.hpp"
 

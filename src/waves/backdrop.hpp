@@ -2,7 +2,7 @@
 // The battle backdrop: the machine hovering over the top of the screen, the edge gradients, the
 // pulsing frames of phase 1, the encounter picture, and the streams of small pieces it spawns.
 // It has no logic of its own: the wave controllers switch and tune it through its fields.
-#include "core/globals.hpp"
+#include "core/common.hpp"
 #include "runtime/instance.hpp"
 
 namespace quorvane {

@@ -1,6 +1,7 @@
 #include "wave_base.hpp"
 
 #include "assets/sprite_ids.hpp"
+#include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "projectiles/factory.hpp"
 #include "projectiles/projectile.hpp"

@@ -7,7 +7,7 @@
 //   3. keys the phase answers at any frame;
 //   4. the timeline;
 //   5. per-frame maintenance (skipped once the controller has ended its turn).
-#include "core/globals.hpp"
+#include "core/common.hpp"
 #include "runtime/asset_ids.hpp"
 #include "runtime/instance.hpp"
 #include "timeline.hpp"

@@ -5,6 +5,7 @@
 #include "assets/sprite_ids.hpp"
 #include "core/camera.hpp"
 #include "core/catalogue.hpp"
+#include "core/globals.hpp"
 #include "core/helpers.hpp"
 #include "p2_pieces.hpp"
 #include "projectiles/factory.hpp"
