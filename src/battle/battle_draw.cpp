@@ -125,9 +125,9 @@ void BattleSystem::DrawItemMenu() const {
     }
     MaskedOrDirect([&](qv::Renderer& r) {
         for (size_t i = 0; i < items.size(); ++i) {
-            double y = 275 - RealItemShower * kRowHeight + kRowHeight * double(i);
-            Row(r, y, y, items.Name[i], Colors::White, items.Alpha[i]);
-            Text(r, Font_Text, 130 + TextWidth(Font_Dialogue, items.Name[i]), y,
+            double rowY = 275 - RealItemShower * kRowHeight + kRowHeight * double(i);
+            Row(r, rowY, rowY, items.Name[i], Colors::White, items.Alpha[i]);
+            Text(r, Font_Text, 130 + TextWidth(Font_Dialogue, items.Name[i]), rowY,
                  " X" + qv::formatNumber(items.Use[i]), Colors::White, items.Alpha[i]);
         }
     });

@@ -90,8 +90,8 @@ void Obj_UI::onDraw() {
     bool attacking = Records(*this).State == PlayState::Attacking;
     for (int n = 1; n <= 4; ++n) {
         if (!buttons[n]) continue;
-        int frame = !attacking && n == choice ? 1 : 0;
-        r.drawSprite(kButtonSprite[n], frame, buttons[n]->x, buttons[n]->y, 1, 1, buttons[n]->rotation);
+        int image = !attacking && n == choice ? 1 : 0;
+        r.drawSprite(kButtonSprite[n], image, buttons[n]->x, buttons[n]->y, 1, 1, buttons[n]->rotation);
     }
     DrawStatus();
 }

@@ -65,19 +65,19 @@ std::vector<DebugLine> Obj_Main::DebugLines() const {
     using qv::formatNumber;
     std::vector<DebugLine> lines = {{20, "DEBUG"},
                                     {40, "FPS:" + formatNumber(game().platform().measuredFps())}};
-    auto add = [&](double y, const char* label, const std::string& value) {
-        lines.push_back({y, label + value});
+    auto add = [&](double lineY, const char* label, const std::string& value) {
+        lines.push_back({lineY, label + value});
     };
     // Fields of an instance, read through its field list, one a line from y 60 on: "EnemyHp:",
     // "CameraX:" (the field's name after the prefix, with a capital).
     auto addFields = [&](const char* prefix, const qv::Instance& in,
                          std::initializer_list<const char*> names) {
-        double y = 60;
+        double lineY = 60;
         for (const char* name : names) {
             std::string label = prefix + std::string(name) + ":";
             label[std::strlen(prefix)] = char(std::toupper(static_cast<unsigned char>(*name)));
-            lines.push_back({y, label + qv::fieldText(in, name)});
-            y += 20;
+            lines.push_back({lineY, label + qv::fieldText(in, name)});
+            lineY += 20;
         }
     };
     switch (Mode) {

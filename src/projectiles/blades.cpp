@@ -67,9 +67,9 @@ void Obj_Sword::onCreate() {
     frameSpeed = 0;
 }
 
-void Obj_Sword::SetIrelBody(int frame) const {
+void Obj_Sword::SetIrelBody(int body) const {
     if (auto* enemy = game().find<PuppetEnemy>(Records(*this).Enemy))
-        if (Puppet* irel = enemy->Record("Irel")) irel->BodyNum = frame;
+        if (Puppet* irel = enemy->Record("Irel")) irel->BodyNum = body;
 }
 
 void Obj_Sword::Strike() {

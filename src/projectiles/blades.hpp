@@ -49,7 +49,7 @@ public:
 
 private:
     void Strike();
-    void SetIrelBody(int frame) const;
+    void SetIrelBody(int body) const;
 };
 
 // Flies along its direction, at rotation 0 straight down; stopped by the green mode's shield.

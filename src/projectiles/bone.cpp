@@ -36,9 +36,9 @@ void Obj_Bone::onCreate() {
     }
 }
 
-void Obj_Bone::SetToYscale(double target, double speed, double range) {
+void Obj_Bone::SetToYscale(double target, double growSpeed, double range) {
     _yscale = target;
-    _yscale_Speed = speed;
+    _yscale_Speed = growSpeed;
     _yscale_Range = range;
 }
 

@@ -27,7 +27,7 @@ public:
     void onCreate() override;
     void onStep() override;
     void onEndStep() override;
-    void SetToYscale(double target, double speed, double range);
+    void SetToYscale(double target, double growSpeed, double range);
     void Remove() override;  // the shaft and both caps
     void visitFields(qv::FieldVisitor& v) const override;
 

@@ -78,17 +78,18 @@ TEST_F(Values, TheFirstDifferenceNamesInstanceFieldAndBothValues) {
         std::string says;
     };
     std::vector<Case> cases = {
-        {[](Sample& s, qv::Game&) { s.Effects.y = 4.5; },
+        {[](Sample& sample, qv::Game&) { sample.Effects.y = 4.5; },
          "instance " + id + " (Sample), field Effects.y: 4.5 here, 4 in the recording"},
-        {[](Sample& s, qv::Game&) { s.ids.pop_back(); },
+        {[](Sample& sample, qv::Game&) { sample.ids.pop_back(); },
          "instance " + id + " (Sample), field ids[1]: the end of the list here, 8 in the recording"},
-        {[](Sample& s, qv::Game&) { s.x = -4; },
+        {[](Sample& sample, qv::Game&) { sample.x = -4; },
          "instance " + id + " (Sample), field x: -4 here, 0 in the recording"},
         {[](Sample&, qv::Game& g) { Records(g).Timer = 7; },
          "the global records, field Timer: 7 here, 0 in the recording"},
         {[](Sample&, qv::Game& g) { g.create<Sample>(0, 0, 0); },
          "instance " + std::to_string(s->id() + 1) + " (Sample) is not in the recording"},
-        {[](Sample& s, qv::Game&) { s.destroy(); }, "the recording has instance " + id + " (Sample) more"},
+        {[](Sample& sample, qv::Game&) { sample.destroy(); },
+         "the recording has instance " + id + " (Sample) more"},
     };
     for (const Case& c : cases) {
         qv::HeadlessPlatform p;

@@ -135,8 +135,8 @@ TEST_P(BrokenFontTable, FailsWithOneLineNamingTheTable) {
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << "exactly one line: " << r.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BrokenFontTable, ::testing::ValuesIn(kBrokenTables), [](const auto& info) {
-    std::string name = info.param.what;
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenFontTable, ::testing::ValuesIn(kBrokenTables), [](const auto& param) {
+    std::string name = param.param.what;
     for (char& ch : name)
         if (!std::isalnum(uint8_t(ch))) ch = '_';
     return name;

@@ -139,8 +139,8 @@ TEST_P(BrokenSpriteSource, FailsWithOneLineNamingTheFile) {
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << "exactly one line: " << r.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BrokenSpriteSource, ::testing::ValuesIn(kBroken), [](const auto& info) {
-    std::string name = info.param.what;
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenSpriteSource, ::testing::ValuesIn(kBroken), [](const auto& param) {
+    std::string name = param.param.what;
     for (char& ch : name)
         if (!std::isalnum(uint8_t(ch))) ch = '_';
     return name;

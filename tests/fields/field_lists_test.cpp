@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
                      if (f == 120) CurrentRecords().Player.MakeExtraSoul(320, 300);
                  }},
         Scenario{"puppets", {.room = "Room_PuppetViewer"}, false, 60, Every(10, 5, 50, {K::Right})}),
-    [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Scenario>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace quorvane::testing

@@ -157,10 +157,10 @@ TEST_F(SecondMovement, TheArenaTurnsOverAndSnapsBackAt4200) {
 
 TEST_F(SecondMovement, TheCeilingPlatformSinksAndGoesWithTheSlamAt4410) {
     RunTo(4409);
-    auto* platform = game->find<Obj_Plateform>(Wave()->bone1);
-    ASSERT_TRUE(platform);
-    EXPECT_EQ(platform->rotation, 180);
-    EXPECT_NEAR(platform->_y, 290, 0.01);
+    auto* ceiling = game->find<Obj_Plateform>(Wave()->bone1);
+    ASSERT_TRUE(ceiling);
+    EXPECT_EQ(ceiling->rotation, 180);
+    EXPECT_NEAR(ceiling->_y, 290, 0.01);
     Steps(1);
     EXPECT_EQ(game->count<Obj_Plateform>(), 0);
     EXPECT_EQ(Wave()->bone1, kNone);

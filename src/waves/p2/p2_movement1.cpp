@@ -200,11 +200,11 @@ void Wave_P2::Movement1Return(const Timeline& tl) {
         double k = tl.since(2400) / 5;
         Shake();
         Play(Snd_Impact);
-        for (auto [x, y] : {std::pair{220.0, 260 + 10 * k},
-                            {420.0, 260 + 10 * k},
-                            {220.0, 380 - 10 * k},
-                            {420.0, 380 - 10 * k}})
-            bone1s.push_back(MakeBone({.at = {x, y}, .angle = 90, .halfLength = 95}));
+        for (auto [bx, by] : {std::pair{220.0, 260 + 10 * k},
+                              {420.0, 260 + 10 * k},
+                              {220.0, 380 - 10 * k},
+                              {420.0, 380 - 10 * k}})
+            bone1s.push_back(MakeBone({.at = {bx, by}, .angle = 90, .halfLength = 95}));
     }
     if (tl.at(2460) || tl.at(2570) || tl.at(2670)) Shake();
     if (f && tl.during(2490, 2600)) {

@@ -178,15 +178,15 @@ void Wave_P2::Movement4(const Timeline& tl) {
         }
     }
     if (tl.every(5, 7900, 7920)) {
-        double y = 260 + 8 * tl.since(7900);
-        DrivingSword(320, y, 45, 30);  // only this one of the pair swings Irel
-        Sword(320, y, -45, 30);
+        double row = 260 + 8 * tl.since(7900);
+        DrivingSword(320, row, 45, 30);  // only this one of the pair swings Irel
+        Sword(320, row, -45, 30);
     }
     if (tl.at(8000)) {
-        for (double y : {200.0, 420.0})
-            for (double x : {220.0, 210.0}) SideSway(x, y, Colors::White, 0.2, 0.03, 95);
-        for (double y : {220.0, 440.0})
-            for (double x : {420.0, 430.0}) SideSway(x, y, Colors::White, -0.2, -0.03, 95);
+        for (double by : {200.0, 420.0})
+            for (double bx : {220.0, 210.0}) SideSway(bx, by, Colors::White, 0.2, 0.03, 95);
+        for (double by : {220.0, 440.0})
+            for (double bx : {420.0, 430.0}) SideSway(bx, by, Colors::White, -0.2, -0.03, 95);
         SideSway(195, 320, Colors::Cyan, 0, 0.03, 57);
         SideSway(445, 320, Colors::Cyan, 0, -0.03, 57);
     }
