@@ -15,10 +15,6 @@ bool lineFault(std::string& error, const std::string& file, int line, const std:
     return AssetFault(error, file, "line " + std::to_string(line) + ": " + what);
 }
 
-std::string megabytes(uint64_t bytes) {
-    return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB";
-}
-
 // In 64 bits, so that no coordinate of a damaged file can wrap the sums.
 bool insideAtlas(const Image& atlas, int64_t x, int64_t y, int64_t w, int64_t h) {
     return x >= 0 && y >= 0 && w >= 0 && h >= 0 && x + w <= atlas.w && y + h <= atlas.h;
@@ -26,6 +22,7 @@ bool insideAtlas(const Image& atlas, int64_t x, int64_t y, int64_t w, int64_t h)
 
 Image crop(const Image& atlas, int x, int y, int w, int h) {
     Image out(w, h);
+    if (w == 0) return out;  // a glyph may be no pixels wide (a space)
     for (int row = 0; row < h; ++row) std::copy_n(&atlas.at(x, y + row), w, &out.at(0, row));
     return out;
 }
@@ -34,11 +31,19 @@ bool takePixels(MemoryBudget& pixels, uint64_t bytes, std::string& error, const 
                 const std::string& what) {
     if (pixels.take(bytes)) return true;
     return lineFault(error, file, line,
-                     what + " needs " + megabytes(bytes) + " of pixels, past what is left of the " +
-                         megabytes(baked::kMaxPixelBytes) + " the sprites and fonts may take");
+                     what + " needs " + ByteSize(bytes) + " of pixels, more than the " +
+                         ByteSize(pixels.bytes) + " left of the " + ByteSize(baked::kMaxPixelBytes) +
+                         " the sprites and fonts may take");
 }
 
 }  // namespace
+
+std::string ByteSize(uint64_t bytes) {
+    constexpr uint64_t kKB = 1 << 10, kMB = 1 << 20;
+    if (bytes < kKB) return std::to_string(bytes) + " bytes";
+    if (bytes < kMB) return std::to_string((bytes + kKB - 1) / kKB) + " KB";
+    return std::to_string((bytes + kMB - 1) / kMB) + " MB";
+}
 
 bool AssetFault(std::string& error, const std::string& file, const std::string& what) {
     error = file + ": " + what;

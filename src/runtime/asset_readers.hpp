@@ -23,6 +23,9 @@ struct MemoryBudget {
     }
 };
 
+// "512 bytes", "12 KB", "40 MB", rounded up.
+std::string ByteSize(uint64_t bytes);
+
 // One line: "FILE: WHAT".
 bool AssetFault(std::string& error, const std::string& file, const std::string& what);
 

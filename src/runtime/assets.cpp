@@ -59,7 +59,7 @@ bool readText(const fs::path& path, std::string& text, std::string& error) {
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
         text.append(chunk, size_t(in.gcount()));
         if (text.size() > baked::kMaxTextBytes)
-            return fail(error, path, "is larger than " + std::to_string(baked::kMaxTextBytes >> 20) + " MB");
+            return fail(error, path, "is larger than " + ByteSize(baked::kMaxTextBytes));
     }
     if (in.bad()) return fail(error, path, "cannot be read");
     return true;
@@ -82,7 +82,7 @@ bool readPng(const fs::path& path, Image& out, std::string& error) {
         return fail(error, path,
                     std::to_string(w) + " x " + std::to_string(h) +
                         " pixels is larger than an atlas may be (" + side + " a side, " +
-                        std::to_string(baked::kMaxPixelBytes >> 20) + " MB)");
+                        ByteSize(baked::kMaxPixelBytes) + ")");
     unsigned char* data = stbi_load(name.c_str(), &w, &h, &channels, 4);
     if (!data) return fail(error, path, "not a readable PNG");
     out = Image(w, h);
@@ -146,9 +146,9 @@ bool loadWav(const fs::path& path, MemoryBudget& samples, SoundData& sound, std:
             if (!haveFormat) return fail(error, path, "data before the format chunk");
             if (!samples.take(size))
                 return fail(error, path,
-                            "holds " + std::to_string((size + (1 << 20) - 1) >> 20) +
-                                " MB of samples, past what is left of the " +
-                                std::to_string(baked::kMaxSampleBytes >> 20) + " MB the sounds may take");
+                            "holds " + ByteSize(size) + " of samples, more than the " +
+                                ByteSize(samples.bytes) + " left of the " + ByteSize(baked::kMaxSampleBytes) +
+                                " the sounds may take");
             sound.name = path.stem().string();
             sound.sampleRate = int(baked::kWavRate);
             sound.samples.resize(size_t(size / 2));

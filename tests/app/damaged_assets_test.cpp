@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <functional>
-#include <regex>
 #include <sstream>
 
 #include "../assets/asset_test_util.hpp"
+#include "runtime/asset_format.hpp"
 
 namespace {
 
@@ -60,11 +60,8 @@ std::string HugeSprite() {
 // A WAV header announcing 600 MB of samples, the file made that long without writing them.
 void HugeSound(const fs::path& file) {
     const uint32_t bytes = 600u << 20;
-    Replace(file, "RIFF" + std::string(4, '\0') + "WAVEfmt " + std::string("\x10\0\0\0\x01\0\x01\0", 8) +
-                      std::string("\x44\xac\0\0\x88\x58\x01\0\x02\0\x10\0", 12) + "data" +
-                      std::string{char(bytes & 0xff), char(bytes >> 8 & 0xff), char(bytes >> 16 & 0xff),
-                                  char(bytes >> 24)});
-    fs::resize_file(file, 44 + uintmax_t(bytes));
+    Replace(file, qv::baked::WavHeader(bytes));
+    fs::resize_file(file, qv::baked::kWavHeaderBytes + bytes);
 }
 
 // The signature and header of a PNG of w x h pixels, with no image data: enough to tell its size.
@@ -79,59 +76,58 @@ std::string PngHead(uint32_t w, uint32_t h) {
 struct DamageCase {
     const char* what;
     std::function<void(const fs::path&)> damage;
-    const char* line;  // what the one line says, as a regular expression
+    const char* file;  // the file the one line names
+    const char* says;  // what that line says
 };
 
 TEST(DamagedAssets, EachStopsTheGameWithOneLineNamingTheFile) {
     const DamageCase cases[] = {
         {"a frame's x wraps the atlas check",
-         [](const fs::path& d) { Edit(d, "sprites.idx", "Spr_Act", 10, "2147483600"); },
-         "/sprites.idx: line \\d+: Spr_Act has a frame outside sprites.png$"},
+         [](const fs::path& d) { Edit(d, "sprites.idx", "Spr_Act", 10, "2147483600"); }, "sprites.idx",
+         "Spr_Act has a frame outside sprites.png"},
         {"a frame's y wraps the atlas check",
-         [](const fs::path& d) { Edit(d, "sprites.idx", "Spr_Act", 11, "2147483600"); },
-         "/sprites.idx: line \\d+: Spr_Act has a frame outside sprites.png$"},
+         [](const fs::path& d) { Edit(d, "sprites.idx", "Spr_Act", 11, "2147483600"); }, "sprites.idx",
+         "Spr_Act has a frame outside sprites.png"},
         {"a huge origin", [](const fs::path& d) { Edit(d, "sprites.idx", "Spr_Bone", 3, "2147480000"); },
-         "/sprites.idx: line \\d+: Spr_Bone's origin or collision box lies beyond 32768 pixels$"},
+         "sprites.idx", "Spr_Bone's origin or collision box lies beyond 32768 pixels"},
         {"a huge collision box",
-         [](const fs::path& d) { Edit(d, "sprites.idx", "Spr_Bone", 7, "2147483647"); },
-         "/sprites.idx: line \\d+: Spr_Bone's origin or collision box lies beyond 32768 pixels$"},
+         [](const fs::path& d) { Edit(d, "sprites.idx", "Spr_Bone", 7, "2147483647"); }, "sprites.idx",
+         "Spr_Bone's origin or collision box lies beyond 32768 pixels"},
         {"a glyph's x wraps the atlas check",
          [](const fs::path& d) { Edit(d, "fonts/Font_UI.fnt", "glyph 65", 2, "2147483645"); },
-         "/fonts/Font_UI.fnt: line \\d+: glyph outside Font_UI.png$"},
+         "fonts/Font_UI.fnt", "glyph outside Font_UI.png"},
         {"a huge glyph offset",
          [](const fs::path& d) { Edit(d, "fonts/Font_UI.fnt", "glyph 65", 6, "2147483000"); },
-         "/fonts/Font_UI.fnt: line \\d+: glyph 65's offset or advance lies beyond 32768 pixels$"},
+         "fonts/Font_UI.fnt", "glyph 65's offset or advance lies beyond 32768 pixels"},
         {"a huge negative advance",
          [](const fs::path& d) { Edit(d, "fonts/Font_UI.fnt", "glyph 65", 8, "-2147483000"); },
-         "/fonts/Font_UI.fnt: line \\d+: glyph 65's offset or advance lies beyond 32768 pixels$"},
+         "fonts/Font_UI.fnt", "glyph 65's offset or advance lies beyond 32768 pixels"},
         {"a negative code point",
-         [](const fs::path& d) { Edit(d, "fonts/Font_UI.fnt", "glyph 65", 1, "-1"); },
-         "/fonts/Font_UI.fnt: line \\d+: bad glyph entry$"},
+         [](const fs::path& d) { Edit(d, "fonts/Font_UI.fnt", "glyph 65", 1, "-1"); }, "fonts/Font_UI.fnt",
+         "bad glyph entry"},
         {"a huge line height",
          [](const fs::path& d) { Edit(d, "fonts/Font_UI.fnt", "font", 3, "2147483647"); },
-         "/fonts/Font_UI.fnt: the 'font NAME NUMBER LINEHEIGHT ATLAS' line is missing or bad$"},
+         "fonts/Font_UI.fnt", "the 'font NAME NUMBER LINEHEIGHT ATLAS' line is missing or bad"},
         {"4,096 frames of 1600 x 1700 pixels",
-         [](const fs::path& d) { Append(d, "sprites.idx", HugeSprite()); },
-         "/sprites.idx: line \\d+: Spr_Huge needs 42500 MB of pixels, past what is left of the 256 MB the "
-         "sprites and fonts may take$"},
+         [](const fs::path& d) { Append(d, "sprites.idx", HugeSprite()); }, "sprites.idx",
+         "Spr_Huge needs 42500 MB of pixels, more than the "},
         {"600 MB of samples", [](const fs::path& d) { HugeSound(d / "sounds/Snd_Hurt.wav"); },
-         "/sounds/Snd_Hurt.wav: holds 600 MB of samples, past what is left of the 512 MB the sounds may "
-         "take$"},
+         "sounds/Snd_Hurt.wav", "holds 600 MB of samples, more than the "},
         {"an atlas of 16000 x 16000 pixels (1 GB)",
-         [](const fs::path& d) { Replace(d / "sprites.png", PngHead(16000, 16000)); },
-         "/sprites.png: 16000 x 16000 pixels is larger than an atlas may be \\(16384 a side, 256 MB\\)$"},
-        {"an endless index", [](const fs::path& d) { LinkTo(d, "sprites.idx", "/dev/zero"); },
-         "/sprites.idx: is larger than 16 MB$"},
+         [](const fs::path& d) { Replace(d / "sprites.png", PngHead(16000, 16000)); }, "sprites.png",
+         "16000 x 16000 pixels is larger than an atlas may be (16384 a side, 256 MB)"},
+        {"an endless index", [](const fs::path& d) { LinkTo(d, "sprites.idx", "/dev/zero"); }, "sprites.idx",
+         "is larger than 16 MB"},
         {"the index is a folder",
          [](const fs::path& d) { fs::remove(d / "sprites.idx"), fs::create_directory(d / "sprites.idx"); },
-         "/sprites.idx: is a folder, not a file$"},
+         "sprites.idx", "is a folder, not a file"},
         {"the font folder is a loop of links", [](const fs::path& d) { LinkTo(d, "fonts", d / "fonts"); },
-         "/fonts: cannot be listed \\(Too many levels of symbolic links\\)$"},
+         "fonts", "cannot be listed (Too many levels of symbolic links)"},
         {"a font file is a loop of links",
          [](const fs::path& d) { LinkTo(d, "fonts/Font_UI.fnt", d / "fonts/Font_UI.fnt"); },
-         "/fonts/Font_UI.fnt: cannot be read \\(Too many levels of symbolic links\\)$"},
+         "fonts/Font_UI.fnt", "cannot be read (Too many levels of symbolic links)"},
         {"the sound folder is a file", [](const fs::path& d) { LinkTo(d, "sounds", d / "sprites.idx"); },
-         "/sounds: is not a folder$"},
+         "sounds", "is not a folder"},
     };
     for (const DamageCase& c : cases) {
         ScratchDir dir;
@@ -140,8 +136,9 @@ TEST(DamagedAssets, EachStopsTheGameWithOneLineNamingTheFile) {
         const RunResult r = runGameOn(dir.path());
         EXPECT_EQ(r.exitCode, 1) << c.what << ": " << r.output;
         EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << c.what << ": " << r.output;
-        EXPECT_TRUE(std::regex_search(r.output.substr(0, r.output.find('\n')), std::regex(c.line)))
-            << c.what << ": " << r.output;
+        const std::string line = r.output.substr(0, r.output.find('\n'));
+        EXPECT_NE(line.find((dir / c.file).string() + ": "), std::string::npos) << c.what << ": " << line;
+        EXPECT_NE(line.find(c.says), std::string::npos) << c.what << ": " << line;
     }
 }
 
