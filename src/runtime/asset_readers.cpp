@@ -27,12 +27,12 @@ Image crop(const Image& atlas, int x, int y, int w, int h) {
     return out;
 }
 
-bool takePixels(MemoryBudget& pixels, uint64_t bytes, std::string& error, const std::string& file, int line,
+bool takeMemory(MemoryBudget& pixels, uint64_t bytes, std::string& error, const std::string& file, int line,
                 const std::string& what) {
     if (pixels.take(bytes)) return true;
     return lineFault(error, file, line,
-                     what + " needs " + ByteSize(bytes) + " of pixels, more than the " +
-                         ByteSize(pixels.bytes) + " left of the " + ByteSize(baked::kMaxPixelBytes) +
+                     what + " needs " + ByteSize(bytes) + ", more than the " + ByteSize(pixels.bytes) +
+                         " left of the " + ByteSize(baked::kMaxPixelBytes) +
                          " the sprites and fonts may take");
 }
 
@@ -76,8 +76,9 @@ bool ReadSpriteIndex(const std::string& text, const std::string& file, const Ima
             if (!insideAtlas(atlas, at.x, at.y, r.width, r.height))
                 return lineFault(error, file, number,
                                  r.name + " has a frame outside " + baked::kSpriteAtlasFile);
-        const uint64_t bytes = uint64_t(r.width) * uint64_t(r.height) * kPixelBytes * r.frames.size();
-        if (!takePixels(pixels, bytes, error, file, number, r.name)) return false;
+        const uint64_t frameBytes = uint64_t(r.width) * uint64_t(r.height) * kPixelBytes + kPieceBytes;
+        if (!takeMemory(pixels, kPieceBytes + frameBytes * r.frames.size(), error, file, number, r.name))
+            return false;
         Sprite s;
         s.name = r.name;
         s.width = r.width, s.height = r.height, s.originX = r.originX, s.originY = r.originY;
@@ -110,7 +111,8 @@ bool ReadFont(const std::string& text, const std::string& file, const AtlasReade
         const std::string name = "glyph " + std::to_string(r.code);
         if (font.glyphs.count(char32_t(r.code)))
             return lineFault(error, file, number, name + " listed twice");
-        if (!takePixels(pixels, uint64_t(r.w) * uint64_t(r.h) * kPixelBytes, error, file, number, name))
+        if (!takeMemory(pixels, uint64_t(r.w) * uint64_t(r.h) * kPixelBytes + kPieceBytes, error, file,
+                        number, name))
             return false;
         font.glyphs.emplace(char32_t(r.code),
                             Glyph{crop(atlas, r.x, r.y, r.w, r.h), r.offsetX, r.offsetY, r.advance});

@@ -23,6 +23,10 @@ struct MemoryBudget {
     }
 };
 
+// What a sprite, a frame or a glyph is counted as taking besides its pixels, so that a file of
+// countless tiny ones is refused too.
+inline constexpr uint64_t kPieceBytes = 128;
+
 // "512 bytes", "12 KB", "40 MB", rounded up.
 std::string ByteSize(uint64_t bytes);
 
@@ -34,14 +38,15 @@ bool AssetFault(std::string& error, const std::string& file, const std::string& 
 bool ReadBakedLines(const std::string& text, const std::string& file, const std::string& header,
                     std::vector<std::pair<int, std::string>>& lines, std::string& error);
 
-// The sprites of an index, cut from its atlas; their frames are taken from pixels.
+// The sprites of an index, cut from its atlas; the memory they take is taken from pixels.
 bool ReadSpriteIndex(const std::string& text, const std::string& file, const Image& atlas,
                      MemoryBudget& pixels, std::vector<Sprite>& sprites, std::string& error);
 
 // Reads the atlas a font names; false, with error set, when it cannot.
 using AtlasReader = std::function<bool(const std::string& name, Image& atlas, std::string& error)>;
 
-// A font and its glyphs, cut from the atlas its first line names; the glyphs are taken from pixels.
+// A font and its glyphs, cut from the atlas its first line names; the memory the glyphs take is
+// taken from pixels.
 bool ReadFont(const std::string& text, const std::string& file, const AtlasReader& readAtlas,
               MemoryBudget& pixels, Font& font, std::string& error);
 

@@ -110,7 +110,7 @@ TEST(DamagedAssets, EachStopsTheGameWithOneLineNamingTheFile) {
          "fonts/Font_UI.fnt", "the 'font NAME NUMBER LINEHEIGHT ATLAS' line is missing or bad"},
         {"4,096 frames of 1600 x 1700 pixels",
          [](const fs::path& d) { Append(d, "sprites.idx", HugeSprite()); }, "sprites.idx",
-         "Spr_Huge needs 42500 MB of pixels, more than the "},
+         "Spr_Huge needs 42501 MB, more than the "},
         {"600 MB of samples", [](const fs::path& d) { HugeSound(d / "sounds/Snd_Hurt.wav"); },
          "sounds/Snd_Hurt.wav", "holds 600 MB of samples, more than the "},
         {"an atlas of 16000 x 16000 pixels (1 GB)",

@@ -9,7 +9,8 @@ namespace {
 const qv::Image kAtlas(16, 8, {1, 2, 3, 255});
 
 TEST(AssetReaders, ABudgetSpentByOneFileRefusesTheNext) {
-    qv::MemoryBudget pixels{2 * 8 * 8 * 4};  // two 8 x 8 frames
+    // Two sprites of one 8 x 8 frame.
+    qv::MemoryBudget pixels{2 * (8 * 8 * 4 + 2 * qv::kPieceBytes)};
     std::vector<qv::Sprite> sprites;
     std::string error;
     ASSERT_TRUE(qv::ReadSpriteIndex("qv-sprites 1\nSpr_A 8 8 0 0 0 0 7 7 1 0 0\n", "a.idx", kAtlas, pixels,
@@ -18,10 +19,10 @@ TEST(AssetReaders, ABudgetSpentByOneFileRefusesTheNext) {
     EXPECT_FALSE(qv::ReadSpriteIndex("qv-sprites 1\nSpr_B 8 8 0 0 0 0 7 7 2 0 0 8 0\n", "b.idx", kAtlas,
                                      pixels, sprites, error));
     EXPECT_EQ(error,
-              "b.idx: line 2: Spr_B needs 512 bytes of pixels, more than the 256 bytes left of the 256 MB "
+              "b.idx: line 2: Spr_B needs 896 bytes, more than the 512 bytes left of the 256 MB "
               "the sprites and fonts may take");
     EXPECT_EQ(sprites.size(), 1u);
-    EXPECT_EQ(pixels.bytes, 256u);
+    EXPECT_EQ(pixels.bytes, 512u);
 }
 
 TEST(AssetReaders, AGlyphNoPixelsWideIsAnEmptyBitmap) {
