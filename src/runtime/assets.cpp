@@ -75,7 +75,10 @@ bool readPng(const fs::path& path, Image& out, std::string& error) {
     int w = 0, h = 0, channels = 0;
     const std::string name = path.string();
     if (const std::string why = notAFile(path); !why.empty()) return fail(error, path, why);
-    if (!stbi_info(name.c_str(), &w, &h, &channels)) return fail(error, path, "not a readable PNG");
+    auto unreadable = [&] {
+        return fail(error, path, std::string("not a readable PNG (") + stbi_failure_reason() + ")");
+    };
+    if (!stbi_info(name.c_str(), &w, &h, &channels)) return unreadable();
     const std::string side = std::to_string(baked::kMaxAtlasSide);
     if (w > baked::kMaxAtlasSide || h > baked::kMaxAtlasSide ||
         uint64_t(w) * uint64_t(h) * sizeof(Rgba) > baked::kMaxPixelBytes)
@@ -84,7 +87,7 @@ bool readPng(const fs::path& path, Image& out, std::string& error) {
                         " pixels is larger than an atlas may be (" + side + " a side, " +
                         ByteSize(baked::kMaxPixelBytes) + ")");
     unsigned char* data = stbi_load(name.c_str(), &w, &h, &channels, 4);
-    if (!data) return fail(error, path, "not a readable PNG");
+    if (!data) return unreadable();
     out = Image(w, h);
     std::memcpy(out.px.data(), data, out.px.size() * sizeof(Rgba));
     stbi_image_free(data);

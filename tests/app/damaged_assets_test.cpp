@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <functional>
 #include <sstream>
+#include <vector>
+
+#include <zlib.h>
 
 #include "../assets/asset_test_util.hpp"
 #include "runtime/asset_format.hpp"
@@ -64,13 +67,39 @@ void HugeSound(const fs::path& file) {
     fs::resize_file(file, qv::baked::kWavHeaderBytes + bytes);
 }
 
-// The signature and header of a PNG of w x h pixels, with no image data: enough to tell its size.
-std::string PngHead(uint32_t w, uint32_t h) {
-    auto be = [](uint32_t v) {
-        return std::string{char(v >> 24), char(v >> 16 & 0xff), char(v >> 8 & 0xff), char(v & 0xff)};
+std::string BigEndian(uint32_t v) {
+    return {char(v >> 24), char(v >> 16 & 0xff), char(v >> 8 & 0xff), char(v & 0xff)};
+}
+
+// A PNG of w x h pixels whose image data, zlib-compressed, is that (none: just its size is told).
+// The checksums are left zero; the decoder does not read them.
+std::string Png(uint32_t w, uint32_t h, const std::string& data = "") {
+    auto chunk = [](const char* type, const std::string& body) {
+        return BigEndian(uint32_t(body.size())) + type + body + BigEndian(0);
     };
-    return std::string("\x89PNG\r\n\x1a\n", 8) + be(13) + "IHDR" + be(w) + be(h) +
-           std::string("\x08\x06\0\0\0", 5) + be(0);
+    const std::string head = BigEndian(w) + BigEndian(h) + std::string("\x08\x06\0\0\0", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", head) +
+           (data.empty() ? "" : chunk("IDAT", data) + chunk("IEND", ""));
+}
+
+// So many zero bytes, compressed: a few hundred KB that inflate to megabytes without end.
+std::string CompressedZeros(size_t megabytes) {
+    z_stream z{};
+    deflateInit(&z, Z_BEST_COMPRESSION);
+    std::vector<unsigned char> zeros(1 << 20), out(1 << 16);
+    std::string packed;
+    for (size_t i = 0; i < megabytes; ++i) {
+        z.next_in = zeros.data();
+        z.avail_in = unsigned(zeros.size());
+        do {
+            z.next_out = out.data();
+            z.avail_out = unsigned(out.size());
+            deflate(&z, i + 1 == megabytes ? Z_FINISH : Z_NO_FLUSH);
+            packed.append(reinterpret_cast<char*>(out.data()), out.size() - z.avail_out);
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    return packed;
 }
 
 struct DamageCase {
@@ -114,8 +143,11 @@ TEST(DamagedAssets, EachStopsTheGameWithOneLineNamingTheFile) {
         {"600 MB of samples", [](const fs::path& d) { HugeSound(d / "sounds/Snd_Hurt.wav"); },
          "sounds/Snd_Hurt.wav", "holds 600 MB of samples, more than the "},
         {"an atlas of 16000 x 16000 pixels (1 GB)",
-         [](const fs::path& d) { Replace(d / "sprites.png", PngHead(16000, 16000)); }, "sprites.png",
+         [](const fs::path& d) { Replace(d / "sprites.png", Png(16000, 16000)); }, "sprites.png",
          "16000 x 16000 pixels is larger than an atlas may be (16384 a side, 256 MB)"},
+        {"an atlas that inflates to 400 MB",
+         [](const fs::path& d) { Replace(d / "sprites.png", Png(64, 64, CompressedZeros(400))); },
+         "sprites.png", "not a readable PNG (outofmem)"},
         {"an endless index", [](const fs::path& d) { LinkTo(d, "sprites.idx", "/dev/zero"); }, "sprites.idx",
          "is larger than 16 MB"},
         {"the index is a folder",
