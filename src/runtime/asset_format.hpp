@@ -12,6 +12,7 @@
 // Each text file starts with its header line (format name and version); blank lines and lines
 // starting with "//" say nothing.
 #include <cstdint>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,9 +31,29 @@ inline constexpr const char* kSpriteHeader = "qv-sprites 1";
 inline constexpr const char* kFontHeader = "qv-font 1";
 inline constexpr const char* kSoundHeader = "qv-sounds 1";
 
-// Font and sound numbers stay below this, and no sprite has more frames: a broken file must not
-// make the loader allocate without end.
+// Limits a damaged file cannot pass, so that nothing it says overflows a sum or makes the loader
+// allocate without end. Each is far above what the real assets need.
+//
+// Font and sound numbers stay below this, and no sprite has more frames.
 inline constexpr int kMaxNumber = 4096;
+// Origins, collision boxes, glyph offsets, advances and line heights stay within this many pixels
+// either way (the largest frame today is 660 x 500).
+inline constexpr int kMaxOffset = 1 << 15;
+// The side of an atlas PNG (today's sprite atlas is 1632 x 1741).
+inline constexpr int kMaxAtlasSide = 16384;
+// The pixels of all sprite frames and glyphs together, 4 bytes each (about 9 MB today), and of any
+// one atlas.
+inline constexpr uint64_t kMaxPixelBytes = uint64_t(256) << 20;
+// The samples of all sounds together, 2 bytes each (about 40 MB today, nearly all of it music).
+inline constexpr uint64_t kMaxSampleBytes = uint64_t(512) << 20;
+// One baked text file: the sprite index, a font, the sound index (the largest is 11 KB today).
+inline constexpr uint64_t kMaxTextBytes = uint64_t(16) << 20;
+
+inline bool WithinOffset(std::initializer_list<int> values) {
+    for (int v : values)
+        if (v < -kMaxOffset || v > kMaxOffset) return false;
+    return true;
+}
 
 namespace detail {
 // Reads values in order; true when all were read and nothing is left over on the line.
@@ -80,6 +101,10 @@ inline bool ParseSprite(const std::string& line, SpriteRecord& r, std::string& p
         problem = "bad sprite entry";
         return false;
     }
+    if (!WithinOffset({r.originX, r.originY, r.bboxLeft, r.bboxTop, r.bboxRight, r.bboxBottom})) {
+        problem = r.name + "'s origin or collision box lies beyond " + std::to_string(kMaxOffset) + " pixels";
+        return false;
+    }
     r.frames.resize(size_t(frames));
     for (SpriteRecord::At& at : r.frames)
         if (!(in >> at.x >> at.y)) {
@@ -119,7 +144,7 @@ inline std::string FormatFont(const FontRecord& r) {
 inline bool ParseFont(const std::string& line, FontRecord& r) {
     std::string keyword;
     return detail::ReadExactly(line, keyword, r.name, r.number, r.lineHeight, r.atlas) && keyword == "font" &&
-           r.number >= 0 && r.number < kMaxNumber && r.lineHeight > 0;
+           r.number >= 0 && r.number < kMaxNumber && r.lineHeight > 0 && r.lineHeight <= kMaxOffset;
 }
 
 inline std::string FormatGlyph(const GlyphRecord& g) {
@@ -129,10 +154,23 @@ inline std::string FormatGlyph(const GlyphRecord& g) {
     return out.str();
 }
 
-inline bool ParseGlyph(const std::string& line, GlyphRecord& g) {
-    std::string keyword;
-    return detail::ReadExactly(line, keyword, g.code, g.x, g.y, g.w, g.h, g.offsetX, g.offsetY, g.advance) &&
-           keyword == "glyph";
+// Code points past Unicode's last one are refused. On a malformed line returns false and says why
+// in problem.
+inline bool ParseGlyph(const std::string& line, GlyphRecord& g, std::string& problem) {
+    std::string keyword, code;
+    // Read as text first: a stream reads "-1" into an unsigned number as its largest value.
+    if (!detail::ReadExactly(line, keyword, code, g.x, g.y, g.w, g.h, g.offsetX, g.offsetY, g.advance) ||
+        keyword != "glyph" || !detail::ReadExactly(code, g.code) || code.front() == '-' ||
+        g.code > 0x10FFFF) {
+        problem = "bad glyph entry";
+        return false;
+    }
+    if (!WithinOffset({g.offsetX, g.offsetY, g.advance})) {
+        problem = "glyph " + std::to_string(g.code) + "'s offset or advance lies beyond " +
+                  std::to_string(kMaxOffset) + " pixels";
+        return false;
+    }
+    return true;
 }
 
 // --- sounds/sounds.idx ---------------------------------------------------------------------------

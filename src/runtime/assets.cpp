@@ -10,6 +10,7 @@
 #include <stb_image.h>
 
 #include "asset_format.hpp"
+#include "asset_readers.hpp"
 
 namespace fs = std::filesystem;
 
@@ -19,99 +20,97 @@ namespace {
 
 namespace baked = qv::baked;
 
+using Lines = std::vector<std::pair<int, std::string>>;
+
 bool fail(std::string& error, const fs::path& file, const std::string& what) {
-    error = file.string() + ": " + what;
-    return false;
-}
-
-bool readPng(const fs::path& path, Image& out, std::string& error) {
-    int w = 0, h = 0, channels = 0;
-    unsigned char* data = stbi_load(path.string().c_str(), &w, &h, &channels, 4);
-    if (!data) return fail(error, path, fs::exists(path) ? "not a readable PNG" : "missing");
-    out = Image(w, h);
-    std::memcpy(out.px.data(), data, out.px.size() * sizeof(Rgba));
-    stbi_image_free(data);
-    return true;
-}
-
-Image crop(const Image& atlas, int x, int y, int w, int h) {
-    Image out(w, h);
-    for (int row = 0; row < h; ++row) std::copy_n(&atlas.at(x, y + row), w, &out.at(0, row));
-    return out;
-}
-
-bool insideAtlas(const Image& atlas, int x, int y, int w, int h) {
-    return x >= 0 && y >= 0 && w >= 0 && h >= 0 && x + w <= atlas.w && y + h <= atlas.h;
-}
-
-// The meaningful lines of a baked text file: "//" comment lines and blank lines left out. The first
-// one must be the header (format name and version).
-bool readBakedLines(const fs::path& path, const std::string& header,
-                    std::vector<std::pair<int, std::string>>& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail(error, path, "missing");
-    std::string text;
-    for (int number = 1; std::getline(in, text); ++number) {
-        if (text.empty() || text.rfind("//", 0) == 0) continue;
-        out.emplace_back(number, text);
-    }
-    if (out.empty() || out.front().second != header)
-        return fail(error, path, "does not start with '" + header + "'");
-    out.erase(out.begin());
-    return true;
+    return AssetFault(error, file.string(), what);
 }
 
 bool lineError(std::string& error, const fs::path& file, int line, const std::string& what) {
     return fail(error, file, "line " + std::to_string(line) + ": " + what);
 }
 
-bool loadSprites(const fs::path& dir, std::vector<Sprite>& sprites, std::string& error) {
-    const fs::path indexPath = dir / baked::kSpriteIndexFile;
-    std::vector<std::pair<int, std::string>> lines;
-    if (!readBakedLines(indexPath, baked::kSpriteHeader, lines, error)) return false;
-    Image atlas;
-    if (!readPng(dir / baked::kSpriteAtlasFile, atlas, error)) return false;
+// What keeps a path from being read as a file, or nothing when it can be tried. Never throws.
+std::string notAFile(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (st.type() == fs::file_type::not_found) return "missing";
+    if (ec) return "cannot be read (" + ec.message() + ")";
+    if (fs::is_directory(st)) return "is a folder, not a file";
+    return {};
+}
 
-    for (const auto& [number, text] : lines) {
-        baked::SpriteRecord r;
-        std::string problem;
-        if (!baked::ParseSprite(text, r, problem)) return lineError(error, indexPath, number, problem);
-        Sprite s;
-        s.name = r.name;
-        s.width = r.width, s.height = r.height, s.originX = r.originX, s.originY = r.originY;
-        s.bbox = {r.bboxLeft, r.bboxTop, r.bboxRight, r.bboxBottom};
-        for (const baked::SpriteRecord::At& at : r.frames) {
-            if (!insideAtlas(atlas, at.x, at.y, s.width, s.height))
-                return lineError(error, indexPath, number,
-                                 s.name + " has a frame outside " + baked::kSpriteAtlasFile);
-            s.frames.push_back(crop(atlas, at.x, at.y, s.width, s.height));
-        }
-        sprites.push_back(std::move(s));
+// The same for a folder to list.
+std::string notAFolder(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (st.type() == fs::file_type::not_found) return "missing";
+    if (ec) return "cannot be listed (" + ec.message() + ")";
+    if (!fs::is_directory(st)) return "is not a folder";
+    return {};
+}
+
+// The whole of a baked text file, refused past its limit (it may be endless, like a device).
+bool readText(const fs::path& path, std::string& text, std::string& error) {
+    if (const std::string why = notAFile(path); !why.empty()) return fail(error, path, why);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return fail(error, path, "cannot be read");
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, size_t(in.gcount()));
+        if (text.size() > baked::kMaxTextBytes)
+            return fail(error, path, "is larger than " + ByteSize(baked::kMaxTextBytes));
     }
+    if (in.bad()) return fail(error, path, "cannot be read");
     return true;
 }
 
-bool loadFont(const fs::path& path, Font& font, std::string& error) {
-    std::vector<std::pair<int, std::string>> lines;
-    if (!readBakedLines(path, baked::kFontHeader, lines, error)) return false;
-    baked::FontRecord head;
-    if (lines.empty() || !baked::ParseFont(lines.front().second, head))
-        return fail(error, path, "the 'font NAME NUMBER LINEHEIGHT ATLAS' line is missing or bad");
-    font.name = head.name, font.number = head.number, font.lineHeight = head.lineHeight;
-    Image atlas;
-    if (!readPng(path.parent_path() / head.atlas, atlas, error)) return false;
+bool readLines(const fs::path& path, const std::string& header, Lines& lines, std::string& error) {
+    std::string text;
+    return readText(path, text, error) && ReadBakedLines(text, path.string(), header, lines, error);
+}
 
-    for (size_t i = 1; i < lines.size(); ++i) {
-        const auto& [number, text] = lines[i];
-        baked::GlyphRecord r;
-        if (!baked::ParseGlyph(text, r)) return lineError(error, path, number, "bad glyph entry");
-        if (!insideAtlas(atlas, r.x, r.y, r.w, r.h))
-            return lineError(error, path, number, "glyph outside " + head.atlas);
-        Glyph g{crop(atlas, r.x, r.y, r.w, r.h), r.offsetX, r.offsetY, r.advance};
-        if (!font.glyphs.emplace(char32_t(r.code), std::move(g)).second)
-            return lineError(error, path, number, "glyph " + std::to_string(r.code) + " listed twice");
-    }
+// Its size is read first, so that a small file cannot make the decoder allocate a huge image.
+bool readPng(const fs::path& path, Image& out, std::string& error) {
+    int w = 0, h = 0, channels = 0;
+    const std::string name = path.string();
+    if (const std::string why = notAFile(path); !why.empty()) return fail(error, path, why);
+    auto unreadable = [&] {
+        return fail(error, path, std::string("not a readable PNG (") + stbi_failure_reason() + ")");
+    };
+    if (!stbi_info(name.c_str(), &w, &h, &channels)) return unreadable();
+    const std::string side = std::to_string(baked::kMaxAtlasSide);
+    if (w > baked::kMaxAtlasSide || h > baked::kMaxAtlasSide ||
+        uint64_t(w) * uint64_t(h) * sizeof(Rgba) > baked::kMaxPixelBytes)
+        return fail(error, path,
+                    std::to_string(w) + " x " + std::to_string(h) +
+                        " pixels is larger than an atlas may be (" + side + " a side, " +
+                        ByteSize(baked::kMaxPixelBytes) + ")");
+    unsigned char* data = stbi_load(name.c_str(), &w, &h, &channels, 4);
+    if (!data) return unreadable();
+    out = Image(w, h);
+    std::memcpy(out.px.data(), data, out.px.size() * sizeof(Rgba));
+    stbi_image_free(data);
     return true;
+}
+
+bool loadSprites(const fs::path& dir, MemoryBudget& pixels, std::vector<Sprite>& sprites,
+                 std::string& error) {
+    const fs::path indexPath = dir / baked::kSpriteIndexFile;
+    std::string text;
+    if (!readText(indexPath, text, error)) return false;
+    Image atlas;
+    if (!readPng(dir / baked::kSpriteAtlasFile, atlas, error)) return false;
+    return ReadSpriteIndex(text, indexPath.string(), atlas, pixels, sprites, error);
+}
+
+bool loadFont(const fs::path& path, MemoryBudget& pixels, Font& font, std::string& error) {
+    std::string text;
+    if (!readText(path, text, error)) return false;
+    auto readAtlas = [&path](const std::string& name, Image& atlas, std::string& why) {
+        return readPng(path.parent_path() / name, atlas, why);
+    };
+    return ReadFont(text, path.string(), readAtlas, pixels, font, error);
 }
 
 uint32_t readLE(const char* p, int bytes) {
@@ -122,11 +121,13 @@ uint32_t readLE(const char* p, int bytes) {
 
 // The format the sound builder writes and the mixer plays. The samples are read straight into
 // place: the music tracks are large, and a copy of the file would double them.
-bool loadWav(const fs::path& path, SoundData& sound, std::string& error) {
+bool loadWav(const fs::path& path, MemoryBudget& samples, SoundData& sound, std::string& error) {
+    if (const std::string why = notAFile(path); !why.empty()) return fail(error, path, why);
     std::ifstream in(path, std::ios::binary);
     std::error_code ec;
     const uintmax_t fileSize = fs::file_size(path, ec);
-    if (!in || ec) return fail(error, path, fs::exists(path) ? "cannot be read" : "missing");
+    if (ec) return fail(error, path, "cannot be read (" + ec.message() + ")");
+    if (!in) return fail(error, path, "cannot be read");
     char head[12];
     if (!in.read(head, 12) || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
         return fail(error, path, "not a WAV file");
@@ -146,6 +147,11 @@ bool loadWav(const fs::path& path, SoundData& sound, std::string& error) {
             haveFormat = true;
         } else if (id == "data") {
             if (!haveFormat) return fail(error, path, "data before the format chunk");
+            if (!samples.take(size))
+                return fail(error, path,
+                            "holds " + ByteSize(size) + " of samples, more than the " +
+                                ByteSize(samples.bytes) + " left of the " + ByteSize(baked::kMaxSampleBytes) +
+                                " the sounds may take");
             sound.name = path.stem().string();
             sound.sampleRate = int(baked::kWavRate);
             sound.samples.resize(size_t(size / 2));
@@ -161,12 +167,20 @@ bool loadWav(const fs::path& path, SoundData& sound, std::string& error) {
     return fail(error, path, "no sample data");
 }
 
-std::vector<fs::path> filesWithExtension(const fs::path& dir, const std::string& ext) {
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(dir))
-        if (entry.is_regular_file() && entry.path().extension() == ext) files.push_back(entry.path());
+// The files of a folder with that extension, in order. A folder that cannot be listed is an error;
+// an entry whose kind cannot be told is kept, so that reading it says why.
+bool filesWithExtension(const fs::path& dir, const std::string& ext, std::vector<fs::path>& files,
+                        std::string& error) {
+    if (const std::string why = notAFolder(dir); !why.empty()) return fail(error, dir, why);
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code kind;
+        const bool regular = it->is_regular_file(kind);
+        if ((regular || kind) && it->path().extension() == ext) files.push_back(it->path());
+    }
+    if (ec) return fail(error, dir, "cannot be listed (" + ec.message() + ")");
     std::sort(files.begin(), files.end());
-    return files;
+    return true;
 }
 
 // Puts an asset at its number, refusing a number that is taken.
@@ -199,8 +213,9 @@ std::string compareNames(const char* where, const char* kind, std::span<const ch
 bool AssetStore::load(const std::string& dir, std::string& error) {
     // Built aside and swapped in, so a failed load leaves the store as it was.
     AssetStore fresh;
+    MemoryBudget pixels{baked::kMaxPixelBytes}, samples{baked::kMaxSampleBytes};
     std::vector<Sprite> sprites;
-    if (!loadSprites(dir, sprites, error)) return false;
+    if (!loadSprites(dir, pixels, sprites, error)) return false;
     for (Sprite& s : sprites) {
         // A sprite's id is its line's place, so a name may stand on one line only.
         if (fresh.sprite(s.name))
@@ -209,11 +224,12 @@ bool AssetStore::load(const std::string& dir, std::string& error) {
     }
 
     const fs::path fontDir = fs::path(dir) / baked::kFontDir, soundDir = fs::path(dir) / baked::kSoundDir;
-    for (const fs::path& d : {fontDir, soundDir})
-        if (!fs::is_directory(d)) return fail(error, d, "missing");
-    for (const fs::path& p : filesWithExtension(fontDir, baked::kFontExtension)) {
+    std::vector<fs::path> fontFiles;
+    if (!filesWithExtension(fontDir, baked::kFontExtension, fontFiles, error)) return false;
+    if (const std::string why = notAFolder(soundDir); !why.empty()) return fail(error, soundDir, why);
+    for (const fs::path& p : fontFiles) {
         Font f;
-        if (!loadFont(p, f, error)) return false;
+        if (!loadFont(p, pixels, f, error)) return false;
         const int number = f.number;
         if (!placeAt(fresh.fonts_, number, std::move(f)))
             return fail(error, p, "font number " + std::to_string(number) + " is taken");
@@ -221,13 +237,13 @@ bool AssetStore::load(const std::string& dir, std::string& error) {
     if (fresh.fonts_.empty()) return fail(error, fontDir, "holds no font (*.fnt)");
 
     const fs::path soundIndex = soundDir / baked::kSoundIndexFile;
-    std::vector<std::pair<int, std::string>> lines;
-    if (!readBakedLines(soundIndex, baked::kSoundHeader, lines, error)) return false;
+    Lines lines;
+    if (!readLines(soundIndex, baked::kSoundHeader, lines, error)) return false;
     for (const auto& [line, text] : lines) {
         baked::SoundRecord r;
         if (!baked::ParseSound(text, r)) return lineError(error, soundIndex, line, "bad sound entry");
         SoundData s;
-        if (!loadWav(soundDir / (r.name + baked::kSoundExtension), s, error)) return false;
+        if (!loadWav(soundDir / (r.name + baked::kSoundExtension), samples, s, error)) return false;
         if (!placeAt(fresh.sounds_, r.number, std::move(s)))
             return lineError(error, soundIndex, line,
                              "sound number " + std::to_string(r.number) + " is taken");

@@ -13,18 +13,6 @@ namespace {
 
 using namespace qvtest;
 
-// A copy of the baked assets, each file linked to the real one, with one file replaced or left out.
-void MirrorBaked(const fs::path& to) {
-    const fs::path baked(QV_ASSET_DIR);
-    for (const auto& entry : fs::recursive_directory_iterator(baked)) {
-        const fs::path target = to / fs::relative(entry.path(), baked);
-        if (entry.is_directory())
-            fs::create_directories(target);
-        else
-            fs::create_symlink(entry.path(), target);
-    }
-}
-
 // The file without the lines that hold the word.
 std::string WithoutLine(const fs::path& file, const std::string& word) {
     std::istringstream in(readFile(file));
@@ -46,19 +34,20 @@ struct StaleCase {
 TEST(StartUp, BakedAssetsOfAnotherBuildStopTheGameWithOneLine) {
     const StaleCase cases[] = {
         {"sprites.idx", "Spr_Logo", "where this build expects Spr_Logo"},  // the next sprite moves up
+        {"sprites.idx", "Spr_Act", "where this build expects Spr_Act (sprite"},
+        {"sprites.idx", "Spr_Bone", "where this build expects Spr_Bone (sprite"},
+        {"sprites.idx", "Spr_BeamBody", "where this build expects Spr_BeamBody (sprite"},
         {"sounds/sounds.idx", "Snd_Hurt", "sounds/sounds.idx lacks Snd_Hurt"},
         {"fonts/Font_UI.fnt", nullptr, "fonts/ lacks Font_UI (font 10)"},
     };
-    const std::string game = (fs::path(QV_ASSET_DIR) / ".." / "quorvane").lexically_normal().string();
     for (const StaleCase& c : cases) {
         ScratchDir dir;
-        MirrorBaked(dir.path());
+        mirrorBaked(dir.path());
         const fs::path file = dir / c.file;
         const std::string kept = c.dropped ? WithoutLine(fs::path(QV_ASSET_DIR) / c.file, c.dropped) : "";
         fs::remove(file);
         if (c.dropped) writeFile(file, kept);
-        RunResult r =
-            runCommand("QUORVANE_ASSETS=" + quoted(dir.path()) + " '" + game + "' --headless --frames 1");
+        RunResult r = runGameOn(dir.path());
         EXPECT_EQ(r.exitCode, 1) << c.file;
         EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;

@@ -84,4 +84,26 @@ inline void completeFromBaked(const fs::path& dir) {
         if (!fs::exists(dir / sub)) fs::copy(baked / sub, dir / sub, fs::copy_options::recursive);
 }
 
+// A copy of the baked assets, each file linked to the real one, for a test to replace some of them.
+inline void mirrorBaked(const fs::path& to) {
+    const fs::path baked(QV_ASSET_DIR);
+    for (const auto& entry : fs::recursive_directory_iterator(baked)) {
+        const fs::path target = to / fs::relative(entry.path(), baked);
+        if (entry.is_directory())
+            fs::create_directories(target);
+        else
+            fs::create_symlink(entry.path(), target);
+    }
+}
+
+// The game built beside the baked assets.
+inline std::string gamePath() {
+    return (fs::path(QV_ASSET_DIR) / ".." / "quorvane").lexically_normal().string();
+}
+
+// Starts the game headless for one frame on the assets in dir.
+inline RunResult runGameOn(const fs::path& dir) {
+    return runCommand("QUORVANE_ASSETS=" + quoted(dir) + " '" + gamePath() + "' --headless --frames 1");
+}
+
 }  // namespace qvtest
