@@ -162,6 +162,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const WindowConfig& config, std::
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
+    // The game catches SIGTERM and SIGINT itself (stop_signals.hpp), to finish the replay first.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window (") + SDL_GetError() +
                 "); use --headless to run without a display";
