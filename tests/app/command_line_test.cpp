@@ -79,3 +79,31 @@ TEST(CommandLine, EachEdgeCaseGivesOneLineAndItsExitCode) {
 }
 
 }  // namespace
+
+TEST(CommandLine, AStopSignalEndsTheRunAndItsReplayCleanly) {
+    setenv("QUORVANE_ASSETS", QV_ASSET_DIR, 1);
+    const std::string game = (fs::path(QV_ASSET_DIR) / ".." / "quorvane").lexically_normal().string();
+    for (const char* signal : {"TERM", "INT", "HUP"}) {
+        ScratchDir dir;
+        const std::string replay = quoted(dir / "run.replay");
+        // A run that would last a day, stopped once its replay holds a check.
+        RunResult r =
+            runCommand("{ '" + game + "' --headless --mute --save-dir " + quoted(dir.path()) +
+                       " --frames 5000000 --record " + replay + " & pid=$!; for i in $(seq 400); do " +
+                       "grep -q ' check ' " + replay + " 2>/dev/null && break; sleep 0.05; done; kill -" +
+                       signal + " $pid; wait $pid; }");
+        EXPECT_EQ(r.exitCode, 0) << signal << ": " << r.output;
+        EXPECT_NE(r.output.find(std::string("quorvane: stopped by SIG") + signal + " at frame "),
+                  std::string::npos)
+            << r.output;
+        const std::string text = readFile(dir / "run.replay");
+        const size_t last = text.rfind('\n', text.size() - 2);
+        ASSERT_NE(last, std::string::npos) << text;
+        EXPECT_TRUE(text.substr(last).find(" end\n") != std::string::npos)
+            << signal << ": " << text.substr(last);
+        RunResult back = runCommand("'" + game + "' --headless --mute --save-dir " + quoted(dir.path()) +
+                                    " --input " + replay);
+        EXPECT_EQ(back.exitCode, 0) << signal << ": " << back.output;
+        EXPECT_EQ(back.output, "") << signal;
+    }
+}
