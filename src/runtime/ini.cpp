@@ -135,7 +135,7 @@ bool IniFile::save(std::string* error) const {
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         out << data;
-        out.flush();
+        out.close();
         if (!out) {
             if (error) *error = tmp.string() + ": cannot write";
             return false;
