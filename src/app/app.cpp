@@ -247,7 +247,7 @@ int run(const std::vector<std::string>& args) {
         return kExitUsage;
     }
 
-    qv::catchStopSignals();
+    qv::StopSignals stopSignals;
     qv::AssetStore assets;
     if (std::string dir = assetDir(); !assets.load(dir, error)) {
         complain("cannot load the game's assets from '" + dir + "': " + error);

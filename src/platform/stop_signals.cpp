@@ -1,6 +1,7 @@
 #include "platform/stop_signals.hpp"
 
 #include <csignal>
+#include <iterator>
 
 namespace qv {
 
@@ -13,16 +14,21 @@ void noteSignal(int signal) {
 }
 
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
+static_assert(std::size(kStopSignals) == 3, "StopSignals keeps one earlier action for each");
 
 }  // namespace
 
-void catchStopSignals() {
+StopSignals::StopSignals() {
     caught = 0;
     struct sigaction action {};
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int s : kStopSignals) sigaction(s, &action, nullptr);
+    for (size_t i = 0; i < std::size(kStopSignals); ++i) sigaction(kStopSignals[i], &action, &before_[i]);
+}
+
+StopSignals::~StopSignals() {
+    for (size_t i = 0; i < std::size(kStopSignals); ++i) sigaction(kStopSignals[i], &before_[i], nullptr);
 }
 
 int stopSignal() {
