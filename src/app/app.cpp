@@ -71,23 +71,38 @@ long lastFrame(const Options& o, const InputScript& script) {
     return last;
 }
 
+class Session;
+Session* running = nullptr;
+void finishRunningReplay();
+
 class Session {
 public:
     Session(const Options& options, const InputScript& script, qv::Game& game, ReplayWriter* writer)
         : o_(options), script_(script), game_(game), writer_(writer), player_(script) {
         game_.afterDraw = [this](qv::Game&) { afterDraw(); };
+        // The X library ends the process with exit() when the connection to the display breaks (the
+        // window destroyed or its client killed through the server): the replay is finished there.
+        [[maybe_unused]] static const bool hooked = std::atexit(finishRunningReplay) == 0;
+        running = this;
     }
-    ~Session() { game_.afterDraw = nullptr; }
+    ~Session() {
+        game_.afterDraw = nullptr;
+        running = nullptr;
+    }
 
     // Runs frames until the limit, the window closes, a stop signal comes or something fails;
     // ends the replay being written and returns the exit code.
     int run(long last) {
         int code = loop(last);
-        if (writer_ && !writeFailed_) {
-            writer_->end(frame_);
-            if (!writer_->good()) code = recordFailed();
-        }
-        return code;
+        return finishReplay() ? code : recordFailed();
+    }
+
+    // Writes the end line after the last frame played, once; false when it cannot be written.
+    bool finishReplay() {
+        if (!writer_ || writeFailed_ || finished_) return true;
+        finished_ = true;
+        writer_->end(game_.frameNumber());
+        return writer_->good();
     }
 
     // Real input as the window delivers it, stamped with the frame that will read it.
@@ -191,8 +206,13 @@ private:
     long frame_ = 0;
     int status_ = -1;
     bool writeFailed_ = false;  // said once; nothing more is written
-    long soundsAtCheck_ = 0;    // the mixer's count of starts at the last check
+    bool finished_ = false;
+    long soundsAtCheck_ = 0;  // the mixer's count of starts at the last check
 };
+
+void finishRunningReplay() {
+    if (running) running->finishReplay();
+}
 
 // Closes the audio device before the mixer it feeds is destroyed.
 struct AudioGuard {
