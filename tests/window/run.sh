@@ -2,9 +2,9 @@
 # The real-window check: starts the game under Xvfb, waits for its window titled "Quorvane",
 # switches the debug overlay on with real key events (hold D and B, press G), takes a screenshot of
 # the screen and checks that the overlay's text shows. Then it asks the game to quit (SIGTERM, which
-# SDL turns into a quit event like the window's close button), and plays the replay the run recorded back headless: the key presses must be in it and
-# every checksum must match. Last it kills the X connection of a second recording run: its replay
-# must still end with its end line and play back.
+# the game takes like the window's close button), and plays the replay the run recorded back
+# headless: the key presses must be in it and every checksum must match. Last it kills the X
+# connection of a second recording run: its replay must still end with its end line and play back.
 #
 #   tests/window/run.sh BUILD_DIR/quorvane
 #
