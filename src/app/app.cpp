@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/file_out.hpp"
 #include "app/input_script.hpp"
 #include "app/options.hpp"
 #include "app/png_writer.hpp"
@@ -15,6 +16,7 @@
 #include "app/state_values.hpp"
 #include "core/catalogue.hpp"
 #include "platform/sdl_platform.hpp"
+#include "platform/stop_signals.hpp"
 
 namespace quorvane::app {
 
@@ -69,15 +71,46 @@ long lastFrame(const Options& o, const InputScript& script) {
     return last;
 }
 
+class Session;
+Session* running = nullptr;
+void finishRunningReplay();
+
 class Session {
 public:
     Session(const Options& options, const InputScript& script, qv::Game& game, ReplayWriter* writer)
         : o_(options), script_(script), game_(game), writer_(writer), player_(script) {
         game_.afterDraw = [this](qv::Game&) { afterDraw(); };
+        // The X library ends the process with exit() when the connection to the display breaks (the
+        // window destroyed or its client killed through the server): the replay is finished there.
+        [[maybe_unused]] static const bool hooked = std::atexit(finishRunningReplay) == 0;
+        running = this;
     }
-    ~Session() { game_.afterDraw = nullptr; }
+    ~Session() {
+        game_.afterDraw = nullptr;
+        running = nullptr;
+    }
 
-    // Runs frames until the limit, the window closes or something fails; returns the exit code.
+    // Runs frames until the limit, the window closes, a stop signal comes or something fails;
+    // ends the replay being written and returns the exit code.
+    int run(long last) {
+        int code = loop(last);
+        return finishReplay() ? code : recordFailed();
+    }
+
+    // Writes the end line after the last frame played, once; false when it cannot be written.
+    bool finishReplay() {
+        if (!writer_ || writeFailed_ || finished_) return true;
+        finished_ = true;
+        writer_->end(game_.frameNumber());
+        return writer_->good();
+    }
+
+    // Real input as the window delivers it, stamped with the frame that will read it.
+    void record(const qv::InputEvent& e) {
+        if (writer_) writer_->event(frame_, e);
+    }
+
+private:
     int loop(long last) {
         qv::Platform& platform = game_.platform();
         for (;;) {
@@ -91,19 +124,22 @@ public:
                 });
                 bool open = game_.stepFrame();
                 if (status_ >= 0) return status_;
-                if (!open || (last > 0 && frame_ >= last))
-                    return writer_ && !writer_->good() ? recordFailed() : kExitOk;
+                if (script_.cut() && frame_ == script_.lastFrame())
+                    complain(
+                        "replay ends at frame " + std::to_string(frame_) +
+                        " without its end line: the recording was cut there; the frames before it verified");
+                if (int signal = qv::stopSignal()) {
+                    complain(std::string("stopped by ") + qv::stopSignalName(signal) + " at frame " +
+                             std::to_string(frame_));
+                    return kExitOk;
+                }
+                if (!open || (last > 0 && frame_ >= last)) return kExitOk;
             }
         }
     }
 
-    // Real input as the window delivers it, stamped with the frame that will read it.
-    void record(const qv::InputEvent& e) {
-        if (writer_) writer_->event(frame_, e);
-    }
-
-private:
     int recordFailed() {
+        writeFailed_ = true;
         complain("cannot write the replay '" + o_.recordPath + "'");
         return kExitUsage;
     }
@@ -120,22 +156,35 @@ private:
                 fail(kExitUsage, "cannot write the shot '" + s.path + "'");
         for (const FrameOutput& d : o_.dumps) {
             if (d.frame != f) continue;
-            std::ofstream out(d.path, std::ios::binary);
-            out << dumpJson(game_).dump(2) << '\n';
-            if (!out) fail(kExitUsage, "cannot write the dump '" + d.path + "'");
+            if (!writeWholeFile(d.path, dumpJson(game_).dump(2) + '\n'))
+                fail(kExitUsage, "cannot write the dump '" + d.path + "'");
         }
         checkState(f);
     }
 
+    // The sounds started since the last check, oldest first (as many as the log still holds).
+    StateEntry soundsSinceLastCheck() {
+        const qv::Mixer& mixer = game_.mixer();
+        const long all = mixer.allStarts();
+        std::vector<qv::SoundLogEntry> log = mixer.log();
+        const size_t fresh = std::min(log.size(), size_t(all - soundsAtCheck_));
+        soundsAtCheck_ = all;
+        return soundsEntry({log.end() - long(fresh), log.end()});
+    }
+
     // Verifies the check the script holds for this frame and writes the replay's own.
     void checkState(long f) {
-        bool check = script_.checks.count(f) > 0, write = writer_ && f % kCheckInterval == 0;
+        bool check = script_.checks.count(f) > 0, write = writer_ && !writeFailed_ && f % kCheckInterval == 0;
         if (!check && !write) return;
         StateValues now = stateValues(game_);
+        now.push_back(soundsSinceLastCheck());
         uint64_t sum = stateChecksum(now);
         if (write) {
-            writer_->check(f, sum);
-            writer_->values(f, now);
+            writer_->checkpoint(f, sum, now);
+            if (!writer_->good()) {
+                recordFailed();
+                if (status_ < 0) status_ = kExitUsage;
+            }
         }
         if (!check || script_.checks.at(f) == sum) return;
         char line[120];
@@ -156,7 +205,14 @@ private:
     ScriptPlayer player_;
     long frame_ = 0;
     int status_ = -1;
+    bool writeFailed_ = false;  // said once; nothing more is written
+    bool finished_ = false;
+    long soundsAtCheck_ = 0;  // the mixer's count of starts at the last check
 };
+
+void finishRunningReplay() {
+    if (running) running->finishReplay();
+}
 
 // Closes the audio device before the mixer it feeds is destroyed.
 struct AudioGuard {
@@ -176,8 +232,10 @@ int run(const std::vector<std::string>& args) {
         return kExitUsage;
     }
     if (o.help) {
-        std::cout << usage();
-        return kExitOk;
+        std::cout << usage() << std::flush;
+        if (std::cout) return kExitOk;
+        complain("cannot write the help text to the standard output");
+        return kExitUsage;
     }
 
     InputScript script;
@@ -186,6 +244,13 @@ int run(const std::vector<std::string>& args) {
         return kExitUsage;
     }
     mergeLaunch(o.launch, script.launch);
+    const long last = lastFrame(o, script);
+    if (o.headless && last == 0) {
+        complain(
+            "--headless needs a last frame: --frames N, a --shot or --dump, or an --input script with "
+            "events");
+        return kExitUsage;
+    }
     uint64_t seed = o.seed ? *o.seed : script.seed ? *script.seed : qv::Random::varyingSeed();
 
     std::ofstream recordFile;
@@ -202,6 +267,7 @@ int run(const std::vector<std::string>& args) {
         return kExitUsage;
     }
 
+    qv::StopSignals stopSignals;
     qv::AssetStore assets;
     if (std::string dir = assetDir(); !assets.load(dir, error)) {
         complain("cannot load the game's assets from '" + dir + "': " + error);
@@ -244,7 +310,7 @@ int run(const std::vector<std::string>& args) {
     if (recordFile.is_open()) writer = std::make_unique<ReplayWriter>(recordFile, seed, o.launch);
     Session session(o, script, game, writer.get());
     if (sdl) sdl->onInputEvent = [&session](const qv::InputEvent& e) { session.record(e); };
-    return session.loop(lastFrame(o, script));
+    return session.run(last);
 }
 
 }  // namespace quorvane::app

@@ -3,14 +3,40 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "app/options.hpp"
 
 namespace quorvane::app {
 
 namespace {
 
 using qv::InputEvent;
+
+// Far above any real replay (an hour of play writes about 5 MB), far below the memory it may take.
+constexpr size_t kMaxScriptBytes = size_t(64) << 20;
+constexpr size_t kMaxLineBytes = size_t(1) << 20;
+constexpr size_t kQuotedBytes = 60;
+
+// Text from the file as a message shows it: quoted, shortened, and every byte that is not plain
+// printable ASCII written as \xNN, so a control byte or a broken character never reaches the terminal.
+std::string quote(std::string_view text) {
+    std::string q = "'";
+    for (size_t i = 0; i < text.size() && i < kQuotedBytes; ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f && c != '\\') {
+            q += char(c);
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            q += hex;
+        }
+    }
+    if (text.size() > kQuotedBytes) q += "...";
+    return q + "'";
+}
 
 template <class T>
 bool number(const std::string& s, T& out, int base = 10) {
@@ -39,6 +65,16 @@ std::string shortest(double v) {
 bool parseEntry(long frame, const std::vector<std::string>& w, InputScript& out, ValueUnpacker& unpacker,
                 std::string& why) {
     const std::string& what = w[1];
+    if (frame > kMaxFrame) {
+        why =
+            "frame " + std::to_string(frame) + " is past a day of frames (" + std::to_string(kMaxFrame) + ")";
+        return false;
+    }
+    if (what == "end") {
+        if (w.size() == 2) return out.end = frame, true;
+        why = "the end line holds only its frame";
+        return false;
+    }
     if (frame == 0) {
         bool ok = w.size() == 3;
         if (ok && what == "seed") {
@@ -77,13 +113,13 @@ bool parseEntry(long frame, const std::vector<std::string>& w, InputScript& out,
     }
     bool down;
     if (w.size() != 3 || !upDown(w[2], down)) {
-        why = "expected '" + what + " down' or '" + what + " up'";
+        why = "expected " + quote(what + " down") + " or " + quote(what + " up");
         return false;
     }
     if (what == "mouse_left") return out.events.push_back({frame, InputEvent::mouseButton(down)}), true;
     qv::Key key;
     if (!qv::keyFromName(what, key)) {
-        why = "unknown key '" + what + "'";
+        why = "unknown key " + quote(what);
         return false;
     }
     out.events.push_back({frame, InputEvent::keyEvent(key, down)});
@@ -93,7 +129,7 @@ bool parseEntry(long frame, const std::vector<std::string>& w, InputScript& out,
 }  // namespace
 
 long InputScript::lastFrame() const {
-    long last = events.empty() ? 0 : events.back().frame;
+    long last = std::max(end, events.empty() ? 0 : events.back().frame);
     return checks.empty() ? last : std::max(last, checks.rbegin()->first);
 }
 
@@ -102,6 +138,12 @@ bool parseInputScript(std::istream& in, InputScript& out, std::string& error) {
     ValueUnpacker unpacker;  // the packed values form one stream, in file order
     std::string line;
     for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+        if (line.size() > kMaxLineBytes) {
+            error = "line " + std::to_string(lineNo) + " is longer than 1 MB: " + quote(line);
+            return false;
+        }
+        // Some editors start a UTF-8 file with a byte-order mark.
+        if (lineNo == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
         std::istringstream words(line);
         std::vector<std::string> w;
         for (std::string s; words >> s;) w.push_back(s);
@@ -109,8 +151,8 @@ bool parseInputScript(std::istream& in, InputScript& out, std::string& error) {
         if (w[0][0] == '#') {
             if (lineNo == 1 && w.size() == 4 && w[1] == "quorvane" && w[2] == "replay") {
                 if (!number(w[3], out.version) || out.version != kReplayVersion) {
-                    error = "line 1: replay version '" + w[3] +
-                            "' is not supported (this build reads version " + std::to_string(kReplayVersion) +
+                    error = "line 1: replay version " + quote(w[3]) +
+                            " is not supported (this build reads version " + std::to_string(kReplayVersion) +
                             "; record the replay again)";
                     return false;
                 }
@@ -120,7 +162,7 @@ bool parseInputScript(std::istream& in, InputScript& out, std::string& error) {
         long frame;
         std::string why = "expected FRAME followed by an event";
         if (w.size() < 2 || !number(w[0], frame) || frame < 0 || !parseEntry(frame, w, out, unpacker, why)) {
-            error = "line " + std::to_string(lineNo) + ": " + why + ": '" + line + "'";
+            error = "line " + std::to_string(lineNo) + ": " + why + ": " + quote(line);
             return false;
         }
     }
@@ -130,11 +172,34 @@ bool parseInputScript(std::istream& in, InputScript& out, std::string& error) {
 }
 
 bool loadInputScript(const std::string& path, InputScript& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    std::ifstream file;
+    if (fs::exists(st) && !fs::is_regular_file(st) && !fs::is_fifo(st)) {
+        error = "input script '" + path + "' is not a file";
+        return false;
+    }
+    if (!ec) file.open(path, std::ios::binary);
+    if (!file) {
         error = "cannot read input script '" + path + "'";
         return false;
     }
+    // Read with a limit: a pipe may never end.
+    std::string text;
+    char chunk[1 << 16];
+    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
+        text.append(chunk, size_t(file.gcount()));
+        if (text.size() > kMaxScriptBytes) {
+            error = "input script '" + path + "' is larger than 64 MB";
+            return false;
+        }
+    }
+    if (file.bad()) {
+        error = "cannot read input script '" + path + "'";
+        return false;
+    }
+    std::istringstream in(std::move(text));
     if (!parseInputScript(in, out, error)) {
         error = path + ": " + error;
         return false;
@@ -170,14 +235,17 @@ void ReplayWriter::event(long frame, const InputEvent& e) {
     out_ << '\n';
 }
 
-void ReplayWriter::values(long frame, const StateValues& state) {
-    out_ << frame << " values " << packer_.pack(state) << '\n';
-}
-
-void ReplayWriter::check(long frame, uint64_t checksum) {
+void ReplayWriter::checkpoint(long frame, uint64_t checksum, const StateValues& state) {
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(checksum));
-    out_ << frame << " check " << hex << '\n';
+    out_ << frame << " check " << hex << '\n' << frame << " values " << packer_.pack(state) << '\n';
+    // On disk at every checkpoint: a game that dies keeps its replay up to here.
+    out_.flush();
+}
+
+void ReplayWriter::end(long frame) {
+    out_ << frame << " end\n";
+    out_.flush();
 }
 
 bool ReplayWriter::good() const {

@@ -7,18 +7,26 @@
 //                                      f2 f4, or any other letter
 //   FRAME mouse X Y                    pointer in port pixels (0..640, 0..480)
 //   FRAME mouse_left down | up
-// Replay file, version 2, as --record writes it: the same lines, plus
-//   # quorvane replay 2                the first line: the format and its version
+// A UTF-8 byte-order mark before line 1 is skipped. A script is at most 64 MB, a line at most 1 MB,
+// and no frame number passes a day of frames (kMaxFrame).
+// Replay file, version 3, as --record writes it: the same lines, plus
+//   # quorvane replay 3                the first line: the format and its version
 //   0 seed N                           frame-0 lines: how the run was launched (seed, and
 //   0 wave N / 0 practice NAME / 0 room NAME     the launch options that were given)
 //   FRAME check HEX                    checksum of the game state at the end of frame FRAME's
 //                                      draw (16 hex digits, every kCheckInterval frames): its
-//                                      values only, in a fixed order (state_values.hpp)
+//                                      values only, in a fixed order (state_values.hpp), and
+//                                      the sounds started since the last check (name, frame)
 //   FRAME values PACKED                those values themselves, packed (value_pack.hpp), after
 //                                      each check; a check that differs is explained by them:
 //                                      the first field that differs, with both values
-// Version 1 held checksums of the state's text with its field names; this build cannot verify
-// them, so it refuses such a file: record it again.
+//   FRAME end                          the last line: the run ended after frame FRAME. A replay
+//                                      without it was cut (the game died); it plays up to its
+//                                      last line and says so.
+// The file is flushed at every check, so a game that dies keeps its replay up to the last one.
+// Version 1 held checksums of the state's text with its field names, version 2 left the sounds
+// out of them and had no end line; this build cannot verify them, so it refuses such a file:
+// record it again.
 // A plain script may carry check lines too; playing a file verifies every check it has.
 #include <cstdint>
 #include <functional>
@@ -35,7 +43,7 @@
 
 namespace quorvane::app {
 
-constexpr int kReplayVersion = 2;
+constexpr int kReplayVersion = 3;
 constexpr long kCheckInterval = 60;
 
 struct TimedEvent {
@@ -50,7 +58,9 @@ struct InputScript {
     std::map<long, StateValues> values;  // entries without paths
     std::optional<uint64_t> seed;
     LaunchOptions launch;
+    long end = 0;            // the frame of the end line; 0: none
     long lastFrame() const;  // the last frame any line names, 0 for an empty script
+    bool cut() const { return version > 0 && end == 0; }  // a replay that lost its end
 };
 
 // On failure returns false with the line number and reason in error.
@@ -73,8 +83,10 @@ class ReplayWriter {
 public:
     ReplayWriter(std::ostream& out, uint64_t seed, const LaunchOptions& launch);
     void event(long frame, const qv::InputEvent& e);
-    void check(long frame, uint64_t checksum);
-    void values(long frame, const StateValues& state);
+    // The check line and the values after it; flushes.
+    void checkpoint(long frame, uint64_t checksum, const StateValues& state);
+    // The end line, after the last frame the run played; flushes.
+    void end(long frame);
     bool good() const;
 
 private:

@@ -8,6 +8,8 @@ namespace quorvane::app {
 
 namespace {
 
+static_assert(kMaxFrame == 5184000, "the option texts below name it");
+
 template <class T>
 bool parseNumber(const std::string& s, T& out) {
     const char* end = s.data() + s.size();
@@ -19,7 +21,8 @@ bool parseFrameOutput(const std::string& value, FrameOutput& out) {
     size_t colon = value.find(':');
     if (colon == std::string::npos) return false;
     out.path = value.substr(colon + 1);
-    return parseNumber(value.substr(0, colon), out.frame) && out.frame >= 1 && !out.path.empty();
+    return parseNumber(value.substr(0, colon), out.frame) && out.frame >= 1 && out.frame <= kMaxFrame &&
+           !out.path.empty();
 }
 
 using Setter = std::function<bool(Options&, const std::string&)>;
@@ -28,8 +31,10 @@ using Setter = std::function<bool(Options&, const std::string&)>;
 const std::map<std::string, std::pair<Setter, const char*>>& valueOptions() {
     static const std::map<std::string, std::pair<Setter, const char*>> table = {
         {"--frames",
-         {[](Options& o, const std::string& v) { return parseNumber(v, o.frames) && o.frames >= 1; },
-          "a frame count of at least 1"}},
+         {[](Options& o, const std::string& v) {
+              return parseNumber(v, o.frames) && o.frames >= 1 && o.frames <= kMaxFrame;
+          },
+          "a frame count from 1 to 5184000 (a day)"}},
         {"--seed",
          {[](Options& o, const std::string& v) {
               uint64_t s;
@@ -44,13 +49,13 @@ const std::map<std::string, std::pair<Setter, const char*>>& valueOptions() {
               FrameOutput f;
               return parseFrameOutput(v, f) && (o.shots.push_back(f), true);
           },
-          "FRAME:PATH with FRAME at least 1"}},
+          "FRAME:PATH with FRAME from 1 to 5184000"}},
         {"--dump",
          {[](Options& o, const std::string& v) {
               FrameOutput f;
               return parseFrameOutput(v, f) && (o.dumps.push_back(f), true);
           },
-          "FRAME:PATH with FRAME at least 1"}},
+          "FRAME:PATH with FRAME from 1 to 5184000"}},
         {"--wave",
          {[](Options& o, const std::string& v) {
               return parseNumber(v, o.launch.wave) && o.launch.wave >= 0;
@@ -130,7 +135,8 @@ std::string usage() {
                "usage: quorvane [options]\n"
                "Starts the game in a window. Options:\n"
                "  --headless          no window, no audio device; run as fast as possible. Without --frames\n"
-               "                      it stops after the last frame a shot, dump or input script names\n"
+               "                      it stops after the last frame a shot, dump or input script names;\n"
+               "                      with none of them it refuses to run for ever\n"
                "  --frames N          stop after N frames (frames count from 1)\n"
                "  --seed N            fix the random generator (default: from the clock)\n"
                "  --input FILE        play a script of inputs or a replay (checksums are verified)\n"

@@ -16,6 +16,9 @@ constexpr int kExitFailure = 1;         // no display, assets that do not load
 constexpr int kExitUsage = 2;           // bad option, unreadable or unwritable file
 constexpr int kExitReplayMismatch = 3;  // a replay's checksum differs from the run
 
+// No frame number may pass a day of frames: a larger one is a typo, not a run.
+constexpr long kMaxFrame = 60L * 60 * 60 * 24;
+
 // "--shot N:PATH" and "--dump N:PATH".
 struct FrameOutput {
     long frame = 0;

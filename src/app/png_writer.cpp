@@ -2,12 +2,20 @@
 
 #include <stb_image_write.h>
 
+#include "app/file_out.hpp"
+
 namespace quorvane::app {
 
 bool writePng(const qv::Image& image, const std::string& path) {
     static_assert(sizeof(qv::Rgba) == 4, "the pixels go to the encoder as they are");
-    return image.w > 0 && image.h > 0 &&
-           stbi_write_png(path.c_str(), image.w, image.h, 4, image.px.data(), image.w * 4) != 0;
+    if (image.w <= 0 || image.h <= 0) return false;
+    // Encoded in memory first: the encoder's own file writing ignores a failed write.
+    std::string png;
+    auto append = [](void* into, void* data, int size) {
+        static_cast<std::string*>(into)->append(static_cast<const char*>(data), size_t(size));
+    };
+    return stbi_write_png_to_func(append, &png, image.w, image.h, 4, image.px.data(), image.w * 4) != 0 &&
+           writeWholeFile(path, png);
 }
 
 }  // namespace quorvane::app

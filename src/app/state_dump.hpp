@@ -8,7 +8,8 @@ namespace quorvane::app {
 
 // frame, room, globals and instances: the game state proper.
 nlohmann::json stateJson(const qv::Game& game);
-// The state plus what surrounds it: input, sounds (the audio log), voices, window.
+// The state plus what surrounds it: input, sounds (the audio log's recent
+// frames), voices, window.
 nlohmann::json dumpJson(qv::Game& game);
 
 }  // namespace quorvane::app

@@ -79,8 +79,11 @@ std::string shown(const StateEntry& e, size_t i) {
     return e.values[i] == "]" ? "the end of the list" : e.values[i];
 }
 
+constexpr const char* kSoundsLabel = "sounds";
+
 std::string where(const StateEntry& e) {
     if (e.label == "globals") return "the global records";
+    if (e.label == kSoundsLabel) return "the sounds started since the last check";
     return "instance " + shown(e, 0) + " (" + e.label + ")";
 }
 
@@ -102,6 +105,19 @@ StateValues stateValues(const qv::Game& game) {
         in->visitAll(w);
     }
     return state;
+}
+
+StateEntry soundsEntry(const std::vector<qv::SoundLogEntry>& started) {
+    StateEntry e;
+    e.label = kSoundsLabel;
+    for (size_t i = 0; i < started.size(); ++i) {
+        const std::string n = "sound " + std::to_string(i + 1);
+        e.values.push_back(textToken(started[i].name));
+        e.paths.push_back(n + " name");
+        e.values.push_back(numberToken(double(started[i].frame)));
+        e.paths.push_back(n + " frame");
+    }
+    return e;
 }
 
 uint64_t stateChecksum(const StateValues& state) {

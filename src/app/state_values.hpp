@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/mixer.hpp"
+
 namespace qv {
 class Game;
 }
@@ -31,6 +33,9 @@ struct StateEntry {
 using StateValues = std::vector<StateEntry>;
 
 StateValues stateValues(const qv::Game& game);
+// The sounds started since the last check, each by its name and frame: the replay adds them after
+// the state, so that a sound played at another time shows as a difference too.
+StateEntry soundsEntry(const std::vector<qv::SoundLogEntry>& started);
 // FNV-1a over the tokens of every entry, in order.
 uint64_t stateChecksum(const StateValues& state);
 // "" when both hold the same values; otherwise the first entry and field that differ, with the

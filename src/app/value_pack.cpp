@@ -111,6 +111,9 @@ ValueUnpacker::~ValueUnpacker() {
     inflateEnd(&stream_->z);
 }
 
+// Far above the values of any real frame, so that a small line cannot unpack to all the memory.
+constexpr size_t kMaxUnpackedBytes = size_t(16) << 20;
+
 bool ValueUnpacker::unpack(const std::string& packed, StateValues& out, std::string& error) {
     std::string bytes, text;
     if (!fromBase64(packed, bytes)) {
@@ -127,6 +130,10 @@ bool ValueUnpacker::unpack(const std::string& packed, StateValues& out, std::str
         z.avail_out = sizeof buf;
         result = inflate(&z, Z_SYNC_FLUSH);
         text.append(buf, sizeof buf - z.avail_out);
+        if (text.size() > kMaxUnpackedBytes) {
+            error = "the values unpack to more than 16 MB";
+            return false;
+        }
     } while (result == Z_OK && (z.avail_in > 0 || z.avail_out == 0));
     if (result != Z_OK && result != Z_BUF_ERROR) {
         error = "the values do not unpack (a line missing or changed?)";

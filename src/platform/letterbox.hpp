@@ -23,6 +23,12 @@ inline PortRect letterbox(int outW, int outH, int portW, int portH) {
     return r;
 }
 
+// The largest whole window scale, up to wanted, at which the port and a title bar of titleH fit
+// the usable desktop; never below 1.
+inline int fittingScale(int wanted, int deskW, int deskH, int portW, int portH, int titleH) {
+    return std::clamp(std::min(deskW / portW, (deskH - titleH) / portH), 1, std::max(1, wanted));
+}
+
 // A window position (in the same units as the rectangle) to port pixels, clamped into the port.
 inline void windowToPort(const PortRect& r, int portW, int portH, double wx, double wy, double& px,
                          double& py) {

@@ -55,11 +55,16 @@ std::optional<Key> mapKey(SDL_Keycode k) {
     return std::nullopt;
 }
 
-// 2 when a doubled window fits the usable desktop (with room for the title bar), else 1.
-int defaultScale() {
+// The scale asked for (2 when none was), or the largest below it that fits the usable desktop with
+// room for the title bar. An unknown desktop takes the scale asked for, or 1.
+int windowScale(int asked) {
     SDL_Rect r;
-    if (SDL_GetDisplayUsableBounds(0, &r) != 0) return 1;
-    return r.w >= kPortWidth * 2 && r.h >= kPortHeight * 2 + 32 ? 2 : 1;
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0) return asked > 0 ? asked : 1;
+    int scale = fittingScale(asked > 0 ? asked : 2, r.w, r.h, kPortWidth, kPortHeight, 32);
+    if (asked > scale)
+        std::fprintf(stderr, "quorvane: --scale %d does not fit the desktop (%d x %d); using --scale %d\n",
+                     asked, r.w, r.h, scale);
+    return scale;
 }
 
 bool envSet(const char* name) {
@@ -162,6 +167,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const WindowConfig& config, std::
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
+    // The game catches SIGTERM and SIGINT itself (stop_signals.hpp), to finish the replay first.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window (") + SDL_GetError() +
                 "); use --headless to run without a display";
@@ -172,7 +179,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const WindowConfig& config, std::
         return nullptr;
     }
     impl->counterFreq = double(SDL_GetPerformanceFrequency());
-    impl->scale = config.scale > 0 ? config.scale : defaultScale();
+    impl->scale = windowScale(config.scale);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour: crisp pixels
 
     impl->window =

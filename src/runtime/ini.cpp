@@ -4,6 +4,7 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,58 @@ struct IniFile::Impl {
     CSimpleIniA ini{true};  // UTF-8
     std::string path;
 };
+
+namespace {
+
+bool usableName(const std::string& name) {
+    if (name.empty() || name.front() == ' ' || name.back() == ' ') return false;
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7f || c == '[' || c == ']' || c == '=') return false;
+    return true;
+}
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c < 0x20 || c == 0x7f) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            out += hex;
+        } else {
+            out += char(c);
+        }
+    }
+    return out;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The reverse of escaped(); a backslash that starts no escape is kept as it is.
+std::string unescaped(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\\') {
+            out += '\\';
+            ++i;
+        } else if (text[i] == '\\' && i + 3 < text.size() && text[i + 1] == 'x' &&
+                   hexDigit(text[i + 2]) >= 0 && hexDigit(text[i + 3]) >= 0) {
+            out += char(hexDigit(text[i + 2]) * 16 + hexDigit(text[i + 3]));
+            i += 3;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
 
 IniFile::IniFile() : impl_(std::make_unique<Impl>()) {}
 IniFile::~IniFile() = default;
@@ -42,7 +95,8 @@ double IniFile::readReal(const std::string& section, const std::string& key, dou
     char* end = nullptr;
     double d = std::strtod(v, &end);
     while (end && *end == ' ') ++end;
-    return end != v && end && *end == '\0' ? d : def;  // a malformed number reads as the default
+    // A malformed number, and one that is not finite, reads as the default.
+    return end != v && end && *end == '\0' && std::isfinite(d) ? d : def;
 }
 
 std::string IniFile::readString(const std::string& section, const std::string& key,
@@ -52,17 +106,21 @@ std::string IniFile::readString(const std::string& section, const std::string& k
     std::string s = v;
     // Texts are stored quoted so leading and trailing blanks survive.
     if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
-    return s;
+    return unescaped(s);
 }
 
-void IniFile::writeReal(const std::string& section, const std::string& key, double value) {
+bool IniFile::writeReal(const std::string& section, const std::string& key, double value) {
+    if (!std::isfinite(value) || !usableName(section) || !usableName(key)) return false;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.17g", value);
     impl_->ini.SetValue(section.c_str(), key.c_str(), buf);
+    return true;
 }
 
-void IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
-    impl_->ini.SetValue(section.c_str(), key.c_str(), ("\"" + value + "\"").c_str());
+bool IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
+    if (!usableName(section) || !usableName(key)) return false;
+    impl_->ini.SetValue(section.c_str(), key.c_str(), ("\"" + escaped(value) + "\"").c_str());
+    return true;
 }
 
 bool IniFile::save(std::string* error) const {
@@ -77,7 +135,7 @@ bool IniFile::save(std::string* error) const {
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         out << data;
-        out.flush();
+        out.close();
         if (!out) {
             if (error) *error = tmp.string() + ": cannot write";
             return false;

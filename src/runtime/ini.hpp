@@ -1,5 +1,9 @@
 #pragma once
 // INI files by section and key, with a default for anything missing or unreadable.
+// Every value written reads back as written: texts are stored quoted, with backslashes and control
+// bytes (a newline too) escaped, so no value can break its line or start a section. What cannot
+// be stored so is refused, and nothing is written: a number that is not finite, a section or key
+// that is empty, has blanks at its ends, or holds a control byte, '[', ']' or '='.
 #include <memory>
 #include <string>
 
@@ -14,8 +18,9 @@ public:
     bool open(const std::string& path, std::string* error = nullptr);
     double readReal(const std::string& section, const std::string& key, double def) const;
     std::string readString(const std::string& section, const std::string& key, const std::string& def) const;
-    void writeReal(const std::string& section, const std::string& key, double value);
-    void writeString(const std::string& section, const std::string& key, const std::string& value);
+    // False, and nothing written, for what the file cannot hold (see above).
+    bool writeReal(const std::string& section, const std::string& key, double value);
+    bool writeString(const std::string& section, const std::string& key, const std::string& value);
     // Writes atomically: temporary file, flush, rename. False (with error) when it cannot.
     bool save(std::string* error = nullptr) const;
 

@@ -13,9 +13,13 @@
 // windows: within its first half) goes on as that voice instead of stacking a copy: a beam hurts
 // every frame or two, while a typed blip a few frames after the last is still heard. The log
 // still lists every start.
+// The log keeps only the starts of the last kLogFrames frames (and at most kLogEntries), so that a
+// long run's memory stays flat; starts() counts every start since the mixer was made.
 // The output passes a limiter, so however many voices sum, the mix stays below full scale.
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -47,6 +51,8 @@ public:
     static constexpr int kDriftLimit = kSampleRate / 10;
     static constexpr int kRestartWindow = kSampleRate / 20;
     static constexpr float kCeiling = 0.89f;  // -1 dBFS: where the limiter holds the mix
+    static constexpr long kLogFrames = 600;
+    static constexpr size_t kLogEntries = 4096;
 
     explicit Mixer(const AssetStore& assets);
 
@@ -73,7 +79,12 @@ public:
     void setFrame(long frame);
     // On by default; off once an audio device pulls the samples.
     void setFrameClock(bool on);
+    // The recent starts, oldest first.
     std::vector<SoundLogEntry> log() const;
+    // How often the sound of that name was started, over the whole run.
+    long starts(const std::string& name) const;
+    // Every start of the run, of any sound.
+    long allStarts() const;
     std::vector<VoiceInfo> voices() const;
     // How often a device-played voice had drifted past kDriftLimit and was put back: a gap the
     // player hears. Stays 0 while the game keeps time with the device.
@@ -108,11 +119,15 @@ private:
     // Turns the whole mix down at once where it would pass kCeiling, and back up over about a
     // tenth of a second: no clipped wave, so no crackle.
     void limit(float* out, int frames);
+    void logStart(const SoundData& sound, double gain, bool loop);
+    void trimLog();
 
     const AssetStore& assets_;
     mutable std::mutex lock_;
     std::array<Voice, kMaxVoices> voices_{};
-    std::vector<SoundLogEntry> log_;
+    std::deque<SoundLogEntry> log_;
+    std::map<std::string, long> starts_;
+    long allStarts_ = 0;
     int nextHandle_ = 1;  // handles only grow, so a smaller one is an older voice
     long frame_ = 0;
     bool frameClock_ = true;

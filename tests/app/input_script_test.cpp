@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace quorvane::app {
@@ -71,10 +72,53 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"4 mouse 3 y\n", "mouse needs"}, BadLine{"4 mouse_left press\n", "line 1"},
                     BadLine{"60 check 12ab\n", "16 hex"}, BadLine{"60 check 00ff00ff00ff00fg\n", "16 hex"},
                     BadLine{"0 z down\n", "frame 0"}, BadLine{"0 seed many\n", "frame 0"},
-                    BadLine{"# quorvane replay 3\n", "version '3'"},
+                    BadLine{"# quorvane replay 4\n", "version '4'"},
                     BadLine{"# quorvane replay 1\n", "record the replay again"},
+                    BadLine{"# quorvane replay 2\n", "record the replay again"},
+                    BadLine{"5184001 z down\n", "past a day of frames"},
+                    BadLine{"60 end now\n", "only its frame"},
+                    BadLine{"\xEF\xBB\xBF\xEF\xBB\xBF"
+                            "1 z down\n",
+                            "line 1"},
                     BadLine{"60 values\n", "packed text"}, BadLine{"60 values ab$d\n", "not base64"},
                     BadLine{"60 values aGVsbG8=\n", "do not unpack"}));
+
+TEST(InputScript, ABadLineIsQuotedShortAndEscaped) {
+    const std::string lines[] = {
+        std::string("1 z\x01\x7f\x1b[2J\xff", 10) + std::string(1, '\0') +
+            " down\n",                                // control bytes and NUL
+        "1 " + std::string(200000, 'q') + " down\n",  // a long key name
+        "1 z " + std::string(2 << 20, 'd') + "\n",    // past the line limit
+    };
+    for (const std::string& text : lines) {
+        std::istringstream in(text);
+        InputScript s;
+        std::string error;
+        EXPECT_FALSE(parseInputScript(in, s, error));
+        EXPECT_LT(error.size(), 300u) << error.substr(0, 300);
+        EXPECT_TRUE(std::all_of(error.begin(), error.end(), [](char c) { return c >= 0x20 && c < 0x7f; }))
+            << error;
+        EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+    }
+    std::istringstream in(lines[0]);
+    InputScript s;
+    std::string error;
+    parseInputScript(in, s, error);
+    EXPECT_NE(error.find("'1 z\\x01\\x7f\\x1b[2J\\xff\\x00 down'"), std::string::npos) << error;
+}
+
+TEST(InputScript, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    InputScript s = parse("\xEF\xBB\xBF# quorvane replay 3\n0 seed 4\n3 z down\n90 end\n");
+    EXPECT_EQ(s.version, kReplayVersion);
+    ASSERT_TRUE(s.seed);
+    EXPECT_EQ(*s.seed, 4u);
+    EXPECT_EQ(s.end, 90);
+    EXPECT_EQ(s.lastFrame(), 90);
+    EXPECT_EQ(parse("\xEF\xBB\xBF"
+                    "3 z down\n")
+                  .events.size(),
+              1u);
+}
 
 TEST(InputScript, PlayerHandsOutEachFrameOnce) {
     InputScript s = parse("2 z down\n2 x down\n4 z up\n");
@@ -94,12 +138,11 @@ TEST(Replay, WhatTheWriterWritesReadsBackTheSame) {
     w.event(1, InputEvent::keyEvent(Key::Enter, true));
     w.event(3, InputEvent::mouseMove(0.1 + 0.2, 1.0 / 3));  // no rounding may creep in
     w.event(3, InputEvent::mouseButton(false));
-    w.check(60, 0x0123456789abcdefull);
     StateValues state = {{"globals", {"60", "\"Room_Battle\""}, {}},
                          {"Obj_Sprite", {"100001", "\"a \\\"quoted\\\" text\"", "[", "-4", "]"}, {}}};
-    w.values(60, state);
-    w.check(120, 1);
-    w.values(120, state);
+    w.checkpoint(60, 0x0123456789abcdefull, state);
+    w.checkpoint(120, 1, state);
+    w.end(130);
 
     InputScript s = parse(out.str());
     EXPECT_EQ(s.version, kReplayVersion);
@@ -115,6 +158,9 @@ TEST(Replay, WhatTheWriterWritesReadsBackTheSame) {
     EXPECT_EQ(s.events[2].event.kind, InputEvent::Kind::MouseButton);
     EXPECT_FALSE(s.events[2].event.down);
     EXPECT_EQ(s.checks.at(60), 0x0123456789abcdefull);
+    EXPECT_EQ(s.end, 130);
+    EXPECT_FALSE(s.cut());
+    EXPECT_EQ(s.lastFrame(), 130);
     for (long f : {60, 120}) {
         ASSERT_EQ(s.values.count(f), 1u);
         const StateValues& back = s.values.at(f);
@@ -124,6 +170,16 @@ TEST(Replay, WhatTheWriterWritesReadsBackTheSame) {
             EXPECT_EQ(back[i].values, state[i].values);
         }
     }
+}
+
+TEST(Replay, ValuesThatWouldUnpackPast16MBAreRefused) {
+    const StateValues huge = {{"globals", {std::string(20 << 20, 'a')}, {}}};
+    const std::string packed = ValuePacker().pack(huge);
+    EXPECT_LT(packed.size(), 200000u) << "a small line";
+    StateValues out;
+    std::string error;
+    EXPECT_FALSE(ValueUnpacker().unpack(packed, out, error));
+    EXPECT_EQ(error, "the values unpack to more than 16 MB");
 }
 
 TEST(Replay, EveryKeyNameRoundTrips) {

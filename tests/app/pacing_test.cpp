@@ -80,5 +80,23 @@ TEST(Letterbox, WindowPositionsMapToPortPixelsAndClampOnTheBars) {
     }
 }
 
+TEST(WindowScale, TheLargestThatFitsTheDesktopUpToTheOneAskedFor) {
+    struct Case {
+        int wanted, deskW, deskH, scale;
+    } cases[] = {
+        {8, 1024, 768, 1},   // 8 asked, only 1 fits
+        {8, 1920, 1080, 2},  // 1080 - 32 leaves room for two port heights
+        {3, 3840, 2160, 3},  // fits as asked
+        {8, 3840, 2160, 4},  // 4 x 480 + 32 <= 2160
+        {2, 800, 600, 1},    // the default 2 falls back to 1
+        {2, 320, 240, 1},    // smaller than the port: still 1
+        {1, 1280, 1024, 1},  // never above the one asked for
+        {4, 2560, 1472, 3},  // 4 fit across, 3 down (3 x 480 + 32 = 1472): the height decides
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fittingScale(c.wanted, c.deskW, c.deskH, 640, 480, 32), c.scale)
+            << c.wanted << " on " << c.deskW << " x " << c.deskH;
+}
+
 }  // namespace
 }  // namespace qv

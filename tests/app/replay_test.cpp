@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "app/app.hpp"
+#include "app/input_script.hpp"
 #include "app/options.hpp"
 
 namespace quorvane::app {
@@ -83,6 +84,35 @@ TEST_F(ReplayRun, AChecksumThatAloneDiffersSaysSo) {
     Rewrite(text.substr(at, 16), "0123456789abcdef");
     EXPECT_EQ(Play(), kExitReplayMismatch);
     EXPECT_THAT(said, testing::HasSubstr(", expected 0123456789abcdef: the values match the recording"));
+}
+
+TEST_F(ReplayRun, EndsWithItsEndLineAndItsChecksCoverTheSounds) {
+    EXPECT_TRUE(Text().size() > 9 && Text().substr(Text().size() - 9) == "\n130 end\n")
+        << "written to the end";
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(loadInputScript(file, script, error)) << error;
+    EXPECT_EQ(script.end, 130);
+    bool heard = false;
+    for (const auto& [frame, values] : script.values) {
+        ASSERT_FALSE(values.empty());
+        EXPECT_EQ(values.back().label, "sounds") << frame;
+        heard = heard || !values.back().values.empty();
+    }
+    EXPECT_TRUE(heard) << "the fight's opening starts sounds";
+}
+
+TEST_F(ReplayRun, ACutReplayPlaysUpToItsLastLineAndSaysWhereItEnds) {
+    Rewrite("130 end\n", "");
+    EXPECT_EQ(Play(), kExitOk) << said;
+    EXPECT_EQ(
+        said,
+        "quorvane: replay ends at frame 120 without its end line: the recording was cut there; the frames "
+        "before it verified\n");
+    // Checks before the cut still count.
+    std::string text = Text();
+    Rewrite(text.substr(text.find("\n60 check ") + 10, 16), "0123456789abcdef");
+    EXPECT_EQ(Play(), kExitReplayMismatch) << said;
 }
 
 }  // namespace

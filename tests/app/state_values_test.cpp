@@ -100,5 +100,30 @@ TEST_F(Values, TheFirstDifferenceNamesInstanceFieldAndBothValues) {
     }
 }
 
+TEST(SoundValues, ASoundAFrameLateOrMissingChangesTheChecksumAndIsNamed) {
+    const std::vector<qv::SoundLogEntry> heard = {{41, "Snd_Hurt", 1, false}, {50, "Snd_Ding", 0.5, false}};
+    const StateValues recorded = {soundsEntry(heard)};
+    struct Case {
+        std::vector<qv::SoundLogEntry> now;
+        const char* named;
+    } cases[] = {
+        {{{42, "Snd_Hurt", 1, false}, {50, "Snd_Ding", 0.5, false}},
+         "the sounds started since the last check, field sound 1 frame: 42 here, 41 in the recording"},
+        {{{41, "Snd_Hurt", 1, false}},
+         "field after its last field: nothing here, \"Snd_Ding\" in the recording"},
+        {{{41, "Snd_Hurt", 1, false}, {50, "Snd_Dong", 0.5, false}}, "sound 2 name: \"Snd_Dong\" here"},
+    };
+    for (const Case& c : cases) {
+        const StateValues now = {soundsEntry(c.now)};
+        EXPECT_NE(stateChecksum(now), stateChecksum(recorded)) << c.named;
+        EXPECT_NE(firstDifference(now, recorded).find(c.named), std::string::npos)
+            << firstDifference(now, recorded);
+    }
+    // The gain is not timing: a sound as loud or soft at the same frame is the same.
+    std::vector<qv::SoundLogEntry> softer = heard;
+    softer[1].gain = 0.2;
+    EXPECT_EQ(stateChecksum({soundsEntry(softer)}), stateChecksum(recorded));
+}
+
 }  // namespace
 }  // namespace quorvane::app

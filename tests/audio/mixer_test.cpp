@@ -272,3 +272,34 @@ TEST_F(MixerTest, EveryStartIsLoggedWithItsFrameNameGainAndLoop) {
 }
 
 }  // namespace
+
+TEST_F(MixerTest, TheLogKeepsTheRecentFramesWhileTheCountsCoverTheWholeRun) {
+    flat("Snd_Blip", 0.01);
+    flat("Snd_Tick", 0.01);
+    constexpr long kFrames = 300000;  // over an hour and a half
+    size_t largest = 0;
+    for (long f = 1; f <= kFrames; ++f) {
+        frames(1);
+        mixer.play("Snd_Blip", 1, false);
+        if (f % 7 == 0) mixer.play("Snd_Tick", 1, false);
+        if (f % 1000 == 0) largest = std::max(largest, mixer.log().size());
+    }
+    EXPECT_EQ(mixer.starts("Snd_Blip"), kFrames);
+    EXPECT_EQ(mixer.starts("Snd_Tick"), kFrames / 7);
+    EXPECT_EQ(mixer.starts("Snd_Missing"), 0);
+    EXPECT_EQ(mixer.allStarts(), kFrames + kFrames / 7);
+    auto log = mixer.log();
+    EXPECT_LE(largest, 2u * Mixer::kLogFrames) << "bounded all along";
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().frame, kFrames);
+    EXPECT_EQ(log.front().frame, kFrames - Mixer::kLogFrames + 1) << "the last 600 frames, whole";
+    long blips = std::count_if(log.begin(), log.end(), [](const auto& e) { return e.name == "Snd_Blip"; });
+    EXPECT_EQ(blips, Mixer::kLogFrames);
+}
+
+TEST_F(MixerTest, ThousandsOfStartsInOneFrameStillKeepTheLogBounded) {
+    flat("Snd_Blip", 0.01);
+    for (int i = 0; i < 10000; ++i) mixer.play("Snd_Blip", 1, false);
+    EXPECT_EQ(mixer.log().size(), Mixer::kLogEntries);
+    EXPECT_EQ(mixer.starts("Snd_Blip"), 10000);
+}

@@ -65,11 +65,7 @@ struct GameFixture : ::testing::Test {
         for (int i = 0; i < n; ++i) game->stepFrame();
     }
     // How often a sound has been started so far.
-    int Sounds(const std::string& name) const {
-        int n = 0;
-        for (const qv::SoundLogEntry& e : game->mixer().log()) n += e.name == name;
-        return n;
-    }
+    int Sounds(const std::string& name) const { return int(game->mixer().starts(name)); }
     // Leaves the room with only the driver and its camera (the title sequence moves the camera).
     void KeepOnlyDriver() {
         game->each<qv::Instance>([](qv::Instance& in) {

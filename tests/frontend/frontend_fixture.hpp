@@ -37,8 +37,10 @@ struct FrontendFixture : ContentFixture {
         Press(qv::Key::Z);
     }
 
-    // Sounds of that name started from frame `since` on.
+    // Sounds of that name started from frame `since` on: the whole run, or the log's recent frames.
     int Started(const std::string& name, long since = 0) const {
+        if (since == 0) return int(game->mixer().starts(name));
+        EXPECT_GT(since, game->frameNumber() - qv::Mixer::kLogFrames) << "older than the log keeps";
         int n = 0;
         for (const qv::SoundLogEntry& e : game->mixer().log()) n += e.name == name && e.frame >= since;
         return n;

@@ -2,8 +2,9 @@
 # The real-window check: starts the game under Xvfb, waits for its window titled "Quorvane",
 # switches the debug overlay on with real key events (hold D and B, press G), takes a screenshot of
 # the screen and checks that the overlay's text shows. Then it asks the game to quit (SIGTERM, which
-# SDL turns into a quit event like the window's close button), and plays the replay the run recorded back headless: the key presses must be in it and
-# every checksum must match.
+# the game takes like the window's close button), and plays the replay the run recorded back
+# headless: the key presses must be in it and every checksum must match. Last it kills the X
+# connection of a second recording run: its replay must still end with its end line and play back.
 #
 #   tests/window/run.sh BUILD_DIR/quorvane
 #
@@ -82,4 +83,20 @@ grep -q '^[0-9]* check ' "$work/replay.txt" || fail "the recorded replay has no 
 timeout 60 "$exe" --headless --input "$work/replay.txt" >"$work/game.log" 2>&1 ||
     fail "the replay of the window run does not play back headless"
 
-echo "window test: ok (window 'Quorvane', keys reached the game, $lit lit pixels, replay verified)"
+# A game whose X connection is killed still leaves a whole replay: it ends with its end line and
+# plays back.
+timeout 90 "$exe" --scale 1 --mute --seed 2 --record "$work/killed.txt" >"$work/game.log" 2>&1 &
+gpid=$!
+for _ in $(seq 100); do grep -q ' check ' "$work/killed.txt" 2>/dev/null && break; sleep 0.1; done
+win=$(timeout 5 xdotool search --onlyvisible --name '.' 2>/dev/null | head -1)
+[ -n "$win" ] || fail "no window for the killed run"
+timeout 5 xdotool windowkill "$win" || fail "cannot kill the window's X connection"
+for _ in $(seq 100); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$gpid" 2>/dev/null && fail "the game outlived its X connection by 10 s"
+wait "$gpid"
+gpid=""
+tail -1 "$work/killed.txt" | grep -q '^[0-9]* end$' || fail "the killed run's replay has no end line"
+timeout 60 "$exe" --headless --input "$work/killed.txt" >"$work/game.log" 2>&1 ||
+    fail "the replay of the killed run does not play back headless"
+
+echo "window test: ok (window 'Quorvane', keys reached the game, $lit lit pixels, replays verified)"

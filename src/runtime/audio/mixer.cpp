@@ -62,7 +62,7 @@ int Mixer::play(SoundId id, double priority, bool loop, double gain) {
             same->gain = same->gainTarget = gain;
             same->fadeLeft = 0;
         }
-        log_.push_back({frame_, sound->name, gain, loop});
+        logStart(*sound, gain, loop);
         return same->handle;
     }
     Voice* slot = freeSlot(priority);
@@ -73,8 +73,20 @@ int Mixer::play(SoundId id, double priority, bool loop, double gain) {
     slot->priority = priority;
     slot->loop = loop;
     slot->gain = slot->gainTarget = gain;
-    log_.push_back({frame_, sound->name, gain, loop});
+    logStart(*sound, gain, loop);
     return slot->handle;
+}
+
+void Mixer::logStart(const SoundData& sound, double gain, bool loop) {
+    log_.push_back({frame_, sound.name, gain, loop});
+    ++starts_[sound.name];
+    ++allStarts_;
+    trimLog();
+}
+
+void Mixer::trimLog() {
+    while (!log_.empty() && (log_.size() > kLogEntries || log_.front().frame <= frame_ - kLogFrames))
+        log_.pop_front();
 }
 
 int Mixer::play(const std::string& name, double priority, bool loop, double gain) {
@@ -228,6 +240,7 @@ void Mixer::setFrame(long frame) {
     // A minute at most, so a jump in the numbering cannot overflow.
     const int64_t samples = std::clamp(frame - frame_, 0L, 3600L) * kSamplesPerFrame;
     frame_ = frame;
+    trimLog();
     if (samples == 0) return;
     if (!frameClock_) return followFrames(samples);
     render(nullptr, int(samples));
@@ -241,7 +254,18 @@ void Mixer::setFrameClock(bool on) {
 
 std::vector<SoundLogEntry> Mixer::log() const {
     std::lock_guard guard(lock_);
-    return log_;
+    return {log_.begin(), log_.end()};
+}
+
+long Mixer::starts(const std::string& name) const {
+    std::lock_guard guard(lock_);
+    auto it = starts_.find(name);
+    return it == starts_.end() ? 0 : it->second;
+}
+
+long Mixer::allStarts() const {
+    std::lock_guard guard(lock_);
+    return allStarts_;
 }
 
 long Mixer::resyncs() const {
