@@ -9,6 +9,10 @@ namespace quorvane::app {
 
 namespace {
 
+// One line's values unpack to some 30 KB in the densest frames; far more is no replay of ours, and
+// a few KB of packed text could otherwise unpack to gigabytes.
+constexpr size_t kMaxUnpacked = size_t(1) << 20;
+
 constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 std::string toBase64(const std::string& bytes) {
@@ -127,6 +131,10 @@ bool ValueUnpacker::unpack(const std::string& packed, StateValues& out, std::str
         z.avail_out = sizeof buf;
         result = inflate(&z, Z_SYNC_FLUSH);
         text.append(buf, sizeof buf - z.avail_out);
+        if (text.size() > kMaxUnpacked) {
+            error = "the values unpack to more than 1 MB";
+            return false;
+        }
     } while (result == Z_OK && (z.avail_in > 0 || z.avail_out == 0));
     if (result != Z_OK && result != Z_BUF_ERROR) {
         error = "the values do not unpack (a line missing or changed?)";
