@@ -13,4 +13,4 @@ trap 'rm -rf "$found"' EXIT
 # One input is small: no reader needs more than a few MB for 64 KB of text. (The resident size
 # counts the address sanitizer's quarantine, a few hundred MB.)
 "$exe" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
-    -print_final_stats=1 "$found" $seeds
+    -print_final_stats=1 "$found" ${seeds:+"$seeds"}
