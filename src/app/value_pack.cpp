@@ -9,6 +9,10 @@ namespace quorvane::app {
 
 namespace {
 
+// One line's values unpack to some 30 KB in the densest frames; far more is no replay of ours, and
+// a few KB of packed text could otherwise unpack to gigabytes.
+constexpr size_t kMaxUnpacked = size_t(1) << 20;
+
 constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 std::string toBase64(const std::string& bytes) {
@@ -111,9 +115,6 @@ ValueUnpacker::~ValueUnpacker() {
     inflateEnd(&stream_->z);
 }
 
-// Far above the values of any real frame, so that a small line cannot unpack to all the memory.
-constexpr size_t kMaxUnpackedBytes = size_t(16) << 20;
-
 bool ValueUnpacker::unpack(const std::string& packed, StateValues& out, std::string& error) {
     std::string bytes, text;
     if (!fromBase64(packed, bytes)) {
@@ -130,8 +131,8 @@ bool ValueUnpacker::unpack(const std::string& packed, StateValues& out, std::str
         z.avail_out = sizeof buf;
         result = inflate(&z, Z_SYNC_FLUSH);
         text.append(buf, sizeof buf - z.avail_out);
-        if (text.size() > kMaxUnpackedBytes) {
-            error = "the values unpack to more than 16 MB";
+        if (text.size() > kMaxUnpacked) {
+            error = "the values unpack to more than 1 MB";
             return false;
         }
     } while (result == Z_OK && (z.avail_in > 0 || z.avail_out == 0));

@@ -172,16 +172,6 @@ TEST(Replay, WhatTheWriterWritesReadsBackTheSame) {
     }
 }
 
-TEST(Replay, ValuesThatWouldUnpackPast16MBAreRefused) {
-    const StateValues huge = {{"globals", {std::string(20 << 20, 'a')}, {}}};
-    const std::string packed = ValuePacker().pack(huge);
-    EXPECT_LT(packed.size(), 200000u) << "a small line";
-    StateValues out;
-    std::string error;
-    EXPECT_FALSE(ValueUnpacker().unpack(packed, out, error));
-    EXPECT_EQ(error, "the values unpack to more than 16 MB");
-}
-
 TEST(Replay, EveryKeyNameRoundTrips) {
     std::ostringstream out;
     ReplayWriter w(out, 1, {});

@@ -78,12 +78,11 @@ namespace sse2 {
 #include "raster_rows.inc"
 }  // namespace sse2
 
-#pragma GCC push_options
-#pragma GCC target("avx2")
+QV_AVX2_BEGIN
 namespace avx2 {
 #include "raster_rows.inc"
 }  // namespace avx2
-#pragma GCC pop_options
+QV_AVX2_END
 #else
 namespace scalar {
 #include "raster_rows.inc"

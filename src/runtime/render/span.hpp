@@ -16,6 +16,15 @@
 #define QV_HAS_LANES 1
 #endif
 
+// The code between these two is built for avx2; GCC and clang say so differently.
+#if defined(__clang__)
+#define QV_AVX2_BEGIN _Pragma("clang attribute push(__attribute__((target(\"avx2\"))), apply_to = function)")
+#define QV_AVX2_END _Pragma("clang attribute pop")
+#else
+#define QV_AVX2_BEGIN _Pragma("GCC push_options") _Pragma("GCC target(\"avx2\")")
+#define QV_AVX2_END _Pragma("GCC pop_options")
+#endif
+
 namespace qv::render {
 
 // A straight walk through a source image in 32.32 fixed point, as a rotated or scaled row reads it:
@@ -37,14 +46,13 @@ namespace sse2 {
 #undef QV_WIDE
 }  // namespace sse2
 
-#pragma GCC push_options
-#pragma GCC target("avx2")
+QV_AVX2_BEGIN
 namespace avx2 {
 #define QV_WIDE 1
 #include "span_lanes.inc"
 #undef QV_WIDE
 }  // namespace avx2
-#pragma GCC pop_options
+QV_AVX2_END
 
 inline bool hasAvx2() {
     static const bool yes = __builtin_cpu_supports("avx2");
