@@ -71,7 +71,10 @@ bool parseEntry(long frame, const std::vector<std::string>& w, InputScript& out,
         return false;
     }
     if (what == "end") {
-        if (w.size() == 2) return out.end = frame, true;
+        if (w.size() == 2) {
+            out.end = frame;
+            return true;
+        }
         why = "the end line holds only its frame";
         return false;
     }
@@ -79,7 +82,8 @@ bool parseEntry(long frame, const std::vector<std::string>& w, InputScript& out,
         bool ok = w.size() == 3;
         if (ok && what == "seed") {
             uint64_t s;
-            ok = number(w[2], s) && (out.seed = s, true);
+            ok = number(w[2], s);
+            if (ok) out.seed = s;
         } else if (ok && what == "wave") {
             ok = number(w[2], out.launch.wave) && out.launch.wave >= 0;
         } else if (ok && what == "practice") {
@@ -94,7 +98,10 @@ bool parseEntry(long frame, const std::vector<std::string>& w, InputScript& out,
     }
     if (what == "check") {
         uint64_t sum;
-        if (w.size() == 3 && w[2].size() == 16 && number(w[2], sum, 16)) return out.checks[frame] = sum, true;
+        if (w.size() == 3 && w[2].size() == 16 && number(w[2], sum, 16)) {
+            out.checks[frame] = sum;
+            return true;
+        }
         why = "a check needs 16 hex digits";
         return false;
     }
@@ -106,8 +113,10 @@ bool parseEntry(long frame, const std::vector<std::string>& w, InputScript& out,
     }
     if (what == "mouse") {
         double x, y;
-        if (w.size() == 4 && number(w[2], x) && number(w[3], y))
-            return out.events.push_back({frame, InputEvent::mouseMove(x, y)}), true;
+        if (w.size() == 4 && number(w[2], x) && number(w[3], y)) {
+            out.events.push_back({frame, InputEvent::mouseMove(x, y)});
+            return true;
+        }
         why = "mouse needs X and Y";
         return false;
     }
@@ -116,7 +125,10 @@ bool parseEntry(long frame, const std::vector<std::string>& w, InputScript& out,
         why = "expected " + quote(what + " down") + " or " + quote(what + " up");
         return false;
     }
-    if (what == "mouse_left") return out.events.push_back({frame, InputEvent::mouseButton(down)}), true;
+    if (what == "mouse_left") {
+        out.events.push_back({frame, InputEvent::mouseButton(down)});
+        return true;
+    }
     qv::Key key;
     if (!qv::keyFromName(what, key)) {
         why = "unknown key " + quote(what);

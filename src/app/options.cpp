@@ -38,7 +38,9 @@ const std::map<std::string, std::pair<Setter, const char*>>& valueOptions() {
         {"--seed",
          {[](Options& o, const std::string& v) {
               uint64_t s;
-              return parseNumber(v, s) && (o.seed = s, true);
+              if (!parseNumber(v, s)) return false;
+              o.seed = s;
+              return true;
           },
           "a whole number from 0 to 18446744073709551615"}},
         {"--input", {[](Options& o, const std::string& v) { return !(o.inputPath = v).empty(); }, "a file"}},
@@ -47,13 +49,17 @@ const std::map<std::string, std::pair<Setter, const char*>>& valueOptions() {
         {"--shot",
          {[](Options& o, const std::string& v) {
               FrameOutput f;
-              return parseFrameOutput(v, f) && (o.shots.push_back(f), true);
+              if (!parseFrameOutput(v, f)) return false;
+              o.shots.push_back(f);
+              return true;
           },
           "FRAME:PATH with FRAME from 1 to 5184000"}},
         {"--dump",
          {[](Options& o, const std::string& v) {
               FrameOutput f;
-              return parseFrameOutput(v, f) && (o.dumps.push_back(f), true);
+              if (!parseFrameOutput(v, f)) return false;
+              o.dumps.push_back(f);
+              return true;
           },
           "FRAME:PATH with FRAME from 1 to 5184000"}},
         {"--wave",
@@ -96,7 +102,9 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
         std::string name = args[i], value;
         bool inlineValue = false;
         if (size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = name.substr(eq + 1), name = name.substr(0, eq), inlineValue = true;
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            inlineValue = true;
         }
         if (auto flag = flagOptions().find(name); flag != flagOptions().end() && !inlineValue) {
             out.*(flag->second) = true;

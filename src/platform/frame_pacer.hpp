@@ -13,7 +13,10 @@ public:
     FramePacer(double periodSeconds, int maxCatchUp, double slackSeconds)
         : period_(periodSeconds), maxCatchUp_(maxCatchUp), slack_(slackSeconds) {}
 
-    void start(double now) { start_ = now, taken_ = 0; }
+    void start(double now) {
+        start_ = now;
+        taken_ = 0;
+    }
     // When the next tick may be taken; the caller waits until then.
     double nextTime() const { return start_ + double(taken_) * period_ - slack_; }
     // The steps due at now (1 .. maxCatchUp); ticks beyond that are skipped.

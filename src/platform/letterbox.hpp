@@ -14,12 +14,15 @@ inline PortRect letterbox(int outW, int outH, int portW, int portH) {
     PortRect r;
     int k = std::min(outW / portW, outH / portH);
     if (k >= 1) {
-        r.w = portW * k, r.h = portH * k;
+        r.w = portW * k;
+        r.h = portH * k;
     } else {
         double f = std::min(double(outW) / portW, double(outH) / portH);
-        r.w = std::max(1, int(portW * f)), r.h = std::max(1, int(portH * f));
+        r.w = std::max(1, int(portW * f));
+        r.h = std::max(1, int(portH * f));
     }
-    r.x = (outW - r.w) / 2, r.y = (outH - r.h) / 2;
+    r.x = (outW - r.w) / 2;
+    r.y = (outH - r.h) / 2;
     return r;
 }
 

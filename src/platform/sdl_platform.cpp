@@ -97,7 +97,9 @@ public:
     }
     ~QuietStderr() {
         std::fflush(stderr);
-        if (saved_ >= 0) dup2(saved_, STDERR_FILENO), close(saved_);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
     }
     QuietStderr(const QuietStderr&) = delete;
     QuietStderr& operator=(const QuietStderr&) = delete;

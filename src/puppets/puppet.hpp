@@ -40,7 +40,9 @@ struct Puppet {
 // A record at an anchor with the common starting pose (head and body frame 0, mode 0).
 inline Puppet PuppetAt(double x, double y, double alpha) {
     Puppet p;
-    p.x = x, p.y = y, p.alpha = alpha;
+    p.x = x;
+    p.y = y;
+    p.alpha = alpha;
     return p;
 }
 

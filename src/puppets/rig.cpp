@@ -8,17 +8,12 @@ namespace quorvane {
 
 void Parts::Part(qv::SpriteId sprite, int frame, double x, double y, double rotation, double alpha) {
     if (sprite < 0) return;
-    PartDraw d;
-    d.sprite = sprite, d.frame = frame, d.x = x, d.y = y, d.rotation = rotation, d.alpha = alpha;
-    list_.push_back(d);
+    list_.push_back({.sprite = sprite, .frame = frame, .x = x, .y = y, .rotation = rotation, .alpha = alpha});
 }
 
 void Parts::Legs(qv::SpriteId sprite, Corner tl, Corner tr, Corner br, Corner bl, double alpha) {
     if (sprite < 0) return;
-    PartDraw d;
-    d.sprite = sprite, d.alpha = alpha, d.stretched = true;
-    d.quad[0] = tl, d.quad[1] = tr, d.quad[2] = br, d.quad[3] = bl;
-    list_.push_back(d);
+    list_.push_back({.sprite = sprite, .alpha = alpha, .stretched = true, .quad = {tl, tr, br, bl}});
 }
 
 qv::SpriteId Pick(int n, std::initializer_list<qv::SpriteId> oneBased) {

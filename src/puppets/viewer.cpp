@@ -26,8 +26,11 @@ public:
 
     void onStep() override {
         qv::Input& in = game().input();
-        if (in.pressed(Key::Right)) object_ = Cycle(object_, 1, 5), Summon();
-        if (in.pressed(Key::Left)) object_ = Cycle(object_, -1, 5), Summon();
+        for (auto [key, step] : {std::pair{Key::Right, 1}, {Key::Left, -1}})
+            if (in.pressed(key)) {
+                object_ = Cycle(object_, step, 5);
+                Summon();
+            }
         PuppetEnemy* e = game().find<PuppetEnemy>(enemy_);
         if (!e || e->Records().empty()) return;
         int n = int(e->Records().size());

@@ -81,7 +81,10 @@ bool ReadSpriteIndex(const std::string& text, const std::string& file, const Ima
             return false;
         Sprite s;
         s.name = r.name;
-        s.width = r.width, s.height = r.height, s.originX = r.originX, s.originY = r.originY;
+        s.width = r.width;
+        s.height = r.height;
+        s.originX = r.originX;
+        s.originY = r.originY;
         s.bbox = {r.bboxLeft, r.bboxTop, r.bboxRight, r.bboxBottom};
         for (const baked::SpriteRecord::At& at : r.frames)
             s.frames.push_back(crop(atlas, at.x, at.y, s.width, s.height));
@@ -97,7 +100,9 @@ bool ReadFont(const std::string& text, const std::string& file, const AtlasReade
     baked::FontRecord head;
     if (lines.empty() || !baked::ParseFont(lines.front().second, head))
         return AssetFault(error, file, "the 'font NAME NUMBER LINEHEIGHT ATLAS' line is missing or bad");
-    font.name = head.name, font.number = head.number, font.lineHeight = head.lineHeight;
+    font.name = head.name;
+    font.number = head.number;
+    font.lineHeight = head.lineHeight;
     Image atlas;
     if (!readAtlas(head.atlas, atlas, error)) return false;
 

@@ -26,7 +26,9 @@ public:
 
 private:
     void take(const char* name, std::string value) {
-        if (depth_ == 0 && !done_ && name == wanted_) found = std::move(value), done_ = true;
+        if (depth_ > 0 || done_ || name != wanted_) return;
+        found = std::move(value);
+        done_ = true;
     }
     std::string_view wanted_;
     int depth_ = 0;

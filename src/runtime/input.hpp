@@ -52,7 +52,10 @@ class Input {
 public:
     // Platform side: raw state changes as they arrive between frames.
     void setKey(Key k, bool down);
-    void setMouse(double windowX, double windowY) { mouseX_ = windowX, mouseY_ = windowY; }
+    void setMouse(double windowX, double windowY) {
+        mouseX_ = windowX;
+        mouseY_ = windowY;
+    }
     void setMouseButton(bool down);
     // Called once at the start of every frame: turns the raw state into this frame's edges.
     void sample();

@@ -46,8 +46,14 @@ public:
     std::string caption() const override { return caption_; }
     void setFullscreen(bool on) override { fullscreen_ = on; }
     bool fullscreen() const override { return fullscreen_; }
-    void setWindowPosition(int x, int y) override { winX_ = x, winY_ = y; }
-    void windowPosition(int& x, int& y) const override { x = winX_, y = winY_; }
+    void setWindowPosition(int x, int y) override {
+        winX_ = x;
+        winY_ = y;
+    }
+    void windowPosition(int& x, int& y) const override {
+        x = winX_;
+        y = winY_;
+    }
     int scale() const override { return 1; }
     bool headless() const override { return true; }
     int measuredFps() const override { return 60; }

@@ -42,7 +42,11 @@ struct Blender {
         if constexpr (M == BlendMode::Normal || M == BlendMode::Additive)
             if (sa == 0) return;
         int r = s.r, g = s.g, b = s.b;
-        if (tinted) r = div255(r * p.tintR), g = div255(g * p.tintG), b = div255(b * p.tintB);
+        if (tinted) {
+            r = div255(r * p.tintR);
+            g = div255(g * p.tintG);
+            b = div255(b * p.tintB);
+        }
         uint32_t o;
         if constexpr (M == BlendMode::Off) {
             o = pack(r, g, b, sa);

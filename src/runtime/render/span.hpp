@@ -35,7 +35,10 @@ struct TexelWalk {
     int64_t stride, u, v, du, dv;
 
     Rgba texel() const { return texels[size_t(v >> 32) * size_t(stride) + size_t(u >> 32)]; }
-    void advance() { u += du, v += dv; }
+    void advance() {
+        u += du;
+        v += dv;
+    }
 };
 
 #if QV_HAS_LANES

@@ -72,7 +72,10 @@ void Renderer::drawRect(double x1, double y1, double x2, double y2, Color color,
 void Renderer::drawLine(double x1, double y1, double x2, double y2, double width, Color color, double alpha) {
     double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
     double ux = 1, uy = 0;  // along the line
-    if (len > 0) ux = dx / len, uy = dy / len;
+    if (len > 0) {
+        ux = dx / len;
+        uy = dy / len;
+    }
     double nx = -uy, ny = ux;  // across it
     double thick = std::max(width, 1.0), full = len + 1;
     // From pixel centre to pixel centre, half a pixel beyond each end, so both end pixels are drawn.
