@@ -165,11 +165,9 @@ private:
     // The sounds started since the last check, oldest first (as many as the log still holds).
     StateEntry soundsSinceLastCheck() {
         const qv::Mixer& mixer = game_.mixer();
-        const long all = mixer.allStarts();
-        std::vector<qv::SoundLogEntry> log = mixer.log();
-        const size_t fresh = std::min(log.size(), size_t(all - soundsAtCheck_));
-        soundsAtCheck_ = all;
-        return soundsEntry({log.end() - long(fresh), log.end()});
+        std::vector<qv::SoundLogEntry> fresh = mixer.startsSince(soundsAtCheck_);
+        soundsAtCheck_ = mixer.allStarts();
+        return soundsEntry(fresh);
     }
 
     // Verifies the check the script holds for this frame and writes the replay's own.
@@ -182,8 +180,8 @@ private:
         if (write) {
             writer_->checkpoint(f, sum, now);
             if (!writer_->good()) {
-                recordFailed();
-                if (status_ < 0) status_ = kExitUsage;
+                const int code = recordFailed();
+                if (status_ < 0) status_ = code;
             }
         }
         if (!check || script_.checks.at(f) == sum) return;

@@ -36,7 +36,12 @@ bool StartPractice(const std::string& name, GameRecords& rec, std::string& error
 }  // namespace
 
 const char* practiceNames() {
-    return "p05, p1, p15, p2, basics";
+    static const std::string names = [] {
+        std::string all;
+        for (const Practice& p : kPractices) all += std::string(p.name) + ", ";
+        return all + kBasics;
+    }();
+    return names.c_str();
 }
 
 bool installContent(qv::Game& game, const LaunchOptions& options, std::string& error) {

@@ -27,7 +27,7 @@ class ValueUnpacker {
 public:
     ValueUnpacker();
     ~ValueUnpacker();
-    // Entries without paths. On failure (and for values past 16 MB of text) returns false with
+    // Entries without paths. On failure (and for values past 1 MB of text) returns false with
     // the reason in error.
     bool unpack(const std::string& packed, StateValues& out, std::string& error);
 

@@ -20,10 +20,6 @@ constexpr Color kGrey = qv::makeColor(128, 128, 128);
 constexpr Color kBarGreen = qv::makeColor(0, 255, 0);
 constexpr double kRowHeight = 40;
 
-bool In(PlayState state) {
-    return CurrentRecords().State == state;
-}
-
 void Text(qv::Renderer& r, qv::FontId font, double x, double y, const std::string& s, Color c = Colors::White,
           double alpha = 1) {
     if (const qv::Font* f = FontById(font)) r.drawText(*f, x, y, s, c, alpha);
@@ -64,13 +60,13 @@ void MaskedOrDirect(const std::function<void(qv::Renderer&)>& draw) {
 
 void BattleSystem::onDraw() {
     const EnemyBase* enemy = BattleEnemy();
-    if (In(PlayState::ItemMenu)) DrawItemMenu();
+    if (InState(PlayState::ItemMenu)) DrawItemMenu();
     if (!enemy) return;
-    if (In(PlayState::FightChooseEnemy)) DrawTarget(*enemy, true);
-    if (In(PlayState::ActChooseEnemy)) DrawTarget(*enemy, false);
-    if (In(PlayState::Fighting)) DrawFighting(*enemy);
-    if (In(PlayState::ActMenu)) DrawActMenu(*enemy);
-    if (In(PlayState::MercyMenu)) DrawMercyMenu(*enemy);
+    if (InState(PlayState::FightChooseEnemy)) DrawTarget(*enemy, true);
+    if (InState(PlayState::ActChooseEnemy)) DrawTarget(*enemy, false);
+    if (InState(PlayState::Fighting)) DrawFighting(*enemy);
+    if (InState(PlayState::ActMenu)) DrawActMenu(*enemy);
+    if (InState(PlayState::MercyMenu)) DrawMercyMenu(*enemy);
 }
 
 void BattleSystem::DrawTarget(const EnemyBase& enemy, bool withHpBar) const {

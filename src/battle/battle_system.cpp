@@ -33,9 +33,6 @@ constexpr int kOutcomeFrame = 120;
 bool Pressed(qv::Key k) {
     return qv::game().input().pressed(k);
 }
-bool In(PlayState state) {
-    return CurrentRecords().State == state;
-}
 void Choice() {
     PlaySound(Snd_Choice, kChoicePriority);
 }
@@ -131,20 +128,20 @@ void BattleSystem::onStep() {
     if (enemy && enemy->MaxHp != 0)
         ShownHpLoss = Lerp(ShownHpLoss, (enemy->MaxHp - enemy->Hp) * 100 / enemy->MaxHp, 10);
     StepMenuLine();
-    if (In(PlayState::FightChooseEnemy)) StepFightChooseEnemy();
-    if (In(PlayState::Fighting)) StepFighting(enemy);
-    if (In(PlayState::ActChooseEnemy)) StepActChooseEnemy();
-    if (In(PlayState::ActMenu)) StepActMenu(enemy);
-    if (In(PlayState::ItemMenu)) StepItemMenu();
-    if (In(PlayState::MercyMenu)) StepMercyMenu(enemy);
-    if (In(PlayState::Dialogue)) StepDialogue();
-    if (In(PlayState::Win)) StepWin();
+    if (InState(PlayState::FightChooseEnemy)) StepFightChooseEnemy();
+    if (InState(PlayState::Fighting)) StepFighting(enemy);
+    if (InState(PlayState::ActChooseEnemy)) StepActChooseEnemy();
+    if (InState(PlayState::ActMenu)) StepActMenu(enemy);
+    if (InState(PlayState::ItemMenu)) StepItemMenu();
+    if (InState(PlayState::MercyMenu)) StepMercyMenu(enemy);
+    if (InState(PlayState::Dialogue)) StepDialogue();
+    if (InState(PlayState::Win)) StepWin();
     EaseLists(BattleEnemy());  // a turn that began this step may have brought another enemy
     timer += 1;
 }
 
 void BattleSystem::StepMenuLine() {
-    if (In(PlayState::Decision)) {
+    if (InState(PlayState::Decision)) {
         if (BattleDialogue == kNone) BattleDialogue = DialogueText({"[s]" + Records(*this).BattleDialogue});
         return;
     }

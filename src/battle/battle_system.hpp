@@ -21,9 +21,9 @@ public:
     // step. A handler acts on Z only while it is at least 1 and sets it to 0, so one press opens
     // exactly one menu level, whoever (this controller or the HUD) steps first.
     int timer = 0;
-    int BattleDialogue = kNone;                    // text box of the menu line, while in "Decision"
-    int Dialogue = kNone;                          // text box of the current ACT, item, win or flee text
-    FightPhase FightMode = FightPhase::Idle;       // 0 idle, 1 aim bar running, 2 attack under way
+    int BattleDialogue = kNone;  // text box of the menu line, while in "Decision"
+    int Dialogue = kNone;        // text box of the current ACT, item, win or flee text
+    FightPhase FightMode = FightPhase::Idle;
     int FightTimer = 0;                            // frames since the fight mode began
     double Aim = 0;                                // x of the aim line
     int ActShower = 0, ItemShower = 0;             // selections, from 0

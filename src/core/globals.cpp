@@ -94,8 +94,12 @@ void FakeRoomGoto(double room) {
     rec.RoomGoto.x2 = room;
 }
 
+bool InState(PlayState state) {
+    return CurrentRecords().State == state;
+}
+
 bool InAttackTurn() {
-    return CurrentRecords().State == PlayState::Attacking;
+    return InState(PlayState::Attacking);
 }
 
 }  // namespace quorvane

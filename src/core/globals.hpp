@@ -5,8 +5,6 @@
 
 #include "common.hpp"
 #include "play_state.hpp"
-#include "runtime/image.hpp"
-#include "runtime/instance.hpp"
 
 namespace quorvane {
 
@@ -155,7 +153,8 @@ void Buttons_Set(int n, double x, double y, double rotation);
 void UI_Set(double x, double y);
 Point UI_Get();
 void FakeRoomGoto(double room);
-// The battle state is Attacking.
+// The state of play of the game being run is `state`; InAttackTurn: it is Attacking.
+bool InState(PlayState state);
 bool InAttackTurn();
 
 }  // namespace quorvane

@@ -35,7 +35,7 @@ public:
     const char* objectName() const override { return T::kName; }
 };
 
-// A sound of the catalogue by number, at a gain (never looped).
+// A sound at a gain, never looped.
 void PlayAtGain(qv::SoundId sound, double gain);
 
 // Removes what a handle names, if it still exists: through its own Remove for attack pieces.

@@ -11,10 +11,6 @@ namespace {
 
 constexpr uint64_t kPixelBytes = sizeof(Rgba);
 
-bool lineFault(std::string& error, const std::string& file, int line, const std::string& what) {
-    return AssetFault(error, file, "line " + std::to_string(line) + ": " + what);
-}
-
 // In 64 bits, so that no coordinate of a damaged file can wrap the sums.
 bool insideAtlas(const Image& atlas, int64_t x, int64_t y, int64_t w, int64_t h) {
     return x >= 0 && y >= 0 && w >= 0 && h >= 0 && x + w <= atlas.w && y + h <= atlas.h;
@@ -43,6 +39,10 @@ std::string ByteSize(uint64_t bytes) {
     if (bytes < kKB) return std::to_string(bytes) + " bytes";
     if (bytes < kMB) return std::to_string((bytes + kKB - 1) / kKB) + " KB";
     return std::to_string((bytes + kMB - 1) / kMB) + " MB";
+}
+
+bool lineFault(std::string& error, const std::string& file, int line, const std::string& what) {
+    return AssetFault(error, file, "line " + std::to_string(line) + ": " + what);
 }
 
 bool AssetFault(std::string& error, const std::string& file, const std::string& what) {

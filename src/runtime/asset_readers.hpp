@@ -30,8 +30,9 @@ inline constexpr uint64_t kPieceBytes = 128;
 // "512 bytes", "12 KB", "40 MB", rounded up.
 std::string ByteSize(uint64_t bytes);
 
-// One line: "FILE: WHAT".
+// One line: "FILE: WHAT", and "FILE: line N: WHAT".
 bool AssetFault(std::string& error, const std::string& file, const std::string& what);
+bool lineFault(std::string& error, const std::string& file, int line, const std::string& what);
 
 // The meaningful lines of a baked text file with their numbers, "//" comment lines and blank lines
 // left out. The first one must be the header (format name and version), and is not returned.

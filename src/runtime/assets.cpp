@@ -26,28 +26,21 @@ bool fail(std::string& error, const fs::path& file, const std::string& what) {
     return AssetFault(error, file.string(), what);
 }
 
-bool lineError(std::string& error, const fs::path& file, int line, const std::string& what) {
-    return fail(error, file, "line " + std::to_string(line) + ": " + what);
+// What keeps a path from being used as a file (or, wantFolder, as a folder to list), or nothing when
+// it can be tried. Never throws.
+std::string unusable(const fs::path& path, bool wantFolder) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (st.type() == fs::file_type::not_found) return "missing";
+    if (ec) return (wantFolder ? "cannot be listed (" : "cannot be read (") + ec.message() + ")";
+    if (fs::is_directory(st) != wantFolder) return wantFolder ? "is not a folder" : "is a folder, not a file";
+    return {};
 }
-
-// What keeps a path from being read as a file, or nothing when it can be tried. Never throws.
 std::string notAFile(const fs::path& path) {
-    std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);
-    if (st.type() == fs::file_type::not_found) return "missing";
-    if (ec) return "cannot be read (" + ec.message() + ")";
-    if (fs::is_directory(st)) return "is a folder, not a file";
-    return {};
+    return unusable(path, false);
 }
-
-// The same for a folder to list.
 std::string notAFolder(const fs::path& path) {
-    std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);
-    if (st.type() == fs::file_type::not_found) return "missing";
-    if (ec) return "cannot be listed (" + ec.message() + ")";
-    if (!fs::is_directory(st)) return "is not a folder";
-    return {};
+    return unusable(path, true);
 }
 
 // The whole of a baked text file, refused past its limit (it may be endless, like a device).
@@ -193,17 +186,17 @@ bool placeAt(std::vector<T>& table, int number, T asset) {
 }
 
 // Each id of one kind of asset, compared with what this build expects there.
-std::string compareNames(const char* where, const char* kind, std::span<const char* const> expected,
+std::string compareNames(const std::string& where, const char* kind, std::span<const char* const> expected,
                          size_t have, const std::function<const std::string*(size_t)>& nameAt) {
     for (size_t id = 0; id < std::max(expected.size(), have); ++id) {
         const char* want = id < expected.size() ? expected[id] : nullptr;
         const std::string* found = id < have ? nameAt(id) : nullptr;
         const std::string at = " (" + std::string(kind) + " " + std::to_string(id) + ")";
-        if (want && !found) return std::string(where) + " lacks " + want + at;
+        if (want && !found) return where + " lacks " + want + at;
         if (found && !want)
             return std::string(where) + " has " + *found + at + ", which this build does not know";
         if (want && *found != want)
-            return std::string(where) + " has " + *found + " where this build expects " + want + at;
+            return where + " has " + *found + " where this build expects " + want + at;
     }
     return {};
 }
@@ -241,11 +234,12 @@ bool AssetStore::load(const std::string& dir, std::string& error) {
     if (!readLines(soundIndex, baked::kSoundHeader, lines, error)) return false;
     for (const auto& [line, text] : lines) {
         baked::SoundRecord r;
-        if (!baked::ParseSound(text, r)) return lineError(error, soundIndex, line, "bad sound entry");
+        if (!baked::ParseSound(text, r))
+            return lineFault(error, soundIndex.string(), line, "bad sound entry");
         SoundData s;
         if (!loadWav(soundDir / (r.name + baked::kSoundExtension), samples, s, error)) return false;
         if (!placeAt(fresh.sounds_, r.number, std::move(s)))
-            return lineError(error, soundIndex, line,
+            return lineFault(error, soundIndex.string(), line,
                              "sound number " + std::to_string(r.number) + " is taken");
         fresh.soundByName_[r.name] = r.number;
     }
@@ -260,8 +254,11 @@ std::string AssetStore::mismatch(const AssetNames& expected) const {
     std::string m =
         compareNames(baked::kSpriteIndexFile, "sprite", expected.sprites, sprites_.size(), named(sprites_));
     if (m.empty())
-        m = compareNames("sounds/sounds.idx", "sound", expected.sounds, sounds_.size(), named(sounds_));
-    if (m.empty()) m = compareNames("fonts/", "font", expected.fonts, fonts_.size(), named(fonts_));
+        m = compareNames(std::string(baked::kSoundDir) + "/" + baked::kSoundIndexFile, "sound",
+                         expected.sounds, sounds_.size(), named(sounds_));
+    if (m.empty())
+        m = compareNames(std::string(baked::kFontDir) + "/", "font", expected.fonts, fonts_.size(),
+                         named(fonts_));
     return m;
 }
 

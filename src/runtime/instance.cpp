@@ -7,8 +7,6 @@
 
 namespace qv {
 
-namespace {}
-
 void Instance::onDraw() {
     if (sprite < 0) return;
     game().renderer().drawSprite(sprite, int(std::floor(frame)), x, y, xscale, yscale, rotation, blend,

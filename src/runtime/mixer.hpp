@@ -81,6 +81,8 @@ public:
     void setFrameClock(bool on);
     // The recent starts, oldest first.
     std::vector<SoundLogEntry> log() const;
+    // The starts after the first `count` of the whole run (allStarts), as many as the log still holds.
+    std::vector<SoundLogEntry> startsSince(long count) const;
     // How often the sound of that name was started, over the whole run.
     long starts(const std::string& name) const;
     // Every start of the run, of any sound.

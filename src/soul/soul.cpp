@@ -13,13 +13,6 @@
 
 namespace quorvane {
 
-namespace {
-
-bool InState(PlayState name) {
-    return CurrentRecords().State == name;
-}
-}  // namespace
-
 Obj_Player_Soul* MainSoul() {
     if (!qv::Game::hasCurrent()) return nullptr;
     return qv::game().find<Obj_Player_Soul>(CurrentRecords().Player.Soul);

@@ -30,10 +30,6 @@ double TypingSpeed(double speed) {
     return std::max(1.0, speed);
 }
 
-EnemyBase* CurrentEnemy() {
-    return qv::game().find<EnemyBase>(CurrentRecords().Enemy);
-}
-
 }  // namespace
 
 TextCreater* CreateText(double x, double y, double depth, const Pages& pages, qv::FontId font,
@@ -172,13 +168,13 @@ void TextCreater::ApplyTags(int i) {
             Xoffset += m.number;
             break;
         case Markup::HeadNum:
-            if (EnemyBase* e = CurrentEnemy(); e && Wt == 0) e->HeadNum = m.number;
+            if (EnemyBase* e = BattleEnemy(); e && Wt == 0) e->HeadNum = m.number;
             break;
         case Markup::BodyNum:
-            if (EnemyBase* e = CurrentEnemy(); e && Wt == 0) e->BodyNum = m.number;
+            if (EnemyBase* e = BattleEnemy(); e && Wt == 0) e->BodyNum = m.number;
             break;
         case Markup::CanMercy:
-            if (EnemyBase* e = CurrentEnemy()) e->CanMercy = true;
+            if (EnemyBase* e = BattleEnemy()) e->CanMercy = true;
             break;
         case Markup::Shake:
             Shake = !Shake;

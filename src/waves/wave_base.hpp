@@ -22,6 +22,9 @@ public:
     void onStep() final;
     void visitFields(qv::FieldVisitor& v) const override;
 
+    // Removes an owned sprite, text box or projectile if it still exists, and forgets it.
+    static void Release(int& handle);
+
 protected:
     virtual bool Counting() const { return true; }
     virtual bool KeepsMusicInStep() const { return false; }
@@ -33,8 +36,6 @@ protected:
     static int CreateSheet(Color colour, double sheetAlpha, double sheetDepth);
     // The phase's track from its frame 0 (gain 1, once), kept in Music.
     void StartMusic(qv::SoundId sound);
-    // Removes an owned sprite, text box or projectile if it still exists, and forgets it.
-    static void Release(int& handle);
     // Cut-scenes put the arena and the soul out of view.
     void ParkOffStage();
 

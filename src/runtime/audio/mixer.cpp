@@ -257,6 +257,12 @@ std::vector<SoundLogEntry> Mixer::log() const {
     return {log_.begin(), log_.end()};
 }
 
+std::vector<SoundLogEntry> Mixer::startsSince(long count) const {
+    std::lock_guard guard(lock_);
+    const size_t fresh = std::min(log_.size(), size_t(std::max(0L, allStarts_ - count)));
+    return {log_.end() - long(fresh), log_.end()};
+}
+
 long Mixer::starts(const std::string& name) const {
     std::lock_guard guard(lock_);
     auto it = starts_.find(name);

@@ -144,10 +144,7 @@ void Walls(Wave_P2& w, const Timeline& tl) {
     if (tl.at(3280)) MakeBoneWall({.at = {320, 377}, .scale = {20, 40}, .warn = 20, .hold = 20});
     if (tl.at(3310)) MakeOB({.from = {320, -20}, .to = {320, 170}, .ease = 8, .fireAfter = 60});
     if (tl.at(3320) || tl.at(3330) || tl.at(3340)) DrivingSwordAtSoul(90, 10);
-    if (tl.at(3380)) {
-        RemoveHandle(w.bone1);
-        w.bone1 = kNone;
-    }
+    if (tl.at(3380)) WaveBase::Release(w.bone1);
     if (tl.at(3400)) {
         Red();
         if (f) {

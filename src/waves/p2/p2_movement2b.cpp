@@ -86,8 +86,7 @@ void Ceiling(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
         MakeOB({.from = {-20, 300}, .angle = 90, .to = {80, 300}, .toAngle = 90, .ease = 8, .fireAfter = 60});
     if (tl.at(4340)) MakeOB({.from = {320, -20}, .to = {320, 170}, .ease = 8, .fireAfter = 60});
     if (tl.at(4410)) {
-        RemoveHandle(w.bone1);
-        w.bone1 = kNone;
+        WaveBase::Release(w.bone1);
         rec.Player.Slam(0, true);
         ResizeArena(125, 125);
     }
@@ -200,10 +199,7 @@ void LeftWall(Wave_P2& w, const Timeline& tl, Obj_Enemy_5* f) {
         rec.Player.Slam(-90, true);
         LeftWallPair();
     }
-    if (tl.at(4930)) {
-        RemoveHandle(w.bone1);
-        w.bone1 = kNone;
-    }
+    if (tl.at(4930)) WaveBase::Release(w.bone1);
     if (tl.at(4940) || tl.at(4980)) LeftWallPair();
     if (tl.at(5020)) {
         MakeOB(
