@@ -6,6 +6,17 @@
 
 namespace quorvane {
 
+namespace {
+// Starts a head cross-fade: the head now shown goes out, head n comes in from 0.
+void BindChangeHead(Puppet& p) {
+    p.ChangeHead = [&p](int n) {
+        p.temp0 = p.HeadNum;
+        p.HeadNum = n;
+        p.temp1 = 0;
+    };
+}
+}  // namespace
+
 Obj_Enemy_1::Obj_Enemy_1() {
     Own("Vosk", Vosk);
     Own("HESK", HESK);
@@ -22,6 +33,9 @@ Obj_Enemy_2::Obj_Enemy_2() {
     Vosk.ShakeMode = 1;
     Vosk.CapeNum = 2;
     HESK.BodyNum = 1;
+    BindChangeHead(Vosk);
+    BindChangeHead(HESK);
+    BindChangeHead(Irel);
     Own("Vosk", Vosk);
     Own("HESK", HESK);
     Own("Irel", Irel);

@@ -12,6 +12,7 @@
 #include "puppets/enemies.hpp"
 #include "runtime/game.hpp"
 #include "waves/backdrop.hpp"
+#include "waves/stage_sprites.hpp"
 #include "waves/wave_host.hpp"
 
 namespace quorvane {
@@ -21,29 +22,6 @@ namespace {
 constexpr int kIntroPuppets = 5, kFightPuppets = 6;
 constexpr double kFightMaxHp = 32;
 constexpr double kSwayFrom = 1010, kSwayTo = 12200;
-
-// A Spr_Pixel bar or sheet at (x, y).
-int MakeBar(double x, double y, double depth, double xscale, double yscale, qv::Color colour, double alpha) {
-    int id = CreateSprite(Spr_Pixel, x, y, depth);
-    if (qv::Instance* bar = qv::game().find(id)) {
-        bar->xscale = xscale;
-        bar->yscale = yscale;
-        bar->blend = colour;
-        bar->alpha = alpha;
-    }
-    return id;
-}
-
-int MakePart(qv::SpriteId sprite, double x, double y, double depth) {
-    int id = CreateSprite(sprite, x, y, depth);
-    if (qv::Instance* part = qv::game().find(id)) part->xscale = part->yscale = 2;
-    return id;
-}
-
-void ReplaceEnemy(int code) {
-    if (qv::Instance* enemy = qv::game().find(CurrentRecords().Enemy)) enemy->destroy();
-    SummonEnemy(code);
-}
 
 }  // namespace
 
