@@ -205,7 +205,7 @@ def act_panel(open_rows, letters, star):
         for r, row in enumerate(ACT_LETTERS[ch]):
             for c, v in enumerate(row):
                 if v == "#" and top <= r - 3 <= bottom:
-                    g.dot(-1 + i * 5 + c, r - 3, "B")
+                    g.dot(-1 + i * 5 + c, r - 3, "W")
     g.outline("W")
     return g
 
@@ -269,8 +269,8 @@ def sprites():
     S("Spr_ZenkP175_Heads", [head(e) for e in pick(P175_HEADS)], (-4, -150))
     S("Spr_ZenkP175_Bodies", [body(-60, -30, bounds, "plain", p) for p in ("sleeves", "heal")], (-2, -96))
     S("Spr_ZenkP175_Legs", [robed_legs((-13, 13))])
-    steps = [act_panel(0, 0, False)] + [act_panel(n, max(0, n - 4), n >= 4) for n in (1, 3, 5, 7, 9, 9)]
-    steps.append(act_panel(9, 3, True))
+    steps = [act_panel(0, 0, False)] + [act_panel(n, 0, n >= 6) for n in (2, 4, 6, 8, 9)]
+    steps += [act_panel(9, 2, True), act_panel(9, 3, True)]
     out.append(sprite("Spr_ZenkP175_ActIdx", steps, palette=PAL, origin=steps[0].zero()))
     act = act_panel(9, 3, True)
     out.append(sprite("Spr_ZenkP175_Act", [act], palette=PAL, origin=act.zero()))
