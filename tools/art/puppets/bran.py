@@ -1,10 +1,10 @@
-"""Bran, the guest of phase 1.5: broad and weathered, cropped ash hair and a short beard, a heavy
+"""Bran, the guest of phase 1.5: broad and weathered, cropped iron-grey hair and a short beard, a heavy
 ochre greatcoat with a fur collar, arms folded. Seen only as a faint still figure beside Vosk."""
 from faces import Style, draw_face, pick
 from kit import arm, finish, legs
 from piece import Piece, sprite
 
-PAL = {"A": "#C8902E", "a": "#6E4A16", "B": "#F0D08A", "H": "#A8A8B4", "h": "#686874"}
+PAL = {"A": "#C8902E", "a": "#6E4A16", "B": "#F0D08A", "H": "#6E6E7C", "h": "#3E3E48"}
 
 
 def head(cx=0, cy=-74):
