@@ -51,17 +51,21 @@ def coat(g, top, bottom, cx=0):
     g.rect(cx - 1, bottom - 6, 3, 2, "G")
 
 
-def cape(sway):
-    """Shoulders at -60, the hem near the ground, its wave shifted by sway."""
-    g = Piece(-26, -64, 26, -2)
+def cape(sway, flare=0.0):
+    """Shoulders at -60, the hem near the ground, its wave shifted by sway; flare spreads it wider
+    toward the hem, as when it is flung open."""
+    half = 26 if flare == 0 else 31
+    g = Piece(-half, -64, half, -2)
+    spread = lambda pts: [(x * (1 + flare * (y + 61) / 55), y) for x, y in pts]
     hem = [(x, -6 - abs(x) * 0.12 + (2 if (x // 4 + sway) % 3 == 0 else 0)) for x in range(-22, 23, 4)]
     pts = [(-13, -61), (13, -61)] + [(22 + sway, -6)] + list(reversed([(x + sway * (1 - abs(x) / 30), y)
                                                                         for x, y in hem])) + [(-22 + sway, -6)]
-    g.polygon(pts, "a")
+    g.polygon(spread(pts), "a")
     inner = [(-11, -60), (11, -60), (19 + sway, -9), (-19 + sway, -9)]
-    g.polygon(inner, "A")
+    g.polygon(spread(inner), "A")
     for x in (-10, -3, 4, 11):
-        g.line(x * 0.6, -58, x + sway * 0.7, -10, "a")
+        (x0, y0), (x1, y1) = spread([(x * 0.6, -58), (x + sway * 0.7, -10)])
+        g.line(x0, y0, x1, y1, "a")
     return finish(g)
 
 
@@ -155,7 +159,7 @@ def sprites():
     # Phase 1.5, in the middle: the jointed figure sinks as it breathes; every part has a white
     # twin for the white-out. Capes 1 swept open, 2 hanging.
     heads = [head(e, 0, -73) for e in pick(P15_HEADS)]
-    capes = [cape(2), cape(0)]
+    capes = [cape(2, flare=0.22), cape(0)]
     leg = p15_legs()
     back = Piece(-30, -84, 6, -20)
     arm(back, [(-11, -57), (-15, -46), (-15, -37)], "D", r=3)
