@@ -49,9 +49,14 @@ public:
         if (in.pressed(Key::B)) p.BoneNum = Cycle(p.BoneNum, 1, 2);
         if (in.pressed(Key::F)) p.FireNum1 = Cycle(p.FireNum1, 1, 8);
         auto* act = dynamic_cast<Obj_Enemy_3*>(e);
-        bool actor = act && &p == &act->Zenk;
-        if (in.pressed(Key::P)) actor ? StepActDisplay(p) : TogglePropsOf(p);
-        if (act && act->Zenk.temp0 > 0) act->Zenk.temp1 = double(game().frameNumber() / 5 % 8);
+        if (in.pressed(Key::P)) {
+            if (act && &p == &act->Zenk)
+                StepActDisplay(p);
+            else
+                TogglePropsOf(p);
+        }
+        if (act && act->Zenk.temp0 > 0)
+            act->Zenk.temp1 = double(game().frameNumber() / 5 % 8);  // its 8 frames
         if (in.pressed(Key::G)) p.alpha = p.alpha > 0.5 ? 0 : 1;
         p.FireNum2 = 1 + int(game().frameNumber() / 2 % 2);  // the fire flickers as the phase plays it
     }
