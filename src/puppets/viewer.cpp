@@ -1,5 +1,6 @@
-// The puppet viewer: one boss enemy at its starting pose, breathing, with keys that step through
-// the objects, the members and their frames, hands and modes. For looking at the art and the joins.
+// The puppet viewer: one boss enemy at its starting pose (the phase-1.5 group spread out as its
+// phase stands it), breathing, with keys that step through the objects, the members and their
+// frames, hands, modes and overlays. For looking at the art and the joins.
 #include "puppets/viewer.hpp"
 
 #include <string>
