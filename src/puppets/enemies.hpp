@@ -21,14 +21,16 @@ protected:
     void ClampPuppets() override;
 };
 
-// Phase 1.5. Its records and clamps are here; its drawing and the head cross-fades come with the
-// phase-1.5 set.
+// Phase 1.5: Vosk in the middle with his monologue, HESK, Irel, the guest Bran and the silhouette
+// of Zenk. Vosk, HESK and Irel change heads by a cross-fade (ChangeHead, temp0, temp1) that the
+// step advances.
 class Obj_Enemy_2 : public PuppetEnemy {
 public:
     static constexpr const char* kName = "Obj_Enemy_2";
     const char* objectName() const override { return kName; }
     Obj_Enemy_2();
-    void Compose(Parts&) override {}
+    void onStep() override;
+    void Compose(Parts& out) override;
 
     Puppet Vosk = PuppetAt(320, 246, 1);
     Puppet HESK = PuppetAt(320, 240, 1);
@@ -40,13 +42,13 @@ protected:
     void ClampPuppets() override;
 };
 
-// Phase 1.75. Records and clamps only, as for the phase-1.5 object.
+// Phase 1.75: Zenk joins on the left with two body sets and its act display; HESK, Irel.
 class Obj_Enemy_3 : public PuppetEnemy {
 public:
     static constexpr const char* kName = "Obj_Enemy_3";
     const char* objectName() const override { return kName; }
     Obj_Enemy_3();
-    void Compose(Parts&) override {}
+    void Compose(Parts& out) override;
 
     Puppet HESK = PuppetAt(320, 240, 1);
     Puppet Irel = PuppetAt(470, 240, 1);

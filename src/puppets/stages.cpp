@@ -36,11 +36,11 @@ Obj_Enemy_2::Obj_Enemy_2() {
     BindChangeHead(Vosk);
     BindChangeHead(HESK);
     BindChangeHead(Irel);
-    Own("Vosk", Vosk);
     Own("HESK", HESK);
-    Own("Irel", Irel);
-    Own("Zenk", Zenk);
     Own("Bran", Bran);
+    Own("Vosk", Vosk);
+    Own("Zenk", Zenk);
+    Own("Irel", Irel);
 }
 
 void Obj_Enemy_2::ClampPuppets() {
@@ -53,9 +53,9 @@ void Obj_Enemy_2::ClampPuppets() {
 Obj_Enemy_3::Obj_Enemy_3() {
     HESK.BodyNum = 1;
     Zenk.BodyNum = 1;
+    Own("Zenk", Zenk);
     Own("HESK", HESK);
     Own("Irel", Irel);
-    Own("Zenk", Zenk);
 }
 
 void Obj_Enemy_3::ClampPuppets() {

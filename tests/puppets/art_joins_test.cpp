@@ -45,13 +45,14 @@ TEST_F(PuppetArt, IrelsBoneHoversAboveTheHair) {
 }
 
 // Zenk's robe is one garment split between the body (above) and the legs (below): no white line
-// runs across it where they overlap, in the opening set and in both phase-2 sets.
+// runs across it where they overlap, in the phase-1.75 sets, the opening set and both phase-2 sets.
 TEST_F(PuppetArt, ZenksRobeHasNoSeamAtTheWaist) {
     struct Case {
         int object, mode;
         double w;  // breathing rate of the body
     };
-    for (Case c : {Case{4, 0, 0.025}, Case{5, 1, 0.04}, Case{5, 2, 0.04}}) {
+    for (Case c :
+         {Case{3, 0, 0.03}, Case{3, 1, 0.025}, Case{4, 0, 0.025}, Case{5, 1, 0.04}, Case{5, 2, 0.04}}) {
         SCOPED_TRACE(std::to_string(c.object) + " mode " + std::to_string(c.mode));
         const double t = 1, b = std::sin(c.w * t) * 3 - 3;
         qv::Image img = FirstFrame(c.object, Alone("Zenk", t, [&](Puppet& p) { p.ShakeMode = c.mode; }));
@@ -70,13 +71,19 @@ TEST_F(PuppetArt, MembersStayInOnePieceWhileBreathing) {
         double dx, top, bottom;  // the column and the rows scanned, from the anchor
     };
     const Case cases[] = {
-        {1, "Vosk", 0, 0, 0, -146, -58},   {1, "HESK", 0, 1, -6, -150, -54},
-        {1, "Irel", 1, 1, 6, -142, -64},   {4, "HESK", 0, 0, -8, -150, -54},
-        {4, "Irel", 0, 0, 8, -142, -60},   {4, "Zenk", 0, 0, -3, -146, -60},
-        {5, "HESK", 1, 1, -6, -142, -60},  {5, "HESK", 2, 1, -8, -142, -54},
-        {5, "HESK", 2, 3, -10, -142, -54}, {5, "Irel", 0, 0, 8, -142, -60},
-        {5, "Zenk", 1, 0, -3, -146, -60},  {5, "Zenk", 2, 0, -3, -146, -60},
-        {5, "Vosk", 0, 0, -6, -150, -60},  {5, "Orvath", 0, 0, 0, -148, -100},
+        {1, "Vosk", 0, 0, 0, -146, -58},    {1, "HESK", 0, 1, -6, -150, -54},
+        {1, "Irel", 1, 1, 6, -142, -64},    {2, "HESK", 0, 0, -6, -150, -54},
+        {2, "HESK", 0, 1, -6, -150, -54},   {2, "Vosk", 1, 0, 0, -146, -50},
+        {2, "Vosk", 1, 1, 0, -146, -50},    {2, "Irel", 0, 0, 8, -142, -58},
+        {3, "Zenk", 0, 0, -3, -146, -56},   {3, "Zenk", 1, 1, -3, -146, -60},
+        {3, "HESK", 0, 0, -6, -150, -54},   {3, "HESK", 0, 3, -6, -150, -54},
+        {3, "Irel", 0, 0, 8, -142, -64},    {3, "Irel", 0, 1, 8, -142, -64},
+        {4, "HESK", 0, 0, -8, -150, -54},   {4, "Irel", 0, 0, 8, -142, -60},
+        {4, "Zenk", 0, 0, -3, -146, -60},   {5, "HESK", 1, 1, -6, -142, -60},
+        {5, "HESK", 2, 1, -8, -142, -54},   {5, "HESK", 2, 3, -10, -142, -54},
+        {5, "Irel", 0, 0, 8, -142, -60},    {5, "Zenk", 1, 0, -3, -146, -60},
+        {5, "Zenk", 2, 0, -3, -146, -60},   {5, "Vosk", 0, 0, -6, -150, -60},
+        {5, "Orvath", 0, 0, 0, -148, -100},
     };
     for (const Case& c : cases)
         for (double t = 1; t < 330; t += 23) {

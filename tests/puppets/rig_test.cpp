@@ -121,13 +121,21 @@ struct FramesCase {
     int frames;
 };
 const FramesCase kFrames[] = {
-    {Spr_VOSKP1_Heads, 6},    {Spr_HESKP1_Heads, 8},   {Spr_HESKP1_Bodies, 3},  {Spr_IRELP1_Heads, 6},
-    {Spr_IRELP1_Bodies, 2},   {Spr_HESKP2_Heads, 3},   {Spr_HESKP2_Bodies, 3},  {Spr_IrelP2_Heads, 8},
-    {Spr_IrelP2_Bodies, 8},   {Spr_ZenkP2_Heads, 2},   {Spr_ZenkP2_Bodies, 1},  {Spr_HESKP2p_Heads, 27},
-    {Spr_HESKP21_Heads, 27},  {Spr_HESKP2p_Legs, 4},   {Spr_HESKP2p_Bodies, 9}, {Spr_IrelP21_Heads, 25},
-    {Spr_IrelP21_Bodies, 4},  {Spr_IrelP21_Bones, 2},  {Spr_ZenkP2p_Heads, 28}, {Spr_ZenkP21_Heads, 28},
-    {Spr_ZenkP2p_Bodies, 5},  {Spr_ZenkP21_Bodies, 5}, {Spr_ZenkP24_Hands, 5},  {Spr_ZenkP25_Hands, 5},
-    {Spr_OrvathP21_Heads, 2}, {Spr_VoskP2p_Heads, 3},  {Spr_IrelP21_Fire, 3},   {Spr_IrelP27_Fire, 3},
+    {Spr_VOSKP1_Heads, 6},      {Spr_HESKP1_Heads, 8},    {Spr_HESKP1_Bodies, 3},
+    {Spr_IRELP1_Heads, 6},      {Spr_IRELP1_Bodies, 2},   {Spr_HESKP2_Heads, 3},
+    {Spr_HESKP2_Bodies, 3},     {Spr_IrelP2_Heads, 8},    {Spr_IrelP2_Bodies, 8},
+    {Spr_ZenkP2_Heads, 2},      {Spr_ZenkP2_Bodies, 1},   {Spr_HESKP2p_Heads, 27},
+    {Spr_HESKP21_Heads, 27},    {Spr_HESKP2p_Legs, 4},    {Spr_HESKP2p_Bodies, 9},
+    {Spr_IrelP21_Heads, 25},    {Spr_IrelP21_Bodies, 4},  {Spr_IrelP21_Bones, 2},
+    {Spr_ZenkP2p_Heads, 28},    {Spr_ZenkP21_Heads, 28},  {Spr_ZenkP2p_Bodies, 5},
+    {Spr_ZenkP21_Bodies, 5},    {Spr_ZenkP24_Hands, 5},   {Spr_ZenkP25_Hands, 5},
+    {Spr_OrvathP21_Heads, 2},   {Spr_VoskP2p_Heads, 3},   {Spr_IrelP21_Fire, 3},
+    {Spr_IrelP27_Fire, 3},      {Spr_VOSKP15_Heads, 14},  {Spr_VOSKP15_WhiteHead, 14},
+    {Spr_VOSKP15_FullImage, 4}, {Spr_VOSKP15_Bodies, 2},  {Spr_VOSKP15_WhiteBody, 2},
+    {Spr_HESKP15_Heads, 5},     {Spr_HESKP15_Bodies, 2},  {Spr_IRELP15_Heads, 6},
+    {Spr_ZenkP15_Heads, 10},    {Spr_ZenkP15_Bodies, 2},  {Spr_ZenkP175_Heads, 10},
+    {Spr_ZenkP175_Bodies, 2},   {Spr_ZenkP175_ActIdx, 8}, {Spr_HESKP175_Heads, 5},
+    {Spr_HESKP175_Bodies, 4},   {Spr_IrelP175_Heads, 3},  {Spr_IrelP175_Bodies, 2},
 };
 
 TEST_F(PuppetRig, TheArtHasEveryFrameTheControllersUse) {
@@ -140,7 +148,7 @@ TEST_F(PuppetRig, TheArtHasEveryFrameTheControllersUse) {
 
 // Every part any pose of any object composes names a sprite that exists.
 TEST_F(PuppetRig, EveryComposedPartResolves) {
-    for (int n : {1, 4, 5}) {
+    for (int n = 1; n <= 5; ++n) {
         PuppetEnemy& e = Summon(n);
         for (int mode = 0; mode <= 2; ++mode)
             for (int v = 0; v <= 8; ++v) {

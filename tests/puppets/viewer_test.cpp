@@ -40,5 +40,33 @@ TEST_F(PuppetViewerRoom, KeysPoseTheSelectedMember) {
     EXPECT_EQ(e->Irel.ShakeMode, 1);
 }
 
+TEST_F(PuppetViewerRoom, PhaseOnePointFiveSetStandsApartAndFadesItsHeads) {
+    Press(qv::Key::Right);
+    auto* e = game->first<Obj_Enemy_2>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->HESK.x, 170);  // out of Vosk's way, where the phase walks it
+    EXPECT_EQ(e->Bran.alpha, 0.6);
+    for (const char* name : {"HESK", "Vosk", "Irel"}) EXPECT_EQ(e->Record(name)->alpha, 1) << name;
+    Press(qv::Key::Z);  // HESK, the first member: the head cross-fades in
+    EXPECT_EQ(e->HESK.HeadNum, 1);
+    EXPECT_EQ(e->HESK.temp0, 0);
+    Steps(40);
+    EXPECT_GE(e->HESK.temp1, 1);
+}
+
+TEST_F(PuppetViewerRoom, PStepsThePhaseOnePointSevenFiveActDisplay) {
+    Press(qv::Key::Right);
+    Press(qv::Key::Right);
+    auto* e = game->first<Obj_Enemy_3>();
+    ASSERT_NE(e, nullptr);
+    const std::pair<double, double> steps[] = {{1, 0}, {0, 1}, {0, 0}};  // index, act
+    for (auto [index, act] : steps) {
+        Press(qv::Key::P);
+        EXPECT_EQ(e->Zenk.temp0, index);
+        EXPECT_EQ(e->Zenk.temp2, act);
+    }
+    EXPECT_EQ(e->HESK.temp0, 0);
+}
+
 }  // namespace
 }  // namespace quorvane::testing

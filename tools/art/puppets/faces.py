@@ -255,6 +255,8 @@ E = {x.name: x for x in [
     Expr("battered", eyes="half", brows="angry", mouth="smirk", extras=("bandage", "sweat")),
     Expr("sly", eyes="half", brows="skeptic", mouth="smirk", look=(1, 0)),
     Expr("sparkle", eyes="open", brows="raised", mouth="bigsmile", extras=("sparkle",)),
+    Expr("resolve", eyes="closed", brows="angry", mouth="flat"),
+    Expr("drowsy", eyes="half", brows="flat", mouth="flat"),
     # Pairs the phase controllers alternate every few frames: two frames of one expression.
     Expr("laugh_a", eyes="shut", mouth="bigsmile", brows="raised"),
     Expr("laugh_b", eyes="shut", mouth="grin", brows="raised"),

@@ -12,6 +12,8 @@ P2_HEADS = ["calm", "smirk", "grin", "smile", "glee", "wink", "skeptic", "bored"
             "cry", "hurt", "tired", "glow", "dizzy", "battered"]
 P1_HEADS = ["calm", "smirk", "grin", "laugh", "shock", "anger", "bored", "wink"]
 P2_OPENING_HEADS = ["determined", "smirk", "glow1"]
+P15_HEADS = ["calm", "determined", "worried", "sad", "shock"]   # listening to the monologue
+P175_HEADS = ["calm", "smirk", "grin", "determined", "glow"]
 
 
 def head(e, cy):
@@ -140,6 +142,32 @@ def sprites():
     S("Spr_HESKP1_Legs", [legs((-25, -31, 25, 0), -31, (-9, 3), (-11, 6), "D", "L", sole="A")])
     S("Spr_HESKP1_Hand1", [hand((13, -54), [(12, -54), (16, -43), (22, -46)], False)], (26, -106))
     S("Spr_HESKP1_Hand2", [hand((-18, -54), [(-18, -54), (-22, -43), (-28, -46)], False)], (-36, -106))
+
+    # Phase 1.5: the phase-1 figure, listening. Body 0 arms folded, 1 the left arm down and the
+    # right one a hand of its own, hanging loose.
+    S("Spr_HESKP15_Heads", [head(e, -75) for e in pick(P15_HEADS)], (-6, -150))
+    S("Spr_HESKP15_Bodies", [body(-57, -29, p, False) for p in ("folded", "left_only")], (-6, -96))
+    S("Spr_HESKP15_Legs", [legs((-25, -31, 25, 0), -31, (-9, 3), (-11, 6), "D", "L", sole="A")])
+    S("Spr_HESKP15_Hands", [hand((13, -55), [(12, -54), (16, -44), (16, -34)], False)], (26, -110))
+
+    # Phase 1.75: the right arm rises through three poses, each with its own left arm on the body:
+    # 1 hanging beside the left arm down, 2 held out with the left hand on the hip, 3 raised high
+    # with the left fist up.
+    S("Spr_HESKP175_Heads", [head(e, -75) for e in pick(P175_HEADS)], (-6, -150))
+    (lx, ly), sh = shoulders(-57)
+    lefts = [None, [(lx, ly), (lx - 3, ly + 12), (lx - 2, ly + 22)], [(lx, ly), (lx - 7, ly + 8), (lx - 2, ly + 15)],
+             [(lx, ly), (lx - 6, ly + 9), (lx - 5, ly - 1)]]
+    bodies = [body(-57, -29, "folded", False)]
+    for left in lefts[1:]:
+        g = Piece(CX - 40, -87, CX + 40, -27)
+        torso(g, -57, -29, False)
+        arm(g, left, "A", fist=left is lefts[3])
+        bodies.append(finish(g))
+    S("Spr_HESKP175_Bodies", bodies, (-12, -96))
+    S("Spr_HESKP175_Legs", [legs((-25, -31, 25, 0), -31, (-10, 4), (-13, 8), "D", "L", sole="A")])
+    S("Spr_HESKP175_Arm1", [hand((13, -56), [sh, (16, -43), (22, -46)], False)], (26, -112))        # open hand
+    S("Spr_HESKP175_Arm2", [hand((13, -68), [sh, (22, -58), (32, -61)], False)], (26, -136))        # held out
+    S("Spr_HESKP175_Arm3", [hand((13, -70), [sh, (18, -65), (20, -77)], False)], (26, -140))        # raised
 
     # Phase-2 opening: the jacket and the tablet.
     S("Spr_HESKP2_Heads", [head(e, -75) for e in pick(P2_OPENING_HEADS)], (-6, -150))

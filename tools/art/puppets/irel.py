@@ -11,6 +11,8 @@ BX = 3  # the body's centre line
 
 P1_HEADS = ["determined", "grin", "anger", "shout", "laugh", "shock"]
 P2_OPENING_HEADS = ["determined", "grin", "glare", "shout", "smirk", "rage", "laugh_a", "laugh_b"]
+P15_HEADS = ["determined", "bored", "skeptic", "shock", "worried", "anger"]
+P175_HEADS = ["determined", "grin", "blaze_a"]
 P2_HEADS = ["determined", "grin", "glare", "anger", "smirk", "shock", "laugh_a", "laugh_b", "calm", "blaze_a",
             "blaze_b", "rage", "shout", "fear", "strain_a", "strain_b", "fury_a", "fury_b", "hurt", "tired",
             "battered", "sad", "glow1", "dizzy", "sly"]
@@ -109,11 +111,11 @@ def bare_body(variant, bounds):
     return finish(g)
 
 
-def hand(pts, bounds, held=None):
+def hand(pts, bounds, held=None, fist=False):
     g = Piece(*bounds)
     if held:
         held(g)
-    arm(g, pts, "D", fist=held is not None)
+    arm(g, pts, "D", fist=fist or held is not None)
     return finish(g)
 
 
@@ -183,6 +185,23 @@ def sprites():
     S("Spr_IRELP1_Hand2", [hand([(rx, ry), (rx + 6, ry + 8), (rx + 7, ry - 3)], hb)], (28, -100))        # fist up
     S("Spr_IRELP1_Hand3", [hand([(rx, ry), (rx + 4, ry + 10), (rx + 9, ry + 15)], hb,
                                 held=lambda g: bone(g, rx + 3, ry + 21, rx + 16, ry + 9))], (28, -100))  # bone
+
+    # Phase 1.5: hands in pockets, on shorter legs (the hem at -29, the legs start at -31).
+    S("Spr_IRELP15_Heads", [head(e) for e in pick(P15_HEADS)], (6, -150))
+    S("Spr_IRELP15_Bodies", [body("pockets", -60, -29, (BX - 36, -90, BX + 36, -27))], (6, -96))
+    S("Spr_IRELP15_Legs", [legs((-25, -31, 25, 0), -31, (-5, 7), (-11, 11), "M", "D", width=4, sole="A")])
+
+    # Phase 1.75: the plain body in pockets, then, squaring up, a bare torso with the scarf
+    # streaming, the front fist at the chest and the back arm raised.
+    S("Spr_IRELP1625_Bodies", [body("pockets", -60, -31, bounds)], (6, -96))
+    S("Spr_IrelP175_Bodies", [bare_body("plain", bounds), bare_body("flare", bounds)], (6, -96))
+    S("Spr_IrelP175_Legs", [legs((-25, -34, 25, 0), -34, (-6, 8), (-13, 13), "M", "D", width=4, sole="A")])
+    S("Spr_IrelP175_Heads", [head(e) for e in pick(P175_HEADS)], (14, -142))
+    (lx, ly), (rx, ry) = shoulders(-60)
+    S("Spr_IrelP175_Arm1", [hand([(lx, ly), (lx - 6, ly + 9), (lx - 4, ly - 1)], (lx - 26, ly - 26, lx + 26, ly + 28),
+                                 fist=True)], (-14, -114))
+    S("Spr_IrelP175_Arm2", [hand([(rx, ry), (rx + 6, ry - 8), (rx + 8, ry - 19)], (rx - 26, ry - 34, rx + 26, ry + 26),
+                                 fist=True)], (30, -110))
 
     # Phase-2 opening.
     S("Spr_IrelP2_Heads", [head(e) for e in pick(P2_OPENING_HEADS)], (14, -142))

@@ -7,7 +7,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from piece import write  # noqa: E402
 
-MEMBERS = ["hesk", "irel", "zenk", "vosk", "orvath"]
+MEMBERS = ["hesk", "irel", "zenk", "vosk", "orvath", "bran"]
 OUT = os.path.join(HERE, "..", "..", "..", "assets", "sprites")
 
 for name in MEMBERS:

@@ -63,6 +63,19 @@ class Piece(Grid):
             for i, ch in enumerate(row):
                 row[i] = mapping.get(ch, ch)
 
+    def paste(self, other):
+        """Draws another piece over this one where it has pixels, both in figure space."""
+        for y, row in enumerate(other.px):
+            for x, ch in enumerate(row):
+                if ch != ".":
+                    self.set(x + other.x0, y + other.y0, ch)
+
+    def whitened(self):
+        """A copy with every pixel white: the part's silhouette, for the white-out overlays."""
+        g = Piece(self.x0, self.y0, self.x0 + self.w, self.y0 + self.h)
+        g.px = [["." if ch == "." else "W" for ch in row] for row in self.px]
+        return g
+
     def zero(self):
         """Origin at the figure point (0, 0): for props drawn around their own centre."""
         return -self.x0, -self.y0

@@ -8,6 +8,9 @@ PAL = {"A": "#D0243C", "a": "#7A1024", "B": "#FF6A7A", "H": "#1E1E2A", "h": "#3A
 
 P1_HEADS = ["calm", "glare", "smirk", "anger", "shock", "determined"]
 P2_HEADS = ["gloom", "calm", "sad"]
+# The monologue of phase 1.5, one head a line or two.
+P15_HEADS = ["calm", "gloom", "look_left", "resolve", "determined", "glare", "sad", "smirk", "anger", "shout",
+             "tired", "rage", "serene", "glow1"]
 
 
 def head(e, cx, cy):
@@ -48,17 +51,21 @@ def coat(g, top, bottom, cx=0):
     g.rect(cx - 1, bottom - 6, 3, 2, "G")
 
 
-def cape(sway):
-    """Shoulders at -60, the hem near the ground, its wave shifted by sway."""
-    g = Piece(-26, -64, 26, -2)
+def cape(sway, flare=0.0):
+    """Shoulders at -60, the hem near the ground, its wave shifted by sway; flare spreads it wider
+    toward the hem, as when it is flung open."""
+    half = 26 if flare == 0 else 31
+    g = Piece(-half, -64, half, -2)
+    spread = lambda pts: [(x * (1 + flare * (y + 61) / 55), y) for x, y in pts]
     hem = [(x, -6 - abs(x) * 0.12 + (2 if (x // 4 + sway) % 3 == 0 else 0)) for x in range(-22, 23, 4)]
     pts = [(-13, -61), (13, -61)] + [(22 + sway, -6)] + list(reversed([(x + sway * (1 - abs(x) / 30), y)
                                                                         for x, y in hem])) + [(-22 + sway, -6)]
-    g.polygon(pts, "a")
+    g.polygon(spread(pts), "a")
     inner = [(-11, -60), (11, -60), (19 + sway, -9), (-19 + sway, -9)]
-    g.polygon(inner, "A")
+    g.polygon(spread(inner), "A")
     for x in (-10, -3, 4, 11):
-        g.line(x * 0.6, -58, x + sway * 0.7, -10, "a")
+        (x0, y0), (x1, y1) = spread([(x * 0.6, -58), (x + sway * 0.7, -10)])
+        g.line(x0, y0, x1, y1, "a")
     return finish(g)
 
 
@@ -68,6 +75,36 @@ def front_arm(pts, fist=False, held=None):
         held(g)
     arm(g, pts, "D", r=3, fist=fist)
     return finish(g)
+
+
+def p15_legs():
+    """The phase-1.5 stance, 82 x 54 room pixels standing 6 right of the anchor: a wider step to the
+    right, most of the thighs under the long coat."""
+    g = legs((-17, -27, 24, 0), -27, (-2, 8), (-7, 13), "M", "H", width=3.6, shoe_len=7, sole="a")
+    g.polygon([(-10, -27), (3, -27), (1, -19), (-11, -20)], "D")  # the coat's tails
+    g.polygon([(16, -27), (5, -27), (7, -18), (17, -20)], "D")
+    return finish(g)
+
+
+def p15_body(raised):
+    """The long coat from the collar (-61) to below the hips (-24); the front arm hangs or is raised
+    to the chest as he speaks. The back arm is a part of its own (Hands)."""
+    g = Piece(-30, -90, 32, -22)
+    coat(g, -61, -24, cx=1)
+    rs = (13, -57)
+    if raised:
+        arm(g, [rs, (18, -46), (6, -47)], "D", r=3)
+    else:
+        arm(g, [rs, (16, -46), (16, -37)], "D", r=3)
+    return finish(g)
+
+
+def p15_full(head_frame, raised, cape_frame, leg, back):
+    """One still image of the phase-1.5 figure at rest, assembled from its jointed parts."""
+    g = Piece(-30, -96, 32, 0)
+    for part in (cape_frame, leg, back, p15_body(raised), head_frame):
+        g.paste(part)
+    return g
 
 
 def sprites():
@@ -118,4 +155,30 @@ def sprites():
     S("Spr_VoskP2p_Capes", capes, (-6, -120))
     leg2 = legs((-23, -33, 23, 0), -33, (-6, 6), (-8, 8), "M", "H", width=3.6, shoe_len=7, sole="a")
     S("Spr_VoskP2p_Legs", [leg2], (0, 0))
+
+    # Phase 1.5, in the middle: the jointed figure sinks as it breathes; every part has a white
+    # twin for the white-out. Capes 1 swept open, 2 hanging.
+    heads = [head(e, 0, -73) for e in pick(P15_HEADS)]
+    capes = [cape(2, flare=0.22), cape(0)]
+    leg = p15_legs()
+    back = Piece(-30, -84, 6, -20)
+    arm(back, [(-11, -57), (-15, -46), (-15, -37)], "D", r=3)
+    finish(back)
+    bodies = [p15_body(False), p15_body(True)]
+    S("Spr_VOSKP15_Heads", heads, (0, -114))
+    S("Spr_VOSKP15_Capes1", [capes[0]], (2, -90))
+    S("Spr_VOSKP15_Capes2", [capes[1]], (2, -90))
+    S("Spr_VOSKP15_Legs", [leg])
+    S("Spr_VOSKP15_Hands", [back], (-30, -90))
+    S("Spr_VOSKP15_Bodies", bodies, (6, -70))
+    S("Spr_VOSKP15_WhiteHead", [h.whitened() for h in heads], (0, -114))
+    S("Spr_VOSKP15_WhiteCapes", [capes[1].whitened()], (2, -90))
+    S("Spr_VOSKP15_WhiteLegs", [leg.whitened()])
+    S("Spr_VOSKP15_WhiteHands", [back.whitened()], (-30, -90))
+    S("Spr_VOSKP15_WhiteBody", [b.whitened() for b in bodies], (6, -70))
+    # The still images before he moves: head bowed, lifting, looking up, then the hand raised.
+    still = [head(e, 0, -73) for e in pick(["gloom", "drowsy", "calm", "determined"])]
+    full = [p15_full(still[0], False, capes[1], leg, back), p15_full(still[1], False, capes[1], leg, back),
+            p15_full(still[2], False, capes[0], leg, back), p15_full(still[3], True, capes[0], leg, back)]
+    S("Spr_VOSKP15_FullImage", full, (0, 0))
     return out

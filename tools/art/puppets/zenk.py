@@ -11,6 +11,10 @@ HX = -2  # head centre line
 BX = -1  # body centre line
 
 P2_OPENING_HEADS = ["serene", "smile", "determined"]
+# Phase 1.5's arrival (eyes opening in three steps, then the first words) and phase 1.75's act.
+P15_HEADS = ["chant_b", "drowsy", "calm", "smile", "sly", "wink", "glee", "smirk", "cat", "determined"]
+P175_HEADS = ["determined", "glare", "chant_a", "glowchant_a", "glowchant_b", "smirk", "serene", "sly", "calm",
+              "smile"]
 P2_HEADS = ["serene", "smile", "calm", "smirk", "sly", "wink", "glee", "laugh", "cat", "skeptic", "bored", "glare",
             "anger", "shock", "worried", "sad", "determined", "fear", "cry", "hurt", "tired", "battered", "chant_a",
             "chant_b", "glowchant_a", "glowchant_b", "embarrassed", "pout"]
@@ -140,14 +144,70 @@ def healing(kind):
     return g
 
 
-def robed_legs(feet=(-12, 12)):
+def robed_legs(feet=(-12, 12), hip=-34):
     """Trousers under the hem of the long robe, which hangs to mid-shin."""
-    g = legs((-25, -34, 25, 0), hip_y=-34, hips=(-6, 6), feet=feet, trouser="M", shoe="D", width=4, sole="A")
-    g.polygon([(-13, -34), (13, -34), (17, -13), (-17, -13)], "L")
+    g = legs((-25, hip, 25, 0), hip_y=hip, hips=(-6, 6), feet=feet, trouser="M", shoe="D", width=4, sole="A")
+    g.polygon([(-13, hip), (13, hip), (17, -13), (-17, -13)], "L")
     g.polygon([(-17, -15), (17, -15), (17, -13), (-17, -13)], "A")
-    g.line(0, -33, 0, -16, "G")
-    g.polygon([(4, -34), (8, -34), (9, -16), (6, -16)], "a")   # the sash's tail
+    g.line(0, hip + 1, 0, -16, "G")
+    g.polygon([(4, hip), (8, hip), (9, -16), (6, -16)], "a")   # the sash's tail
     return finish(g)
+
+
+def silhouette():
+    """The fourth member before it arrives: head and shoulders in shadow, a grey rim, the glasses
+    catching a green light. Drawn around its centre, high above the group."""
+    g = Piece(-26, -94, 24, -34)
+    g.paste(body(-60, -30, (BX - 40, -92, BX + 40, -28), "plain", "sleeves"))
+    g.paste(head(pick(["calm"])[0]))
+    fill = Piece(g.x0, g.y0, g.x0 + g.w, g.y0 + g.h)
+    for y, row in enumerate(g.px):
+        for x, ch in enumerate(row):
+            if ch != ".":
+                fill.px[y][x] = "D" if ch != "W" else "M"
+    for y in range(fill.h):  # the body fades out downward: every other pixel gone below the chest
+        for x in range(fill.w):
+            if y + fill.y0 > -44 and (x + y) % 2 == 0:
+                fill.px[y][x] = "."
+    fill.outline("G")
+    for s in (-1, 1):
+        fill.dot(HX + s * 4 - 1, -73, "B")
+        fill.dot(HX + s * 4, -73, "B")
+    return fill
+
+
+ACT_LETTERS = {"A": [".#.", "#.#", "###", "#.#", "#.#"], "C": ["###", "#..", "#..", "#..", "###"],
+               "T": ["###", ".#.", ".#.", ".#.", ".#."]}
+
+
+def act_panel(open_rows, letters, star):
+    """Zenk's act display: a green panel with a star and the word ACT, drawn around its centre.
+    open_rows is how far it has unfolded from its middle line (0 to 9)."""
+    g = Piece(-17, -12, 18, 12)
+    if open_rows <= 0:
+        g.dot(0, 0, "B")
+        g.dot(-1, 0, "W")
+        g.dot(1, 0, "W")
+        return g
+    top, bottom = -open_rows, open_rows
+    g.rect(-15, top - 1, 31, bottom - top + 3, "a")
+    g.rect(-14, top, 29, bottom - top + 1, "A")
+    for y in range(top, bottom + 1):
+        if y in (-9, 9):
+            g.hline(-14, 14, y, "a")
+    if star:
+        for dx, dy in ((0, -3), (-1, -2), (0, -2), (1, -2), (-3, -1), (-2, -1), (-1, -1), (0, -1), (1, -1), (2, -1),
+                       (3, -1), (-2, 0), (-1, 0), (0, 0), (1, 0), (2, 0), (-2, 1), (-1, 1), (1, 1), (2, 1), (-2, 2),
+                       (2, 2)):
+            if top <= dy - 3 <= bottom:
+                g.dot(dx - 8, dy - 3, "W")
+    for i, ch in enumerate("ACT"[:letters]):
+        for r, row in enumerate(ACT_LETTERS[ch]):
+            for c, v in enumerate(row):
+                if v == "#" and top <= r - 3 <= bottom:
+                    g.dot(-1 + i * 5 + c, r - 3, "W")
+    g.outline("W")
+    return g
 
 
 def sprites():
@@ -193,4 +253,25 @@ def sprites():
     for n in (1, 2):
         h = healing(n)
         out.append(sprite("Spr_ZenkP21_Healing%d" % n, [h], palette=PAL, origin=h.zero()))
+
+    # Phase 1.5: the silhouette that rises above Vosk.
+    sil = silhouette()
+    out.append(sprite("Spr_ZenkIdx", [sil], palette=PAL, origin=(-1 - sil.x0, -64 - sil.y0)))  # mid-bust
+
+    # Phase 1.75, first set: the robe on shorter legs (they start at -31, the hem goes to -28).
+    bounds15 = (BX - 40, -92, BX + 40, -26)
+    S("Spr_ZenkP15_Heads", [head(e) for e in pick(P15_HEADS)], (-6, -150))
+    S("Spr_ZenkP15_Bodies", [body(-60, -28, bounds15, "plain", p) for p in ("sleeves", "sides")], (-6, -96))
+    S("Spr_ZenkP15_Legs", [robed_legs(hip=-31)])
+
+    # Second set: the left hand raised toward the act display, which unfolds in seven steps and
+    # is then shown whole as the act sprite.
+    S("Spr_ZenkP175_Heads", [head(e) for e in pick(P175_HEADS)], (-4, -150))
+    S("Spr_ZenkP175_Bodies", [body(-60, -30, bounds, "plain", p) for p in ("sleeves", "heal")], (-2, -96))
+    S("Spr_ZenkP175_Legs", [robed_legs((-13, 13))])
+    steps = [act_panel(0, 0, False)] + [act_panel(n, 0, n >= 6) for n in (2, 4, 6, 8, 9)]
+    steps += [act_panel(9, 2, True), act_panel(9, 3, True)]
+    out.append(sprite("Spr_ZenkP175_ActIdx", steps, palette=PAL, origin=steps[0].zero()))
+    act = act_panel(9, 3, True)
+    out.append(sprite("Spr_ZenkP175_Act", [act], palette=PAL, origin=act.zero()))
     return out
