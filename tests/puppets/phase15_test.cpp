@@ -110,6 +110,7 @@ TEST_F(PuppetsPhase15, VoskWhiteOverlayAlone) {
     EXPECT_EQ(pure, lit);
     EXPECT_EQ(LitPixels(FirstFrame(2, whiteVosk(-0.03))), 0);
 
+    e = &SummonAs<Obj_Enemy_2>(2);  // FirstFrame summoned enemies of its own
     e->Vosk.temp0 = 7;
     e->Vosk.HeadNum = 9;
     e->Vosk.BodyNum = 1;
