@@ -6,7 +6,7 @@ namespace quorvane::p15 {
 // seconds, and all seven must show between 1200 and 2800.
 const Pages kMonologue{
     "[noskip][s]So.[w:120][next] ",
-    "[noskip][s]Three of us.[w:30] Gone.[w:120][next] ",
+    "[noskip][s]Three of us.[w:30] Still you stand.[w:120][next] ",
     "[noskip][s]You know[w:60] what we keep?[w:120][next] ",
     "[noskip][s]The Quorvane.[w:30] All of it.[w:120][next] ",
     "[noskip][s]It must[w:30] not break.[w:120][next] ",
@@ -16,17 +16,17 @@ const Pages kMonologue{
 
 // The fourth page comes as the veil closes, and comes apart.
 const Pages kBreakingOff{
-    "[noskip][s]Not an end.[w:120][next] ",
-    "[noskip][s]A change of guard.[w:130][next] ",
+    "[noskip][s]No end.[w:120][next] ",
+    "[noskip][s]Only a new guard.[w:130][next] ",
     "[noskip][s]He comes.[w:180][next] ",
-    "[noskip][s]Zenk, sh0w th#m wh▒t ░▓ ▒#%&@▓░▒",
+    "[noskip][s]Zenk, sh0w th▒m ░#%&@▓░▒▓# ▒░",
 };
 
 // Zenk speaks while the stage lights up around him; the short fifth page falls in the white flash.
 const Pages kZenkArrives{
     "[noskip][s]Hello, everyone.[w:90][next] ",
     "[noskip][s]Sorry I'm late.[w:90][next] ",
-    "[noskip][s]Vosk held on.[w:90][next] ",
+    "[noskip][s]Vosk held on for me.[w:90][next] ",
     "[noskip][s]Rest now.[w:90][next] ",
     "[noskip][s]...[w:60][next] ",
     "[noskip][s]So. You.[w:90][next] ",

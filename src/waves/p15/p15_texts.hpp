@@ -9,6 +9,7 @@ namespace quorvane::p15 {
 // keeps to 120 .. 520 and to two lines above the view's bottom edge.
 constexpr Point kMonologueAt{120, 260};
 constexpr double kMonologueRight = 520;
+constexpr int kMonologueLines = 2;
 // The last line, on its panel, in the full 640 x 480 view.
 constexpr Point kLastLineAt{83, 340};
 constexpr double kLastLineRight = 557;
