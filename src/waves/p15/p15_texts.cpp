@@ -14,12 +14,12 @@ const Pages kMonologue{
     "[noskip][s]Four.[w:120] Look.",
 };
 
-// The fourth page comes as the veil closes, and comes apart.
+// The fourth page comes apart as the view closes in on the rising silhouette and leaves it below.
 const Pages kBreakingOff{
     "[noskip][s]No end.[w:120][next] ",
-    "[noskip][s]Only a new guard.[w:130][next] ",
+    "[noskip][s]A new guard.[w:130][next] ",
     "[noskip][s]He comes.[w:180][next] ",
-    "[noskip][s]Zenk, sh0w th▒m ░#%&@▓░▒▓# ▒░",
+    "[noskip][s]Zenk, sh▒w ░#%&@▓░▒▓# ▒░",
 };
 
 // Zenk speaks while the stage lights up around him; the short fifth page falls in the white flash.
