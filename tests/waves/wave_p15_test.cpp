@@ -13,6 +13,7 @@
 #include "puppets/enemies.hpp"
 #include "runtime/game.hpp"
 #include "text/text_box.hpp"
+#include "waves/backdrop.hpp"
 #include "waves/p15/p15_texts.hpp"
 #include "waves/p15/zenk_idx.hpp"
 #include "waves/p2/wave_p2.hpp"
@@ -145,6 +146,70 @@ TEST_F(PhaseOneFive, TheActDisplayFadesInAndStepsSevenFrames) {
     EXPECT_EQ(zenk.temp2, 1);
     RunTo(5650);
     EXPECT_EQ(zenk.temp2, 0);
+}
+
+TEST_F(PhaseOneFive, BackdropRows) {
+    Obj_BG* bg = CurrentBackdrop();
+    ASSERT_TRUE(bg);
+    EXPECT_FALSE(bg->DrawDtm);
+    EXPECT_EQ(bg->DtmAlpha, 0);
+    RunTo(0);
+    EXPECT_TRUE(bg->P15);
+    RunTo(360);
+    EXPECT_TRUE(bg->Grad1 && bg->Grad2);
+    EXPECT_NEAR(bg->Grad1alpha, 1, kTiny);
+    EXPECT_EQ(bg->Grad2y, -170);
+    RunTo(600);
+    EXPECT_NEAR(bg->Grad2alpha, 5, kTiny) << "not clamped";
+    EXPECT_TRUE(bg->DrawDtm);
+    RunTo(3209);
+    EXPECT_TRUE(bg->P15);
+    RunTo(3210);
+    EXPECT_FALSE(bg->P15);
+    RunTo(4200);
+    EXPECT_EQ(bg->Grad1alpha, 0);
+    EXPECT_EQ(bg->Grad2alpha, 0);
+    RunTo(4740);
+    EXPECT_NEAR(bg->Grad2alpha, 271 * 0.02, kTiny);
+    RunTo(5070);
+    EXPECT_EQ(bg->Grad1c, Colors::Red);
+    EXPECT_EQ(bg->Grad2c, Colors::Red);
+    EXPECT_NEAR(bg->Grad1alpha, 0.7, kTiny);
+}
+
+TEST_F(PhaseOneFive, TheCloseUpPlaysItsFramesOnWhite) {
+    RunTo(5520);
+    qv::Instance* close = Find(Wave()->IrelIdx);
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->sprite, Spr_IrelAction);
+    EXPECT_EQ(close->x, 470);
+    EXPECT_EQ(close->y, SecondSet()->Irel.y - 97);
+    EXPECT_EQ(close->depth, -2);
+    EXPECT_EQ(close->alpha, 0);
+    const std::pair<int, double> frames[] = {{5559, 0}, {5560, 1}, {5570, 2}, {5580, 3},
+                                             {5590, 4}, {5600, 5}, {5610, 4}, {5649, 4}};
+    for (auto [frame, picture] : frames) {
+        RunTo(frame);
+        EXPECT_EQ(close->frame, picture) << frame;
+    }
+    EXPECT_EQ(close->alpha, 0) << "faded out again";
+}
+
+TEST_F(PhaseOneFive, TheLastLineSitsOnItsPanelUnderTheFinalFade) {
+    RunTo(6240);
+    qv::Instance* panel = Find(Wave()->DialogueBG);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->sprite, Spr_TextBackdrop);
+    EXPECT_EQ(panel->rotation, 180);
+    EXPECT_EQ(panel->depth, -1);
+    qv::Instance* white = Find(Wave()->temp);
+    ASSERT_TRUE(white);
+    EXPECT_EQ(white->depth, -2) << "above the line";
+    EXPECT_EQ(Alpha(Wave()->Top), 1);
+    RunTo(6480);
+    EXPECT_EQ(white->blend, Colors::Black);
+    RunTo(6520);
+    EXPECT_NEAR(white->alpha, 1, kTiny);
 }
 
 // Every text box: where and when it stands, what it types with, and that all its pages show before
