@@ -10,6 +10,7 @@
 #include "runtime/game.hpp"
 #include "soul/arena.hpp"
 #include "soul/soul.hpp"
+#include "waves/p15/wave_p15.hpp"
 #include "waves/p2/wave_p2.hpp"
 #include "waves/wave_basics.hpp"
 #include "waves/wave_host.hpp"
@@ -30,6 +31,8 @@ using PhaseStart = qv::Instance* (*)();
 PhaseStart PhaseOf(double wave) {
     if (wave != std::floor(wave)) return nullptr;
     switch (int(wave)) {
+    case 3:
+        return Start<Wave_P15>;
     case 4:
         return Start<Wave_P2>;
     default:

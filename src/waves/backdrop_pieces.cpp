@@ -22,7 +22,7 @@ void Obj_P05::onCreate() {
 }
 
 void Obj_P15::onCreate() {
-    sprite = Spr_P15;
+    sprite = Spr_P15Streak;
     xscale = 0.5;
     yscale = 10;
     speed = double(game().random().range(400, 1000)) / 100;

@@ -25,6 +25,10 @@ int MakePart(qv::SpriteId sprite, double x, double y, double depth) {
     return id;
 }
 
+void AddAlpha(int sprite, double delta) {
+    if (qv::Instance* in = qv::game().find(sprite)) in->alpha += delta;
+}
+
 void ReplaceEnemy(int code) {
     if (qv::Instance* enemy = qv::game().find(CurrentRecords().Enemy)) enemy->destroy();
     SummonEnemy(code);

@@ -316,6 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The whole of phase 2, the player moving now and then.
         Scenario{
             "phase2", {.practice = "p2"}, true, 13200, Every(97, 100, 13000, {K::Left, K::Up, K::Right})},
+        // The whole of phase 1.5 and its hand-over into phase 2.
+        Scenario{"phase15", {.practice = "p15"}, true, 6900, {}},
         // A phase-2 player that stands still dies: game over, and the restart's title.
         Scenario{"gameover", {.practice = "p2"}, false, 6000, Every(60, 1000, 6000, {K::Z})},
         Scenario{"title", {}, false, 900, {{600, K::Down}, {610, K::Down}, {620, K::Z}}},

@@ -147,7 +147,8 @@ def main():
     parts.append(sprite_text("Spr_P1", 640, 480, "center", white, [pulse_frame()],
                              "Phase 1's pulsing frame, drawn as a whole-screen image and scaled down."))
     parts.append(sprite_text("Spr_P05", 4, 8, "center", white, [streak()], "A rising streak, stretched along."))
-    parts.append(sprite_text("Spr_P15", 4, 8, "center", white, [streak()], "A falling streak, stretched along."))
+    parts.append(sprite_text("Spr_P15Streak", 4, 8, "center", white, [streak()],
+                             "A falling streak, stretched along."))
     parts.append(sprite_text("Spr_P2_3", 14, 8, "center", white, [drift_piece()], "A drifting piece of phase 2."))
     grad = ("// The edge gradient: at x scale 2 it spans a 640-pixel edge, fading away from its origin edge.\n"
             "sprite Spr_Grad\nsize 320 120\norigin 160 0\nframe\n"
