@@ -1,6 +1,6 @@
-// The baked music: the phase-2 track fits its timeline and ends with it, keeps a beat on the
-// timeline's grid, and the looped tracks join without a click; headless, music moves with the
-// frames.
+// The baked music: the phase tracks fit their timelines (the cut-scene's, the first fight's and
+// phase 2's) and mark their moments, phase 2 keeps a beat on the timeline's grid, and the looped
+// tracks join without a click; headless, music moves with the frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,16 +33,91 @@ double MeanLevel(const qv::SoundData& s, long from, long to) {
     return to > from ? sum / double(to - from) : 0;
 }
 
-// Share of the frames frame, frame + 20, ... below end (plus offset) where the sound grows
-// sharply: louder in the 15 ms after than in the 15 ms before.
-double OnsetShare(const qv::SoundData& s, int begin, int end, int offset) {
+double MeanLevelOfFrames(const qv::SoundData& s, int from, int to) {
+    return MeanLevel(s, long(from) * s.sampleRate / 60, long(to) * s.sampleRate / 60);
+}
+
+// How many times louder the sound is in the 15 ms after the start of a frame than in the 15 ms
+// before: a hit on that frame makes it 2 or more.
+double JumpAt(const qv::SoundData& s, int frame) {
     const long window = s.sampleRate * 15 / 1000;
+    const long at = long(frame) * s.sampleRate / 60;
+    return MeanLevel(s, at, at + window) / std::max(1.0, MeanLevel(s, at - window, at));
+}
+
+// Share of the frames frame, frame + 20, ... below end (plus offset) where the sound grows
+// sharply.
+double OnsetShare(const qv::SoundData& s, int begin, int end, int offset) {
     int onsets = 0, beats = 0;
-    for (int f = begin; f < end; f += 20, ++beats) {
-        long at = long(f + offset) * s.sampleRate / 60;
-        if (MeanLevel(s, at, at + window) > 1.3 * MeanLevel(s, at - window, at)) ++onsets;
-    }
+    for (int f = begin; f < end; f += 20, ++beats)
+        if (JumpAt(s, f + offset) > 1.3) ++onsets;
     return double(onsets) / beats;
+}
+
+// A frame of a phase that its music marks with a hit.
+struct Moment {
+    int frame;
+    const char* what;
+};
+
+// Where the game hands over from the cut-scene to the first fight.
+constexpr int kCutSceneEnd = 5340;
+
+TEST(CutSceneMusic, LastsUntilTheHandOverAndHasFadedThere) {
+    const qv::SoundData& music = Baked("Snd_MusicP05");
+    EXPECT_GE(music.seconds(), kCutSceneEnd / 60.0);
+    EXPECT_LE(music.seconds(), 90.0) << "it would still play under the fight";
+    EXPECT_LT(10 * MeanLevelOfFrames(music, kCutSceneEnd - 60, kCutSceneEnd),
+              MeanLevelOfFrames(music, 0, kCutSceneEnd));
+}
+
+TEST(CutSceneMusic, MarksEveryMomentOfTheScene) {
+    const qv::SoundData& music = Baked("Snd_MusicP05");
+    const Moment hits[] = {
+        {480, "the left member joins"},    {960, "the right member joins"},
+        {1450, "the middle member joins"}, {2900, "the flash"},
+        {3360, "the right one returns"},   {3880, "the left one returns"},
+        {4300, "the masked figure"},
+    };
+    for (const Moment& m : hits) EXPECT_GT(JumpAt(music, m.frame), 2) << m.what << ", frame " << m.frame;
+    // The shape between the hits: louder frames first, then the quieter ones.
+    struct Contrast {
+        int loudFrom, loudTo, quietFrom, quietTo;
+        const char* what;
+    } contrasts[] = {
+        {20, 40, 80, 100, "the first glimpse swells and dies away"},
+        {140, 160, 200, 220, "the second glimpse"},
+        {260, 280, 320, 340, "the third glimpse"},
+        {2700, 2890, 3060, 3300, "the build, then the drop after the flash"},
+        {4300, 4830, 4900, 5300, "the figure, then its fade on black"},
+    };
+    for (const Contrast& c : contrasts)
+        EXPECT_GT(MeanLevelOfFrames(music, c.loudFrom, c.loudTo),
+                  1.5 * MeanLevelOfFrames(music, c.quietFrom, c.quietTo))
+            << c.what;
+}
+
+// The first fight holds its last scene from 7030 on; its music has faded there.
+constexpr int kFirstFightFaded = 7030;
+
+TEST(FirstFightMusic, RunsIntoTheLastFadeAndHasDiedAwayByItsEnd) {
+    const qv::SoundData& music = Baked("Snd_MusicP1");
+    EXPECT_GE(music.seconds(), kFirstFightFaded / 60.0);
+    EXPECT_LT(10 * MeanLevelOfFrames(music, kFirstFightFaded - 50, kFirstFightFaded),
+              MeanLevelOfFrames(music, 6530, 6630))
+        << "the coda after the last flash fades out";
+}
+
+TEST(FirstFightMusic, LandsOnTheRingAndOnEveryWhiteFlash) {
+    const qv::SoundData& music = Baked("Snd_MusicP1");
+    const Moment hits[] = {
+        {1000, "the ring closes in: the full beat"},
+        {2500, "the first flash"},
+        {4030, "the second flash and the close-up"},
+        {4530, "the close-up ends"},
+        {6530, "the last flash"},
+    };
+    for (const Moment& m : hits) EXPECT_GT(JumpAt(music, m.frame), 2) << m.what << ", frame " << m.frame;
 }
 
 TEST(PhaseTwoMusic, EndsWhileTheScreenFadesToBlack) {
@@ -53,12 +128,8 @@ TEST(PhaseTwoMusic, EndsWhileTheScreenFadesToBlack) {
 
 TEST(PhaseTwoMusic, MarksTheBlowsAndEverySeamOfTheFight) {
     const qv::SoundData& music = Baked("Snd_MusicP2");
-    const long window = music.sampleRate * 15 / 1000;
-    for (int frame : {610, 720, 830, 940, 990, 1930, 2830, 4200, 5560, 7400, 8600, 11300, 12200}) {
-        long at = long(frame) * music.sampleRate / 60;
-        EXPECT_GT(MeanLevel(music, at, at + window), 2 * MeanLevel(music, at - window, at))
-            << "frame " << frame;
-    }
+    for (int frame : {610, 720, 830, 940, 990, 1930, 2830, 4200, 5560, 7400, 8600, 11300, 12200})
+        EXPECT_GT(JumpAt(music, frame), 2) << "frame " << frame;
 }
 
 TEST(PhaseTwoMusic, BeatsFallOnTheTimelineGridOfEveryMovement) {
