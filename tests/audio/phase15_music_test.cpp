@@ -2,36 +2,14 @@
 // (the track plays at timer / 60 seconds), and dies away with the fade to black.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 
-#include "../core/fixture.hpp"
+#include "music_levels.hpp"
 
 namespace quorvane::testing {
 namespace {
 
 const qv::SoundData& Music() {
-    static const qv::SoundData none;
-    const qv::SoundData* s = BakedAssets().sound("Snd_MusicP15");
-    if (!s) ADD_FAILURE() << "Snd_MusicP15 is not baked";
-    return s ? *s : none;
-}
-
-long SampleAt(const qv::SoundData& s, double frame) {
-    return long(frame * s.sampleRate / 60);
-}
-
-// Mean absolute sample over [from, to).
-double Level(const qv::SoundData& s, long from, long to) {
-    from = std::clamp<long>(from, 0, long(s.samples.size()));
-    to = std::clamp<long>(to, from, long(s.samples.size()));
-    double sum = 0;
-    for (long i = from; i < to; ++i) sum += std::abs(int(s.samples[size_t(i)]));
-    return to > from ? sum / double(to - from) : 0;
-}
-
-double FramesLevel(const qv::SoundData& s, int from, int to) {
-    return Level(s, SampleAt(s, from), SampleAt(s, to));
+    return Baked("Snd_MusicP15");
 }
 
 TEST(PhaseOneHalfMusic, LastsUntilTheSceneHandsOver) {
@@ -51,23 +29,17 @@ TEST(PhaseOneHalfMusic, StrikesItsHitsOnTheFramesOfTheScene) {
         {3900, "the emblem's first pulse"}, {4320, "the entrance flash"},
         {5070, "the red section"},
     };
-    const qv::SoundData& music = Music();
-    const long window = music.sampleRate * 15 / 1000;
-    for (const Hit& h : hits) {
-        long at = SampleAt(music, h.frame);
-        EXPECT_GT(Level(music, at, at + window), 2 * Level(music, at - window, at))
-            << "frame " << h.frame << ", " << h.what;
-    }
+    for (const Hit& h : hits) EXPECT_GT(JumpAt(Music(), h.frame), 2) << "frame " << h.frame << ", " << h.what;
 }
 
 TEST(PhaseOneHalfMusic, DiesAwayWithTheFadeToBlack) {
     // The screen fades to black over 6480-6720: each quarter of it is quieter than the one
     // before, and the last is near silence beside the last line (6240-6480).
     const qv::SoundData& music = Music();
-    const double line = FramesLevel(music, 6240, 6480);
+    const double line = MeanLevelOfFrames(music, 6240, 6480);
     double before = line;
     for (int from = 6480; from < 6720; from += 60) {
-        double quarter = FramesLevel(music, from, from + 60);
+        double quarter = MeanLevelOfFrames(music, from, from + 60);
         EXPECT_LT(quarter, before) << "frames " << from << "-" << from + 60;
         before = quarter;
     }
