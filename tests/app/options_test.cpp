@@ -77,6 +77,10 @@ struct BadCase {
     Args args;
     const char* mentions;  // the reason names the offending option or value
 };
+// Test names show the command line, not the bytes of the case.
+void PrintTo(const BadCase& c, std::ostream* os) {
+    for (const auto& a : c.args) *os << "[" << a << "]";
+}
 
 class BadOptions : public testing::TestWithParam<BadCase> {};
 
