@@ -52,6 +52,10 @@ struct BadLine {
     const char* text;
     const char* mentions;
 };
+// Test names show the case, not its bytes.
+inline void PrintTo(const BadLine& c, std::ostream* os) {
+    *os << c.text;
+}
 
 class BadScripts : public testing::TestWithParam<BadLine> {};
 

@@ -102,6 +102,10 @@ struct BrokenTable {
     const char* table;
     const char* message;
 };
+// Test names show the case, not its bytes.
+inline void PrintTo(const BrokenTable& c, std::ostream* os) {
+    *os << c.what;
+}
 
 const BrokenTable kBrokenTables[] = {
     {"too few columns", "Font_A 1 opentype/unifont/unifont.otf 16\n", "fonts.txt:1: expected: NAME NUMBER"},

@@ -105,6 +105,10 @@ struct BrokenSprite {
     const char* text;
     const char* message;
 };
+// Test names show the case, not its bytes.
+inline void PrintTo(const BrokenSprite& c, std::ostream* os) {
+    *os << c.what;
+}
 
 const BrokenSprite kBroken[] = {
     {"short row", "a.spr", "sprite Spr_A\nsize 4 2\nframe\nrows\n....\n...\n", "a.spr:6: row has 3 pixels"},

@@ -2,7 +2,6 @@
 // (the track plays at timer / 60 seconds), and dies away with the fade to black.
 #include <gtest/gtest.h>
 
-
 #include "music_levels.hpp"
 
 namespace quorvane::testing {

@@ -137,6 +137,9 @@ struct Swing {
     double finalRotation;
     std::vector<double> passes;  // rotations it must show on the way
 };
+inline void PrintTo(const Swing& c, std::ostream* os) {
+    *os << "angle " << c.angle;
+}
 
 struct YellowArrow : Arrows, ::testing::WithParamInterface<Swing> {};
 

@@ -18,6 +18,9 @@ struct Placement {
     double bx, by;  // the bone's position after its end step
     double farX, farY, nearX, nearY;
 };
+inline void PrintTo(const Placement& c, std::ostream* os) {
+    *os << c.tag << " at " << c.angle;
+}
 
 struct BonePlacement : Bones, ::testing::WithParamInterface<Placement> {};
 

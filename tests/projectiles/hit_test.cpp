@@ -11,6 +11,9 @@ struct ColourCase {
     bool moving;
     bool hurts;
 };
+inline void PrintTo(const ColourCase& c, std::ostream* os) {
+    *os << std::hex << c.colour << (c.moving ? " moving" : " still");
+}
 
 struct ColourRule : ProjectileTest, ::testing::WithParamInterface<ColourCase> {};
 

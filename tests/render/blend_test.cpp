@@ -18,6 +18,10 @@ struct BlendCase {
     bool writeRgb = true, writeAlpha = true;
     int alphaTest = -1;  // reference, -1: off
 };
+// Test names show the case, not its bytes.
+inline void PrintTo(const BlendCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BlendModes : public ::testing::TestWithParam<BlendCase> {};
 

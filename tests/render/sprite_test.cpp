@@ -20,6 +20,10 @@ struct PlacementCase {
     double xscale, yscale, rotation;
     std::function<test::PixelSet(int u, int v)> cover;
 };
+// Test names show the case, not its bytes.
+inline void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 test::PixelSet at(int x, int y) {
     return {{x, y}};

@@ -33,6 +33,9 @@ struct MeasureCase {
     std::u32string text;
     int width, height;
 };
+inline void PrintTo(const MeasureCase& c, std::ostream* os) {
+    *os << c.text.size() << " chars to " << c.width << "x" << c.height;
+}
 
 class TextMeasure : public ::testing::TestWithParam<MeasureCase> {};
 

@@ -30,6 +30,9 @@ struct PortPoint {
     View view;
     double px, py, rx, ry;
 };
+inline void PrintTo(const PortPoint& c, std::ostream* os) {
+    *os << c.px << "," << c.py << " to " << c.rx << "," << c.ry;
+}
 
 class PortToRoom : public ::testing::TestWithParam<PortPoint> {};
 
@@ -96,6 +99,10 @@ struct ShapeCase {
     std::function<void(Renderer&)> draw;
     test::PixelSet expected;
 };
+// Test names show the case, not its bytes.
+inline void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Shapes : public ::testing::TestWithParam<ShapeCase> {};
 
