@@ -137,20 +137,21 @@ void Wave_P1::RingBone::visitFields(qv::FieldVisitor& v) const {
 
 void Wave_P1::visitFields(qv::FieldVisitor& v) const {
     WaveBase::visitFields(v);
-    // The curve is held by a handle; its points are the values.
+    // The curve is held by a handle; its channels' points are the values.
     v.unlisted(ScreenShaker);
-    v.record("ScreenShaker", [&] {
-        for (int k = 0; k < 2; ++k) {
-            const qv::CurveChannel* channel = AnimGetChannel(ScreenShaker, k);
-            v.beginList("", channel ? channel->points().size() : 0);
-            if (channel)
-                for (const qv::CurvePoint& point : channel->points()) {
+    v.beginList("ScreenShaker", 2);
+    for (int k = 0; k < 2; ++k) {
+        const qv::CurveChannel* channel = AnimGetChannel(ScreenShaker, k);
+        v.beginList("", channel ? channel->points().size() : 0);
+        if (channel)
+            for (const qv::CurvePoint& point : channel->points())
+                v.record("", [&] {
                     v.number("position", point.position);
                     v.number("value", point.value);
-                }
-            v.end();
-        }
-    });
+                });
+        v.end();
+    }
+    v.end();
     v.field("bones", bones);
     v.field("aimx", aimx);
     v.field("aimy", aimy);
