@@ -41,15 +41,16 @@ void Wave_P1::onCreate() {
     // Phase 0.5 leaves its puppet set behind; a battle that starts here (practice) has the
     // battle's own first enemy, so the set is summoned now.
     if (!Group()) ReplaceEnemy(kPhaseOnePuppets);
-    if (Obj_Enemy_1* group = Group()) {
-        group->Irel.ShakeMode = 1;
+    Obj_Enemy_1* group = Group();
+    if (group) group->Irel.ShakeMode = 1;
+    MakeShaker();
+    if (group) {
         group->Vosk.alpha = group->HESK.alpha = group->Irel.alpha = 0;
         group->Vosk.HeadNum = group->Vosk.BodyNum = 0;
         group->HESK.HeadNum = 3;
         group->HESK.BodyNum = 0;
         group->Irel.HeadNum = group->Irel.BodyNum = 0;
     }
-    MakeShaker();
     if (Obj_BG* bg = CurrentBackdrop()) {
         bg->P1 = true;
         bg->DtmAlpha = 0;
