@@ -72,6 +72,8 @@ TEST_F(PhaseOne, RingTurnsHiddenOutsideTheArena) {
 
 // From 1010 one more spoke joins every 10 frames, the last made first, each easing to radius 60.
 TEST_F(PhaseOne, RingContractsOneSpokeEveryTenFramesLastMadeFirst) {
+    for (size_t i = 1; i < 10; ++i)
+        EXPECT_GT(Fight()->bones[i - 1].bullet, Fight()->bones[i].bullet) << "made later, listed earlier";
     for (size_t k = 0; k < 10; ++k) {
         const int joins = 1010 + 10 * int(k);
         RunTo(joins - 1);
