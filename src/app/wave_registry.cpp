@@ -10,6 +10,8 @@
 #include "runtime/game.hpp"
 #include "soul/arena.hpp"
 #include "soul/soul.hpp"
+#include "waves/p05/wave_p05.hpp"
+#include "waves/p1/wave_p1.hpp"
 #include "waves/p15/wave_p15.hpp"
 #include "waves/p2/wave_p2.hpp"
 #include "waves/wave_basics.hpp"
@@ -31,6 +33,10 @@ using PhaseStart = qv::Instance* (*)();
 PhaseStart PhaseOf(double wave) {
     if (wave != std::floor(wave)) return nullptr;
     switch (int(wave)) {
+    case 1:
+        return Start<Wave_P05>;
+    case 2:
+        return Start<Wave_P1>;
     case 3:
         return Start<Wave_P15>;
     case 4:

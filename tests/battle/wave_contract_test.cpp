@@ -59,8 +59,9 @@ TEST_F(WaveContract, AHandOverStartsTheNextControllerInTheSameStep) {
 }
 
 TEST_F(WaveContract, PracticeNamesStartTheirPhaseOrSayWhyNot) {
-    const std::tuple<const char*, bool, double> table[] = {
-        {"p2", true, 4}, {"basics", true, 4}, {"boss", false, 0}, {"P2", false, 0}};
+    const std::tuple<const char*, bool, double> table[] = {{"p2", true, 4},    {"p05", true, 1},
+                                                           {"p1", true, 2},    {"basics", true, 4},
+                                                           {"boss", false, 0}, {"P2", false, 0}};
     for (auto [name, starts, wave] : table) {
         game = std::make_unique<qv::Game>(BakedAssets(), platform, 1);
         LaunchOptions o;

@@ -320,6 +320,8 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"phase15", {.practice = "p15"}, true, 6900, {}},
         // A phase-2 player that stands still dies: game over, and the restart's title.
         Scenario{"gameover", {.practice = "p2"}, false, 6000, Every(60, 1000, 6000, {K::Z})},
+        // The introduction, its hand-over and phase 1, skipped ahead to its ring's contraction.
+        Scenario{"phases05and1", {.practice = "p05"}, true, 7200, {{5600, K::C}}},
         Scenario{"title", {}, false, 900, {{600, K::Down}, {610, K::Down}, {620, K::Z}}},
         Scenario{"menus", {.practice = "basics"}, false, 3000, Every(23, 60, 3000, {K::Z, K::Right})},
         // The practice volleys over a backdrop that also streams the other phases' streaks.
