@@ -24,10 +24,6 @@ qv::Instance* Piece(int id) {
     return qv::game().find(id);
 }
 
-void AddAlpha(int id, double delta) {
-    if (qv::Instance* piece = Piece(id)) piece->alpha += delta;
-}
-
 void Peek(double x, double c) {
     Camera_Focus_Ext(x, kHeadsY, kPeekW, kPeekH, c);
 }
