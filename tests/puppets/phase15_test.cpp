@@ -16,7 +16,8 @@ struct PuppetsPhase15 : PuppetFixture {
     // The head layers of one sprite at clock 50: (frame, alpha), in drawing order.
     std::vector<std::pair<int, double>> Heads(qv::SpriteId sprite) {
         std::vector<std::pair<int, double>> out;
-        for (const PartDraw* d : All(ComposeAt(*e, 50), sprite)) out.emplace_back(d->frame, d->alpha);
+        const std::vector<PartDraw> parts = ComposeAt(*e, 50);  // outlives the pointers into it
+        for (const PartDraw* d : All(parts, sprite)) out.emplace_back(d->frame, d->alpha);
         return out;
     }
 };
