@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "map.hpp"
 #include "runtime/game.hpp"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr const char* kPlayerFile = "Save1.ini";
 constexpr const char* kExtrasFile = "Save2.ini";
+
+std::function<void()> g_interruption;
 
 std::string PathIn(const std::string& dir, const char* file) {
     return (std::filesystem::path(dir) / file).string();
@@ -54,8 +57,13 @@ bool Save(const GameRecords& rec, const std::string& mapName, const std::string&
     extras.create(PathIn(dir, kExtrasFile));
     FillPlayerFile(rec, mapName, player);
     FillExtrasFile(rec, extras);
-    return player.saveTemporary(error) && extras.saveTemporary(error) && player.commitTemporary(error) &&
-           extras.commitTemporary(error);
+    if (!player.saveTemporary(error) || !extras.saveTemporary(error)) return false;
+    if (g_interruption) g_interruption();
+    return player.commitTemporary(error) && extras.commitTemporary(error);
+}
+
+void SetSaveInterruption(std::function<void()> between) {
+    g_interruption = std::move(between);
 }
 
 void Save() {

@@ -1,6 +1,7 @@
 #pragma once
 // The two save files: Save1.ini for the player and the map, Save2.ini for the one special item and
 // the one special contact. Only the save point writes them; nothing in the game reads them back.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct SavedExtras {
 bool Save(const GameRecords& rec, const std::string& mapName, const std::string& dir, std::string* error);
 // Save of the running game into its save folder; a failure prints one line and play goes on.
 void Save();
+
+// Runs in every save between writing the temporary files and renaming them (a test cuts a save
+// short there); nothing by default.
+void SetSaveInterruption(std::function<void()> between);
 
 // Reads both files from dir into the player record and NextRoom; anything missing, malformed or
 // unreadable reads as the tables' defaults. HP comes back full (from MaxHp).

@@ -14,7 +14,7 @@ namespace quorvane {
 namespace {
 constexpr double kSubStep = 0.1;
 constexpr double kReach = 20;
-// The probe: a 2-pixel column at the feet, stretched to 20 pixels across.
+// The probe: a 2-pixel column stretched to 20 pixels across (a 1-pixel base cannot be centred).
 constexpr double kProbeXScale = 10;
 
 // Walking moves in tenths of a pixel; counted as whole tenths so that speed 3 takes exactly 31.

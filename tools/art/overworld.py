@@ -183,7 +183,7 @@ def text_background():
 
 
 def main():
-    probe = Grid(2, 22, "W")
+    probe = Grid(2, 24, "W")
     parts = [
         spr("Spr_Player_Homo_Walk1", walker(HEAD_FRONT, BODY_FRONT, LEGS_FRONT), "center",
             "The walker facing down: standing, then a step on either foot."),
@@ -191,9 +191,10 @@ def main():
             "The walker facing left (mirrored for right): standing, then mid-stride."),
         spr("Spr_Player_Homo_Walk3", walker(HEAD_BACK, BODY_BACK, LEGS_FRONT), "center",
             "The walker facing up: standing, then a step on either foot."),
-        spr("Spr_Player_Homo_Collision", [probe], "1 0",
-            "The walker's probe, never drawn: a 2-pixel column at the feet (rows 12 to 21 below the walker's centre).",
-            bbox=(0, 12, 1, 21)),
+        # From 10 above the walker's centre to 14 below: the points 20 pixels out that find what is
+        # within reach then lie inside a solid the probe has stopped at, from every side.
+        spr("Spr_Player_Homo_Collision", [probe], "1 10",
+            "The walker's probe, never drawn: a 2-pixel column from the chest to the feet."),
         spr("Spr_Npc", keeper_frames(), "center", "The keeper in the green cloak, breathing at half speed."),
         spr("Spr_SavePoint_1", [star(6, 2, False)], "center", "The save point's star."),
         spr("Spr_SavePoint_2", [star(5, 2.4, True)], "center", "The save point's star between its glints."),
