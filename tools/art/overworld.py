@@ -92,8 +92,10 @@ def keeper_frames():
 # --- the save point: a four-pointed star and its glint ---
 
 def star(r_long, r_short, glint):
-    g = Grid(13, 13)
-    c = 6.5
+    # 32 pixels square: the four points 20 pixels out from a walker at the save point's solid lie
+    # on the picture, which is what finds the save point within reach
+    g = Grid(16, 16)
+    c = 8
     pts = []
     for k in range(8):
         r = r_long if k % 2 == 0 else r_short
@@ -101,9 +103,9 @@ def star(r_long, r_short, glint):
         pts.append((c + ang[0] * r, c + ang[1] * r))
     g.polygon(pts, "Y")
     g.polygon([(c, c), pts[2], pts[3], pts[4]], "O")  # lower right in shade
-    g.rect(5.5, 5.5, 2, 2, "y")
+    g.rect(7, 7, 2, 2, "y")
     if glint:
-        for x, y in ((1, 1), (11, 2), (2, 11)):
+        for x, y in ((2, 2), (13, 3), (3, 13)):
             g.set(x, y, "y")
     g.outline("K", of="Y")
     g.outline("K", of="O")
@@ -196,8 +198,8 @@ def main():
         spr("Spr_Player_Homo_Collision", [probe], "1 10",
             "The walker's probe, never drawn: a 2-pixel column from the chest to the feet."),
         spr("Spr_Npc", keeper_frames(), "center", "The keeper in the green cloak, breathing at half speed."),
-        spr("Spr_SavePoint_1", [star(6, 2, False)], "center", "The save point's star."),
-        spr("Spr_SavePoint_2", [star(5, 2.4, True)], "center", "The save point's star between its glints."),
+        spr("Spr_SavePoint_1", [star(7.5, 2.5, False)], "center", "The save point's star."),
+        spr("Spr_SavePoint_2", [star(6.3, 3, True)], "center", "The save point's star between its glints."),
         spr("Spr_Block", [stone_block()], "center", "A solid stone block, 64 pixels square."),
         "// The event blocks' square, tinted by the block's colour and drawn at scale 32.\n"
         "sprite Spr_EventBlock\nsize 2 2\norigin 1 1\nframe\nfill white\n",
