@@ -190,7 +190,9 @@ void Obj_Player_Homo::Interact() {
     qv::Game& g = game();
     auto mayTalk = [&] {
         const Obj_MenuActs* menu = g.first<Obj_MenuActs>();
-        return Pressed(qv::Key::Z) && InState(PlayState::OverWorld) && Wt >= 1 && !(menu && menu->Menu);
+        // Nor while a menu text shows: the Z that used an item must not also talk.
+        const bool menuBusy = menu && (menu->Menu || menu->Dialogue);
+        return Pressed(qv::Key::Z) && InState(PlayState::OverWorld) && Wt >= 1 && !menuBusy;
     };
     bool savePoint = false;
     g.each<Obj_SavePoint>([&](Obj_SavePoint& s) { savePoint = savePoint || InReach(s); });
