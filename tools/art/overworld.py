@@ -197,9 +197,12 @@ def main():
         # within reach then lie inside a solid the probe has stopped at, from every side.
         spr("Spr_Player_Homo_Collision", [probe], "1 10",
             "The walker's probe, never drawn: a 2-pixel column from the chest to the feet."),
-        spr("Spr_Npc", keeper_frames(), "center", "The keeper in the green cloak, breathing at half speed."),
-        spr("Spr_SavePoint_1", [star(7.5, 2.5, False)], "center", "The save point's star."),
-        spr("Spr_SavePoint_2", [star(6.3, 3, True)], "center", "The save point's star between its glints."),
+        spr("Spr_Npc", keeper_frames(), "center", "The keeper in the green cloak, breathing at half speed.",
+            bbox=(0, 0, 31, 47)),
+        # The whole picture is the shape: both images are in reach alike.
+        spr("Spr_SavePoint_1", [star(7.5, 2.5, False)], "center", "The save point's star.", bbox=(0, 0, 31, 31)),
+        spr("Spr_SavePoint_2", [star(6.3, 3, True)], "center", "The save point's star between its glints.",
+            bbox=(0, 0, 31, 31)),
         spr("Spr_Block", [stone_block()], "center", "A solid stone block, 64 pixels square."),
         "// The event blocks' square, tinted by the block's colour and drawn at scale 32.\n"
         "sprite Spr_EventBlock\nsize 2 2\norigin 1 1\nframe\nfill white\n",
