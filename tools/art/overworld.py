@@ -27,7 +27,7 @@ HEAD_FRONT = ["....KKKKKK....", "...KHHHHHHK...", "..KHHHHHHHHK..", "..KHhHHHHhH
 HEAD_BACK = ["....KKKKKK....", "...KHHHHHHK...", "..KHHHHHHHHK..", "..KHHHHHHHHK..", "..KHHhHHhHHK..",
              "..KHHHHHHHHK..", "..KHhHHHHhHK..", "..KhHHHHHHhK..", "...KhhhhhhK...", "...KKFFFFKK..."]
 HEAD_SIDE = ["....KKKKKK....", "...KHHHHHHK...", "..KHHHHHHHHK..", "..KHHHHHHhHK..", "..KFFHHHHHHK..",
-             "..KFFFHHHHHK..", "..KKFFFhHHHK..", "..KKFFFFHHK...", "..KFPFFFFhK...", "...KKFFFKK...."]
+             "..KFFFHHHHHK..", "..KFKFFhHHHK..", "..KFKFFFHHK...", "..KFPFFFFhK...", "...KKFFFKK...."]
 BODY_FRONT = ["..KSSSSSSSSK..", ".KJSSsSSsSSJK.", ".KJJJSSsJJJJK.", "KFKJJJSsJJJKFK", "KFKJJJJJJJJKFK",
               ".KKjjjjjjjjKK."]
 BODY_BACK = ["..KSSSSSSSSK..", ".KJSSSSSSSSJK.", ".KJJJJJSsJJJK.", "KFKJJJJSsJJKFK", "KFKJJJJJsJJKFK",
