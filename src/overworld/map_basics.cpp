@@ -7,13 +7,10 @@
 #include "overworld_system.hpp"
 #include "runtime/game.hpp"
 #include "things.hpp"
+#include "view.hpp"
 #include "walker.hpp"
 
 namespace quorvane {
-
-namespace {
-constexpr double kFloorXScale = 1145, kFloorYScale = 1419;  // 2290 x 2838 pixels
-}
 
 void Map_Basics::onCreate() {
     qv::Game& g = game();
@@ -45,7 +42,7 @@ void Map_Basics::onEndStep() {
 }
 
 void Map_Basics::onDraw() {
-    game().renderer().drawSprite(Spr_Pixel, 0, 320, 240, kFloorXScale, kFloorYScale, 0, Colors::White);
+    game().renderer().drawSprite(Spr_Pixel, 0, 320, 240, kSheetXScale, kSheetYScale, 0, Colors::White);
 }
 
 void Map_Basics::visitFields(qv::FieldVisitor& v) const {

@@ -23,8 +23,6 @@ namespace quorvane {
 
 namespace {
 constexpr double kFadeInFrames = 20;
-constexpr double kFloorXScale = 1145, kFloorYScale = 1419;  // 2290 x 2838 pixels of Spr_Pixel
-constexpr double kBlockSize = 64;
 }  // namespace
 
 void SetMap(const std::string& name) {
@@ -54,8 +52,8 @@ void SetMap(const std::string& name) {
 
 Obj_Block* SetCollision(double x1, double y1, double x2, double y2) {
     auto* block = qv::game().create<Obj_Block>((x1 + x2) / 2, (y1 + y2) / 2, Depth.DownBG);
-    block->xscale = std::fabs(x1 - x2) / kBlockSize;
-    block->yscale = std::fabs(y1 - y2) / kBlockSize;
+    block->xscale = std::fabs(x1 - x2) / Obj_Block::kSize;
+    block->yscale = std::fabs(y1 - y2) / Obj_Block::kSize;
     return block;
 }
 
@@ -120,7 +118,7 @@ void OverWorldSystem::StepSaving() {
 void OverWorldSystem::onDraw() {
     qv::Renderer& r = game().renderer();
     if (InState(PlayState::NextRoom))
-        r.drawSprite(Spr_Pixel, 0, ViewX() + 320, ViewY() + 240, kFloorXScale, kFloorYScale, 0, Colors::Black,
+        r.drawSprite(Spr_Pixel, 0, ViewX() + 320, ViewY() + 240, kSheetXScale, kSheetYScale, 0, Colors::Black,
                      std::min(1.0, Wt / kFadeInFrames));
     if (InState(PlayState::Saving)) DrawSavePanel();
 }

@@ -6,7 +6,6 @@
 namespace quorvane {
 
 namespace {
-constexpr double kBlockSize = 64;
 constexpr double kEventBlockScale = 32;
 constexpr double kSavePointSolid = 0.6;
 
@@ -77,8 +76,8 @@ void Obj_Npc::FitCollision() {
     auto* block = game().find<Obj_Block>(Collision);
     const qv::Sprite* picture = game().assets().sprite(sprite);
     if (!block || !picture) return;
-    block->xscale = picture->width * xscale / kBlockSize;
-    block->yscale = picture->height * yscale / kBlockSize;
+    block->xscale = picture->width * xscale / Obj_Block::kSize;
+    block->yscale = picture->height * yscale / Obj_Block::kSize;
 }
 
 void Obj_Npc::visitFields(qv::FieldVisitor& v) const {

@@ -14,6 +14,7 @@ namespace quorvane {
 class Obj_Block : public qv::Object<Obj_Block> {
 public:
     static constexpr const char* kName = "Obj_Block";
+    static constexpr double kSize = 64;
     void onCreate() override;
     void Remove() { destroy(); }
 };

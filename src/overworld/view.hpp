@@ -12,6 +12,10 @@ namespace quorvane {
 
 class TextCreater;
 
+// Spr_Pixel at these scales: 2290 x 2838 pixels, more than the view ever shows of a map (the floor
+// and the fade's black sheet).
+constexpr double kSheetXScale = 1145, kSheetYScale = 1419;
+
 double ViewX();
 double ViewY();
 

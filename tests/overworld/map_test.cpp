@@ -141,6 +141,10 @@ TEST_F(Map, TheBattleBlockLeadsIntoABattleThatEndsBackOnTheMap) {
     EXPECT_EQ(walker().y, 281.5);
     EXPECT_EQ(game->count<Obj_Block_Act1>(), 0);
     EXPECT_EQ(game->count<Obj_Block_Act2>(), 1);
+
+    GameReload(*game);  // F2: from the title, the battle is the real fight again
+    Steps(1);
+    EXPECT_FALSE(rec().PracticeBasics);
 }
 
 TEST_F(Map, TheZThatClosesTheSavePointsTextDoesNotSave) {
