@@ -57,7 +57,10 @@ bool Save(const GameRecords& rec, const std::string& mapName, const std::string&
     extras.create(PathIn(dir, kExtrasFile));
     FillPlayerFile(rec, mapName, player);
     FillExtrasFile(rec, extras);
-    if (!player.saveTemporary(error) || !extras.saveTemporary(error)) return false;
+    if (!player.saveTemporary(error) || !extras.saveTemporary(error)) {
+        player.discardTemporary();  // nothing half done stays behind
+        return false;
+    }
     if (g_interruption) g_interruption();
     return player.commitTemporary(error) && extras.commitTemporary(error);
 }

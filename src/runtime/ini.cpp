@@ -178,6 +178,11 @@ bool IniFile::commitTemporary(std::string* error) const {
     return true;
 }
 
+void IniFile::discardTemporary() const {
+    std::error_code ec;
+    std::filesystem::remove(temporaryOf(impl_->path), ec);
+}
+
 bool IniFile::save(std::string* error) const {
     return saveTemporary(error) && commitTemporary(error);
 }

@@ -29,6 +29,7 @@ public:
     // renames, so that a save cut short before the renames leaves every old file whole.
     bool saveTemporary(std::string* error = nullptr) const;    // PATH.tmp, flushed to the disk
     bool commitTemporary(std::string* error = nullptr) const;  // PATH.tmp renamed over PATH
+    void discardTemporary() const;                             // PATH.tmp removed, if it is there
 
 private:
     struct Impl;

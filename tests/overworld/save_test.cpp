@@ -217,6 +217,7 @@ TEST_F(SaveFiles, WhatCannotBeWrittenFailsWithAReasonAndKeepsTheOldFiles) {
     error.clear();
     EXPECT_FALSE(Save(rec, "Basics", folder.path.string(), &error));
     EXPECT_NE(error.find("Save2.ini.tmp"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(folder.file("Save1.ini.tmp")));
     EXPECT_EQ(Slurp(folder.file("Save1.ini")), before) << "one file may not be saved without the other";
 }
 
