@@ -34,15 +34,14 @@ BODY_BACK = ["..KSSSSSSSSK..", ".KJSSSSSSSSJK.", ".KJJJJJSsJJJK.", "KFKJJJJSsJJK
              ".KKjjjjjjjjKK."]
 BODY_SIDE = ["...KSSSSSSK...", "..KSSsSSSSSSK.", "..KJJSSJJKSsK.", "..KJFKJJJKKK..", "..KJFKJJJK....",
              "...KKjjjjK...."]
-LEGS_FRONT = [
-    ["..KTTTTTTTTK..", "..KTTTKKTTTK..", "..KTTK..KTTK..", "..KTTK..KTTK..", "..KBBK..KBBK..", "..KKKK..KKKK.."],
-    ["..KTTTTTTTTK..", "..KTTTKKTTTK..", "..KTTK..KTTK..", "..KBBK..KTTK..", "..KKKK..KBBK..", "........KKKK.."],
-    ["..KTTTTTTTTK..", "..KTTTKKTTTK..", "..KTTK..KTTK..", "..KTTK..KBBK..", "..KBBK..KKKK..", "..KKKK........"],
-]
-LEGS_SIDE = [
-    ["...KTTTTTK....", "...KTTTTTK....", "...KTTKTTK....", "...KTTKTTK....", "..KBBBKBBK....", "..KKKKKKKK...."],
-    ["...KTTTTTK....", "...KTTTTTTK...", "..KTTK.KTTK...", ".KTTK...KTTK..", "KBBBK..KBBBK..", "KKKKK..KKKKK.."],
-]
+LEGS_FRONT = ["..KTTTTTTTTK..", "..KTTTKKTTTK..", "..KTTK..KTTK..", "..KTTK..KTTK..", "..KBBK..KBBK..",
+              "..KKKK..KKKK.."]
+LEGS_SIDE = ["...KTTTTTK....", "...KTTTTTK....", "...KTTKTTK....", "...KTTKTTK....", "..KBBBKBBK....",
+             "..KKKKKKKK...."]
+# Walking: the figure dips a pixel and one foot lifts (front and back), or the legs part (side).
+STEPS_FRONT = [["..KTTTKKTTTK..", "..KTTK..KTTK..", "..KBBK..KTTK..", "..KKKK..KBBK..", "........KKKK.."],
+               ["..KTTTKKTTTK..", "..KTTK..KTTK..", "..KTTK..KBBK..", "..KBBK..KKKK..", "..KKKK........"]]
+STEPS_SIDE = [["...KTTTTTTK...", "..KTTK.KTTK...", ".KTTK...KTTK..", "KBBBK..KBBBK..", "KKKKK..KKKKK.."]]
 
 
 def from_rows(rows):
@@ -59,8 +58,9 @@ def doubled(g):
     return out
 
 
-def walker(head, body, legs):
-    return [doubled(from_rows(head + body + l)) for l in legs]
+def walker(head, body, legs, steps):
+    dipped = ["." * 14] + head + body
+    return [doubled(from_rows(head + body + legs))] + [doubled(from_rows(dipped + l)) for l in steps]
 
 
 # --- the character: a small keeper in a hooded green cloak, breathing ---
@@ -187,11 +187,11 @@ def text_background():
 def main():
     probe = Grid(2, 24, "W")
     parts = [
-        spr("Spr_Player_Homo_Walk1", walker(HEAD_FRONT, BODY_FRONT, LEGS_FRONT), "center",
+        spr("Spr_Player_Homo_Walk1", walker(HEAD_FRONT, BODY_FRONT, LEGS_FRONT, STEPS_FRONT), "center",
             "The walker facing down: standing, then a step on either foot."),
-        spr("Spr_Player_Homo_Walk2", walker(HEAD_SIDE, BODY_SIDE, LEGS_SIDE), "center",
+        spr("Spr_Player_Homo_Walk2", walker(HEAD_SIDE, BODY_SIDE, LEGS_SIDE, STEPS_SIDE), "center",
             "The walker facing left (mirrored for right): standing, then mid-stride."),
-        spr("Spr_Player_Homo_Walk3", walker(HEAD_BACK, BODY_BACK, LEGS_FRONT), "center",
+        spr("Spr_Player_Homo_Walk3", walker(HEAD_BACK, BODY_BACK, LEGS_FRONT, STEPS_FRONT), "center",
             "The walker facing up: standing, then a step on either foot."),
         # From 10 above the walker's centre to 14 below: the points 20 pixels out that find what is
         # within reach then lie inside a solid the probe has stopped at, from every side.
