@@ -97,6 +97,21 @@ TEST_F(Map, TheYellowBlockFadesForThirtyFramesAndRebuildsWithoutTheUsedBlocks) {
     EXPECT_EQ(game->count<TextCreater>(), 0);
 }
 
+TEST_F(Map, TheViewFollowsTheWalkerOnlyWhenAskedAndTextsKeepTheirPlaceOnScreen) {
+    Hold(qv::Key::Right, 10);
+    EXPECT_EQ(Camera_X(), 0);
+    rec().CameraFollowPlayer = true;
+    Hold(qv::Key::Right, 1);
+    Steps(1);  // the room's controller steps before the walker: a frame behind
+    EXPECT_DOUBLE_EQ(Camera_X(), walker().x - 320);
+    EXPECT_DOUBLE_EQ(Camera_Y(), walker().y - 240);
+    Place(448, 281);  // the green block's text, at the top of the screen wherever the view is
+    Steps(1);
+    ASSERT_NE(openText(), nullptr);
+    EXPECT_DOUBLE_EQ(openText()->x, Camera_X() + 83);
+    EXPECT_DOUBLE_EQ(openText()->y, Camera_Y() + 30);
+}
+
 TEST_F(Map, AnUnknownMapTearsDownAndBuildsNothing) {
     SetMap("Cave");
     Steps(1);
