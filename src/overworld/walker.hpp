@@ -12,7 +12,6 @@ class Obj_Player_Homo_Collision : public qv::Object<Obj_Player_Homo_Collision> {
 public:
     static constexpr const char* kName = "Obj_Player_Homo_Collision";
     void onCreate() override;
-    void onDraw() override {}
     void Remove() { destroy(); }
 };
 
