@@ -8,7 +8,7 @@ trap 'rm -rf "$copy"' EXIT
 cp -r tools assets "$copy"
 (
     cd "$copy"
-    for generator in backdrop blaster frontend phase15 phase2_machine; do
+    for generator in backdrop blaster frontend overworld phase15 phase2_machine; do
         python3 "tools/art/$generator.py" >/dev/null
     done
     python3 tools/art/puppets/make_all.py >/dev/null

@@ -60,6 +60,11 @@ bool installContent(qv::Game& game, const LaunchOptions& options, std::string& e
         if (!StartPractice(options.practice, Records(game), error)) return false;
         first = game.roomIndex("Room_Battle");
     }
+    // A battle met on the overworld turns the basic fight on for itself (battle/encounter.cpp); a
+    // restart puts back what the launch chose, so the title's battle is the real one again.
+    game.onRestart = [basics = Records(game).PracticeBasics](qv::Game& g) {
+        Records(g).PracticeBasics = basics;
+    };
     game.startRoom(first);
     return true;
 }

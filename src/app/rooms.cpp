@@ -1,9 +1,11 @@
 #include "rooms.hpp"
 
 #include "battle/battle_system.hpp"
+#include "battle/encounter.hpp"
 #include "core/driver.hpp"
 #include "frontend/game_over.hpp"
 #include "frontend/title_menu.hpp"
+#include "overworld/overworld_system.hpp"
 #include "puppets/viewer.hpp"
 #include "soul/practice.hpp"
 #include "waves/practice.hpp"
@@ -26,8 +28,15 @@ void RegisterRooms(qv::Game& game) {
                       WithDriver(g);
                       g.create<BattleSystem>(0, 0, Layer.Arena - 1);
                   }});
-    game.addRoom({"Room_BattleIndex", [](qv::Game& g) { WithDriver(g); }});
-    game.addRoom({"Room_OverWorld", [](qv::Game& g) { WithDriver(g); }});
+    // Room number 2, the one the overworld's battle block asks for: the encounter, then the battle.
+    game.addRoom({"Room_BattleIndex", [](qv::Game& g) {
+                      WithDriver(g);
+                      g.create<Obj_BattleIndex>(0, 0, 0);
+                  }});
+    game.addRoom({"Room_OverWorld", [](qv::Game& g) {
+                      WithDriver(g);
+                      g.create<OverWorldSystem>(0, 0, Depth.Top - 1);
+                  }});
     // No driver here: Hp is still 0, and its death check would re-enter this room every frame.
     game.addRoom({"Room_GameOver", [](qv::Game& g) { g.create<GameOverSystem>(0, 0, 0); }});
     game.addRoom({"Room_PuppetViewer", [](qv::Game& g) {

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#if defined(__unix__)
+#include <unistd.h>
+#endif
 
 #include "format.hpp"
 
@@ -123,31 +125,66 @@ bool IniFile::writeString(const std::string& section, const std::string& key, co
     return true;
 }
 
-bool IniFile::save(std::string* error) const {
+void IniFile::create(const std::string& path) {
+    impl_->path = path;
+    impl_->ini.Reset();
+}
+
+namespace {
+std::filesystem::path temporaryOf(const std::string& path) {
+    std::filesystem::path tmp(path);
+    tmp += ".tmp";
+    return tmp;
+}
+
+// Written, flushed and synced: the rename that follows must never expose a file still in the
+// system's buffers.
+bool writeSynced(const std::filesystem::path& file, const std::string& data) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) return false;
+    bool ok = std::fwrite(data.data(), 1, data.size(), out) == data.size() && std::fflush(out) == 0;
+#if defined(__unix__)
+    ok = ok && ::fsync(::fileno(out)) == 0;
+#endif
+    return std::fclose(out) == 0 && ok;
+}
+}  // namespace
+
+bool IniFile::saveTemporary(std::string* error) const {
     namespace fs = std::filesystem;
     std::string data;
     impl_->ini.Save(data);
-    fs::path target(impl_->path);
-    fs::path tmp = target;
-    tmp += ".tmp";
+    fs::path target(impl_->path), tmp = temporaryOf(impl_->path);
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << data;
-        out.close();
-        if (!out) {
-            if (error) *error = tmp.string() + ": cannot write";
-            return false;
-        }
-    }
-    fs::rename(tmp, target, ec);
-    if (ec) {
-        if (error) *error = target.string() + ": " + ec.message();
+    if (!writeSynced(tmp, data)) {
+        if (error) *error = tmp.string() + ": cannot write";
         fs::remove(tmp, ec);
         return false;
     }
     return true;
+}
+
+bool IniFile::commitTemporary(std::string* error) const {
+    namespace fs = std::filesystem;
+    fs::path tmp = temporaryOf(impl_->path);
+    std::error_code ec;
+    fs::rename(tmp, impl_->path, ec);
+    if (ec) {
+        if (error) *error = impl_->path + ": " + ec.message();
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+void IniFile::discardTemporary() const {
+    std::error_code ec;
+    std::filesystem::remove(temporaryOf(impl_->path), ec);
+}
+
+bool IniFile::save(std::string* error) const {
+    return saveTemporary(error) && commitTemporary(error);
 }
 
 }  // namespace qv

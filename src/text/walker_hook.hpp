@@ -3,9 +3,9 @@
 // from this next to its object base, so a text box reaches it through Player.Homo by a cross cast.
 namespace quorvane {
 
+// No virtual members: the cast starts from the instance, and the walker's field list covers its bytes.
 class WalkerControl {
 public:
-    virtual ~WalkerControl() = default;
     bool CanMove = true;
 };
 

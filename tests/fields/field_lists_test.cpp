@@ -351,7 +351,43 @@ INSTANTIATE_TEST_SUITE_P(
                  [](long f) {
                      if (f == 120) CurrentRecords().Player.MakeExtraSoul(320, 300);
                  }},
-        Scenario{"puppets", {.room = "Room_PuppetViewer"}, false, 60, Every(10, 5, 50, {K::Right})}),
+        Scenario{"puppets", {.room = "Room_PuppetViewer"}, false, 60, Every(10, 5, 50, {K::Right})},
+        // The overworld: the menu's pages, a talk, the save point's text and panel, the green and
+        // yellow blocks, then the battle block's encounter.
+        Scenario{"overworld",
+                 {.room = "Room_OverWorld"},
+                 false,
+                 400,
+                 {{5, K::C},
+                  {7, K::Z},
+                  {9, K::X},
+                  {11, K::Down},
+                  {13, K::Z},
+                  {15, K::X},
+                  {17, K::C},
+                  {30, K::Z},
+                  {32, K::X},
+                  {34, K::Z},
+                  {60, K::Z},
+                  {62, K::X},
+                  {64, K::Z},
+                  {66, K::Z},
+                  {200, K::X},
+                  {202, K::Z}},
+                 [](long f) {
+                     auto* w = qv::game().find<qv::Instance>(CurrentRecords().Player.Homo);
+                     if (!w) return;
+                     const std::pair<long, std::pair<double, double>> places[] = {{29, {128, 276}},
+                                                                                  {59, {192, 272}},
+                                                                                  {199, {448, 281}},
+                                                                                  {230, {256, 281}},
+                                                                                  {300, {384, 281}}};
+                     for (const auto& [at, where] : places)
+                         if (f == at) {
+                             w->x = where.first;
+                             w->y = where.second;
+                         }
+                 }}),
     [](const ::testing::TestParamInfo<Scenario>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -22,9 +22,9 @@ fail() {
 for seed in "$@"; do
     python3 "$here/random_input.py" "$seed" "$frames" >"$work/input" || exit 1
     "$exe" --headless --practice p2 --seed "$seed" --frames "$frames" --input "$work/input" \
-        --record "$work/replay" >"$work/game.log" 2>&1 || fail "the run failed"
+        --record "$work/replay" --save-dir "$work" >"$work/game.log" 2>&1 || fail "the run failed"
     last=$(grep ' check ' "$work/replay" | tail -1 | cut -d' ' -f1)
     [ "${last:-0}" -ge $((frames - 60)) ] || fail "the replay stops at frame ${last:-0} of $frames"
-    "$exe" --headless --input "$work/replay" >"$work/game.log" 2>&1 || fail "its replay does not play back"
+    "$exe" --headless --input "$work/replay" --save-dir "$work" >"$work/game.log" 2>&1 || fail "its replay does not play back"
     echo "soak run $seed: ok ($frames frames, replay verified)"
 done

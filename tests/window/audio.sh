@@ -70,7 +70,7 @@ sleep 0.2
 
 # The opening in real time, a second past the last blow.
 SDL_AUDIODRIVER=pulseaudio timeout 60 "$exe" --practice p2 --seed 1 --scale 1 --frames 1000 \
-    --dump 1000:"$work/state.json" >"$work/game.log" 2>&1 || fail "the game did not run to frame 1000"
+    --dump 1000:"$work/state.json" --save-dir "$work" >"$work/game.log" 2>&1 || fail "the game did not run to frame 1000"
 sleep 0.3
 kill "$rpid" 2>/dev/null
 wait "$rpid" 2>/dev/null

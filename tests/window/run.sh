@@ -40,7 +40,7 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -1 "$work/display")"
 
 # Muted, so that no audio device's clock takes part and the replay is exact.
-timeout 90 "$exe" --scale 1 --mute --seed 1 --record "$work/replay.txt" >"$work/game.log" 2>&1 &
+timeout 90 "$exe" --scale 1 --mute --seed 1 --record "$work/replay.txt" --save-dir "$work" >"$work/game.log" 2>&1 &
 gpid=$!
 
 win=""
@@ -80,12 +80,12 @@ gpid=""
 
 grep -q '^[0-9]* g down$' "$work/replay.txt" || fail "the recorded replay has no G press"
 grep -q '^[0-9]* check ' "$work/replay.txt" || fail "the recorded replay has no checksum"
-timeout 60 "$exe" --headless --input "$work/replay.txt" >"$work/game.log" 2>&1 ||
+timeout 60 "$exe" --headless --input "$work/replay.txt" --save-dir "$work" >"$work/game.log" 2>&1 ||
     fail "the replay of the window run does not play back headless"
 
 # A game whose X connection is killed still leaves a whole replay: it ends with its end line and
 # plays back.
-timeout 90 "$exe" --scale 1 --mute --seed 2 --record "$work/killed.txt" >"$work/game.log" 2>&1 &
+timeout 90 "$exe" --scale 1 --mute --seed 2 --record "$work/killed.txt" --save-dir "$work" >"$work/game.log" 2>&1 &
 gpid=$!
 for _ in $(seq 100); do grep -q ' check ' "$work/killed.txt" 2>/dev/null && break; sleep 0.1; done
 win=$(timeout 5 xdotool search --onlyvisible --name '.' 2>/dev/null | head -1)
@@ -96,7 +96,7 @@ kill -0 "$gpid" 2>/dev/null && fail "the game outlived its X connection by 10 s"
 wait "$gpid"
 gpid=""
 tail -1 "$work/killed.txt" | grep -q '^[0-9]* end$' || fail "the killed run's replay has no end line"
-timeout 60 "$exe" --headless --input "$work/killed.txt" >"$work/game.log" 2>&1 ||
+timeout 60 "$exe" --headless --input "$work/killed.txt" --save-dir "$work" >"$work/game.log" 2>&1 ||
     fail "the replay of the killed run does not play back headless"
 
 echo "window test: ok (window 'Quorvane', keys reached the game, $lit lit pixels, replays verified)"
