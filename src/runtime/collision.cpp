@@ -52,6 +52,68 @@ Shape shapeAt(const Instance& in, double x, double y) {
     return s;
 }
 
+namespace {
+// The edge directions of a shape as unit axes, or false for a shape with an edge of length 0.
+bool unitAxes(const Shape& s, double (&axes)[2][2]) {
+    for (int e = 0; e < 2; ++e) {
+        double ex = s.corner[e + 1][0] - s.corner[e][0];
+        double ey = s.corner[e + 1][1] - s.corner[e][1];
+        double len = std::hypot(ex, ey);
+        if (len == 0) return false;
+        axes[e][0] = -ey / len;
+        axes[e][1] = ex / len;
+    }
+    return true;
+}
+}  // namespace
+
+double overlapDepth(const Shape& a, const Shape& b) {
+    if (!a.valid || !b.valid) return 0;
+    double depth = HUGE_VAL;
+    for (const Shape* s : {&a, &b}) {
+        double axes[2][2];
+        if (!unitAxes(*s, axes)) return 0;
+        for (const auto& axis : axes) {
+            double alo, ahi, blo, bhi;
+            project(a, axis[0], axis[1], alo, ahi);
+            project(b, axis[0], axis[1], blo, bhi);
+            depth = std::min(depth, std::min(ahi, bhi) - std::max(alo, blo) - kHair);
+        }
+    }
+    return std::max(depth, 0.0);
+}
+
+namespace {
+// The point in the shape's own frame: u across the top edge, v down the left one, both in 0 .. 1
+// inside, with the edges' lengths. False for a shape with no area.
+bool localCoordinates(const Shape& s, double px, double py, double& u, double& v, double& lu, double& lv) {
+    if (!s.valid) return false;
+    double ux = s.corner[1][0] - s.corner[0][0], uy = s.corner[1][1] - s.corner[0][1];
+    double vx = s.corner[3][0] - s.corner[0][0], vy = s.corner[3][1] - s.corner[0][1];
+    double ul = ux * ux + uy * uy, vl = vx * vx + vy * vy;
+    if (ul == 0 || vl == 0) return false;
+    double dx = px - s.corner[0][0], dy = py - s.corner[0][1];
+    u = (dx * ux + dy * uy) / ul;
+    v = (dx * vx + dy * vy) / vl;
+    lu = std::sqrt(ul);
+    lv = std::sqrt(vl);
+    return true;
+}
+}  // namespace
+
+double distanceOutside(const Shape& s, double px, double py) {
+    double u, v, lu, lv;
+    if (!localCoordinates(s, px, py, u, v, lu, lv)) return HUGE_VAL;
+    // Past one edge line is enough to be out; the farthest such line bounds the walk back in.
+    return std::max({0.0, -u * lu, (u - 1) * lu, -v * lv, (v - 1) * lv});
+}
+
+double distanceInside(const Shape& s, double px, double py) {
+    double u, v, lu, lv;
+    if (!localCoordinates(s, px, py, u, v, lu, lv)) return 0;
+    return std::max(0.0, std::min({u * lu, (1 - u) * lu, v * lv, (1 - v) * lv}));
+}
+
 bool shapesOverlap(const Shape& a, const Shape& b) {
     if (!a.valid || !b.valid) return false;
     // Separating axes: the two edge directions of each rectangle.

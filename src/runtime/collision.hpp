@@ -23,6 +23,15 @@ struct Shape {
 Shape shapeAt(const Instance& in, double x, double y);
 bool shapesOverlap(const Shape& a, const Shape& b);
 bool pointInShape(const Shape& s, double px, double py);
+// How far b may move, in any direction, and still overlap a: the least overlap over the four
+// separating axes, less the hair (not above 0 when they do not overlap). Rounding aside: callers
+// keep a margin.
+double overlapDepth(const Shape& a, const Shape& b);
+// How far the point may move, in any direction, and stay outside the shape (0 when inside;
+// infinite for a shape with no area, which holds no point).
+double distanceOutside(const Shape& s, double px, double py);
+// How far the point may move and stay inside (0 when outside or on an edge line).
+double distanceInside(const Shape& s, double px, double py);
 
 // Does `self`, placed at (x, y), overlap `other`?
 bool placeMeeting(const Instance& self, double x, double y, const Instance& other);
