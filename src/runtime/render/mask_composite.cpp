@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "runtime/renderer.hpp"
+#include "impl.hpp"
 
 namespace qv {
 
@@ -11,20 +11,53 @@ void fillFrameAlpha(Renderer& r, double alpha) {
     r.setColorWrite(false, true);
     r.drawRect(-2000, -2000, 2640, 2480, 0, alpha);
 }
+
+void setAlpha(Image& img, const render::PixelBox& box, uint8_t alpha) {
+    for (int y = box.y0; y < box.y1; ++y) {
+        Rgba* row = &img.at(0, y);
+        for (int x = box.x0; x < box.x1; ++x) row[x].a = alpha;
+    }
+}
 }  // namespace
 
 void compositeMask(Renderer& r, int surface, const std::function<void(Renderer&)>& drawWindow) {
-    // The window: alpha 1 inside every open shape, 0 elsewhere; colours untouched.
-    fillFrameAlpha(r, 0);
-    drawWindow(r);
-    // The surface replaces the frame where the window is open and the surface is not empty.
-    r.setColorWrite(true, true);
-    r.setBlend(BlendMode::DestAlpha);
-    r.setAlphaTest(true, 0);
-    r.drawSurface(surface, 0, 0);
-    r.setAlphaTest(false);
-    // The frame is opaque again for everything drawn later and for the picture itself.
-    fillFrameAlpha(r, 1);
+    Renderer::Impl& im = *r.impl_;
+    bool onFrame = im.target == Renderer::Impl::kFrameTarget;
+    if (im.raster && onFrame && im.frameOpaque) {
+        // Outside the shapes' bounds the full procedure would change nothing on an opaque frame
+        // (the blend keeps colours where the alpha is 0, and the alpha ends at 255), so it runs
+        // within those bounds only, where it gives every pixel the same value.
+        render::PixelBox window;
+        im.measuring = &window;
+        drawWindow(r);
+        im.measuring = nullptr;
+        window = window.within({0, 0, im.frame.w, im.frame.h});
+        setAlpha(im.frame, window, 0);
+        r.setBlend(BlendMode::Off);
+        r.setColorWrite(false, true);
+        drawWindow(r);
+        r.setColorWrite(true, true);
+        r.setBlend(BlendMode::DestAlpha);
+        r.setAlphaTest(true, 0);
+        im.clip = &window;
+        r.drawSurface(surface, 0, 0);
+        im.clip = nullptr;
+        r.setAlphaTest(false);
+        setAlpha(im.frame, window, 255);
+    } else {
+        // The window: alpha 1 inside every open shape, 0 elsewhere; colours untouched.
+        fillFrameAlpha(r, 0);
+        drawWindow(r);
+        // The surface replaces the frame where the window is open and the surface is not empty.
+        r.setColorWrite(true, true);
+        r.setBlend(BlendMode::DestAlpha);
+        r.setAlphaTest(true, 0);
+        r.drawSurface(surface, 0, 0);
+        r.setAlphaTest(false);
+        // The frame is opaque again for everything drawn later and for the picture itself.
+        fillFrameAlpha(r, 1);
+    }
+    if (onFrame) im.frameOpaque = true;
     r.setColorWrite(true, true);
     r.setBlend(BlendMode::Normal);
     r.setTarget(surface);

@@ -89,8 +89,40 @@ namespace scalar {
 }  // namespace scalar
 #endif
 
+void PixelBox::add(const PixelBox& o) {
+    if (o.empty()) return;
+    if (empty()) {
+        *this = o;
+        return;
+    }
+    x0 = std::min(x0, o.x0);
+    y0 = std::min(y0, o.y0);
+    x1 = std::max(x1, o.x1);
+    y1 = std::max(y1, o.y1);
+}
+
+PixelBox PixelBox::within(const PixelBox& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+PixelBox drawBounds(const Image& dst, const Image& src, const Affine& toTarget) {
+    double xs[4], ys[4];
+    toTarget.apply(0, 0, xs[0], ys[0]);
+    toTarget.apply(src.w, 0, xs[1], ys[1]);
+    toTarget.apply(src.w, src.h, xs[2], ys[2]);
+    toTarget.apply(0, src.h, xs[3], ys[3]);
+    double minX = std::min({xs[0], xs[1], xs[2], xs[3]}), maxX = std::max({xs[0], xs[1], xs[2], xs[3]});
+    double minY = std::min({ys[0], ys[1], ys[2], ys[3]}), maxY = std::max({ys[0], ys[1], ys[2], ys[3]});
+    if (!(minX <= maxX && minY <= maxY)) return {};  // not finite
+    // The row loops' own reach: half a pixel to a pixel and a half either side of the corners.
+    PixelBox box{toInt(std::floor(minX - 2)), toInt(std::floor(minY - 1)), toInt(std::ceil(maxX + 2)),
+                 toInt(std::ceil(maxY + 2))};
+    return box.within({0, 0, dst.w, dst.h});
+}
+
 void drawImage(Image& dst, const Image& src, const Affine& toTarget, const Paint& paint,
-               const HalfPlane* side) {
+               const HalfPlane* side, const PixelBox* clip) {
+    if (clip && clip->empty()) return;
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
     if (src.px.size() >= (size_t(1) << 31)) return;  // texels are fetched by 32-bit index
     Affine inv;
@@ -100,11 +132,11 @@ void drawImage(Image& dst, const Image& src, const Affine& toTarget, const Paint
         return;  // smaller than a millionth of a pixel: covers no pixel centre worth the risk
 #if QV_HAS_LANES
     if (hasAvx2())
-        avx2::drawAll(dst, src, toTarget, inv, paint, side);
+        avx2::drawAll(dst, src, toTarget, inv, paint, side, clip);
     else
-        sse2::drawAll(dst, src, toTarget, inv, paint, side);
+        sse2::drawAll(dst, src, toTarget, inv, paint, side, clip);
 #else
-    scalar::drawAll(dst, src, toTarget, inv, paint, side);
+    scalar::drawAll(dst, src, toTarget, inv, paint, side, clip);
 #endif
 }
 
