@@ -121,6 +121,7 @@ TEST_F(MaskProcedure, WithinTheWindowAlonePaintsWhatTheWholeFrameProcedurePaints
         auto windows = [&](Renderer& target) {
             target.drawSprite(pixel, 0, 320, 300, 40, 12, 0, 0xFFFFFF, 1);
             target.drawSprite(pixel, 0, 390, 310, 10, 20, c.turn, 0xFFFFFF, 1);
+            target.drawSprite(pixel, 0, 100, 100, 10, 10, 0, 0xFFFFFF, 0);  // a closed one
         };
         Image want;
         for (bool reference : {true, false}) {

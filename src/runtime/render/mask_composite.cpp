@@ -27,14 +27,14 @@ void compositeMask(Renderer& r, int surface, const std::function<void(Renderer&)
         // Outside the shapes' bounds the full procedure would change nothing on an opaque frame
         // (the blend keeps colours where the alpha is 0, and the alpha ends at 255), so it runs
         // within those bounds only, where it gives every pixel the same value.
+        r.setBlend(BlendMode::Off);
+        r.setColorWrite(false, true);
         render::PixelBox window;
         im.measuring = &window;
         drawWindow(r);
         im.measuring = nullptr;
         window = window.within({0, 0, im.frame.w, im.frame.h});
         setAlpha(im.frame, window, 0);
-        r.setBlend(BlendMode::Off);
-        r.setColorWrite(false, true);
         drawWindow(r);
         r.setColorWrite(true, true);
         r.setBlend(BlendMode::DestAlpha);

@@ -73,7 +73,7 @@ void Renderer::Impl::draw(const Image& src, const Affine& place, const render::P
 
 void Renderer::Impl::drawOnTarget(const Image& src, const Affine& toPixels, const render::Paint& p,
                                   const render::HalfPlane* side) {
-    if (!raster) return;
+    if (!raster || render::changesNothing(p)) return;
     Image* dst = targetImage();
     if (!dst) return;
     if (measuring) {
@@ -187,10 +187,10 @@ void Renderer::redrawFrame(double dx, double dy, double alpha) {
 }
 
 void Renderer::redrawFrameCopies(std::initializer_list<std::pair<double, double>> offsets, double alpha) {
-    if (!impl_->raster) return;
-    impl_->snapshot = impl_->frame;
     render::Paint p = impl_->paint(0xFFFFFF, alpha);
     p.opaqueSource = true;  // the frame's alpha holds mask scraps, not the picture
+    if (!impl_->raster || render::changesNothing(p)) return;
+    impl_->snapshot = impl_->frame;
     for (auto [dx, dy] : offsets)
         render::drawImage(impl_->frame, impl_->snapshot, Affine::translate(dx, dy), p);
 }
