@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <cstring>
 #include <functional>
 
 #include "impl.hpp"
@@ -12,10 +14,18 @@ void fillFrameAlpha(Renderer& r, double alpha) {
     r.drawRect(-2000, -2000, 2640, 2480, 0, alpha);
 }
 
+// Pixels as 32-bit words, alpha in the top byte, so the loop goes a vector at a time.
 void setAlpha(Image& img, const render::PixelBox& box, uint8_t alpha) {
+    static_assert(sizeof(Rgba) == sizeof(uint32_t));
+    const uint32_t a = uint32_t(alpha) << 24;
     for (int y = box.y0; y < box.y1; ++y) {
-        Rgba* row = &img.at(0, y);
-        for (int x = box.x0; x < box.x1; ++x) row[x].a = alpha;
+        Rgba* row = &img.at(box.x0, y);
+        for (int x = 0; x < box.x1 - box.x0; ++x) {
+            uint32_t word;
+            std::memcpy(&word, &row[x], sizeof word);
+            word = (word & 0x00FFFFFFu) | a;
+            std::memcpy(static_cast<void*>(&row[x]), &word, sizeof word);
+        }
     }
 }
 }  // namespace
