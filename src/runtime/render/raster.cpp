@@ -64,6 +64,44 @@ void narrowSide(const HalfPlane& h, double Y, int& lo, int& hi) {
     }
 }
 
+// Where a row's run starts before trimming: pixels xa .. xb (none when xa > xb) and the source
+// position at xa in 32.32 fixed point.
+struct RowStart {
+    int xa = 0, xb = -1;
+    int64_t u = 0, v = 0;
+};
+
+constexpr int kRowBlock = 4;  // rows set up together
+
+// The row set-up of one draw: the rows' spans on the source rectangle, narrowed, and the source
+// position of their first pixel. The arithmetic fixes which texel every pixel gets, so each build
+// of it does exactly this.
+struct RowSetup {
+    const Affine& inv;
+    double invA, invC;
+    int w, h;
+    double boxLo, boxHi;
+
+    RowStart row(int y, const HalfPlane* side) const {
+        RowStart out;
+        double Y = y + 0.5;
+        double uRow = inv.b * Y + inv.tx, vRow = inv.d * Y + inv.ty;
+        double lo = boxLo, hi = boxHi;
+        narrow(inv.a, invA, uRow, w, lo, hi);
+        narrow(inv.c, invC, vRow, h, lo, hi);
+        if (lo > hi) return out;
+        int xa = int(ceilRow(lo)), xb = int(floorRow(hi));  // lo, hi lie within the target
+        if (side) narrowSide(*side, Y, xa, xb);
+        if (xa > xb) return out;
+        double X = xa + 0.5;
+        out.xa = xa;
+        out.xb = xb;
+        out.u = int64_t(floorRow((inv.a * X + uRow) * kFix));
+        out.v = int64_t(floorRow((inv.c * X + vRow) * kFix));
+        return out;
+    }
+};
+
 // A source whose texels are all alike (the 2 x 2 square of bars and cover sheets): its runs need
 // no fetching.
 bool uniform(const Image& src) {
@@ -80,7 +118,9 @@ namespace sse2 {
 
 QV_AVX2_BEGIN
 namespace avx2 {
+#define QV_ROW_LANES 1
 #include "raster_rows.inc"
+#undef QV_ROW_LANES
 }  // namespace avx2
 QV_AVX2_END
 #else
