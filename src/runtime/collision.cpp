@@ -25,17 +25,30 @@ void project(const Shape& s, double ax, double ay, double& lo, double& hi) {
         hi = std::max(hi, p);
     }
 }
+
+// The box in sprite-local pixels relative to the origin, then scaled; false when it has no shape.
+bool scaledBox(const Instance& in, double& l, double& r, double& t, double& b) {
+    const Sprite* spr = collisionSprite(in);
+    if (!spr || in.xscale == 0 || in.yscale == 0) return false;
+    l = (spr->bbox.left - spr->originX) * in.xscale;
+    r = (spr->bbox.right + 1 - spr->originX) * in.xscale;
+    t = (spr->bbox.top - spr->originY) * in.yscale;
+    b = (spr->bbox.bottom + 1 - spr->originY) * in.yscale;
+    return true;
+}
 }  // namespace
+
+double shapeReach(const Instance& in) {
+    double l, r, t, b;
+    if (!scaledBox(in, l, r, t, b)) return -1;
+    double across = std::max(std::abs(l), std::abs(r)), down = std::max(std::abs(t), std::abs(b));
+    return std::sqrt(across * across + down * down);
+}
 
 Shape shapeAt(const Instance& in, double x, double y) {
     Shape s;
-    const Sprite* spr = collisionSprite(in);
-    if (!spr || in.xscale == 0 || in.yscale == 0) return s;
-    // The box in sprite-local pixels relative to the origin, then scaled.
-    double l = (spr->bbox.left - spr->originX) * in.xscale;
-    double r = (spr->bbox.right + 1 - spr->originX) * in.xscale;
-    double t = (spr->bbox.top - spr->originY) * in.yscale;
-    double b = (spr->bbox.bottom + 1 - spr->originY) * in.yscale;
+    double l, r, t, b;
+    if (!scaledBox(in, l, r, t, b)) return s;
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);
     double a = in.rotation * kDegToRad;
@@ -148,6 +161,7 @@ bool pointInShape(const Shape& s, double px, double py) {
 
 bool placeMeeting(const Instance& self, double x, double y, const Instance& other) {
     if (&self == &other || !other.alive()) return false;
+    if (beyondReach(other.x - x, other.y - y, shapeReach(self) + shapeReach(other))) return false;
     return shapesOverlap(shapeAt(self, x, y), shapeAt(other, other.x, other.y));
 }
 
