@@ -359,7 +359,7 @@ void SdlPlatform::Impl::presentToTexture(const Image& frame) {
 
 void SdlPlatform::Impl::measure(double cpuSeconds) {
     constexpr int kSettleFrames = 20, kProbeFrames = 60;
-    constexpr double kCheapPresent = 0.001;  // 6 % of a core at 60 frames a second
+    constexpr double kCheapPresent = 0.002;  // 12 % of a core at 60 frames a second
     if (probe == Probe::Done) return;
     ++probeFrames;
     if (probe == Probe::Settling) {
