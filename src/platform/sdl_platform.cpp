@@ -111,10 +111,12 @@ private:
     int saved_ = -1;
 };
 
-// CPU time of every thread of the process: a renderer's helper threads count too.
-double processCpuSeconds() {
+// CPU seconds used so far: by every thread of the process (a renderer's helper threads do its
+// work), or by the calling thread alone (the window's own pixels are all written by it, and the
+// other threads, such as the sound's, would only blur the figure).
+double cpuSeconds(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
@@ -390,7 +392,8 @@ void SdlPlatform::present(const Image& frame) {
         --m.skipPresents;
         return;
     }
-    double cpu0 = processCpuSeconds();
+    const clockid_t clock = m.renderer ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_THREAD_CPUTIME_ID;
+    double cpu0 = cpuSeconds(clock);
     if (!m.renderer && !m.presentToSurface(frame)) {
         std::string error;
         m.probe = Impl::Probe::Done;
@@ -400,7 +403,7 @@ void SdlPlatform::present(const Image& frame) {
         }
     }
     if (m.renderer) m.presentToTexture(frame);
-    m.measure(processCpuSeconds() - cpu0);
+    m.measure(cpuSeconds(clock) - cpu0);
 
     double t = m.now();
     ++m.fpsCount;
