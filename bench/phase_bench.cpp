@@ -3,42 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <string>
 
-#include "app/content.hpp"
 #include "baked_assets.hpp"
-#include "core/globals.hpp"
-#include "runtime/game.hpp"
-#include "waves/p2/wave_p2.hpp"
+#include "phase_two_run.hpp"
 
 namespace {
-
-using namespace quorvane;
-
-// A phase-2 battle skipped to the first movement and run up to `frame`, the soul kept alive.
-class PhaseTwoRun {
-public:
-    PhaseTwoRun(const qv::AssetStore& assets, double frame) : game_(assets, platform_, 1) {
-        std::string error;
-        LaunchOptions options;
-        options.practice = "p2";
-        ok_ = installContent(game_, options, error);
-        Records(game_).Debug = true;
-        game_.stepFrame();
-        game_.input().setKey(qv::Key::C, true);
-        game_.stepFrame();
-        game_.input().setKey(qv::Key::C, false);
-        while (ok_ && Timer() < frame) game_.stepFrame();
-    }
-    bool ok() const { return ok_ && game_.first<Wave_P2>(); }
-    double Timer() const { return game_.first<Wave_P2>() ? game_.first<Wave_P2>()->timer : 1e9; }
-    qv::Game& game() { return game_; }
-
-private:
-    qv::HeadlessPlatform platform_;
-    qv::Game game_;
-    bool ok_ = false;
-};
 
 // Frames from..to of the timeline, over and over.
 void BM_PhaseTwoWindow(benchmark::State& state) {

@@ -1,4 +1,4 @@
-// The densest kind of volley: a few hundred spinning masked bones with their caps and four beams
+// The densest kind of volley: a hundred to ten thousand spinning masked bones with their caps and four beams
 // across the view, stepped and rasterised as the window shows them. Time is per frame (budget
 // 16.7 ms).
 #include <benchmark/benchmark.h>
@@ -79,6 +79,13 @@ void BM_DenseVolley(benchmark::State& state) {
         benchmark::DoNotOptimize(game.stepFrame());
     }
 }
-BENCHMARK(BM_DenseVolley)->Arg(100)->Arg(300)->MinTime(1.0);
+BENCHMARK(BM_DenseVolley)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 }  // namespace

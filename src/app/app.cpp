@@ -117,7 +117,7 @@ private:
             int steps = platform.waitForNextFrame();
             for (int i = 0; i < steps; ++i) {
                 frame_ = game_.frameNumber() + 1;
-                game_.setRasterEnabled(!o_.headless || wanted(o_.shots, frame_));
+                game_.setRasterEnabled(!o_.headless || o_.render || wanted(o_.shots, frame_));
                 player_.play(frame_, [this](const qv::InputEvent& e) {
                     qv::applyInputEvent(e, game_.input());
                     record(e);

@@ -90,6 +90,7 @@ const std::map<std::string, bool Options::*>& flagOptions() {
         {"--headless", &Options::headless},
         {"--mute", &Options::mute},
         {"--fullscreen", &Options::fullscreen},
+        {"--render", &Options::render},
     };
     return table;
 }
@@ -145,6 +146,7 @@ std::string usage() {
                "  --headless          no window, no audio device; run as fast as possible. Without --frames\n"
                "                      it stops after the last frame a shot, dump or input script names;\n"
                "                      with none of them it refuses to run for ever\n"
+               "  --render            headless: draw every frame, as a window would (to time it)\n"
                "  --frames N          stop after N frames (frames count from 1)\n"
                "  --seed N            fix the random generator (default: from the clock)\n"
                "  --input FILE        play a script of inputs or a replay (checksums are verified)\n"

@@ -28,7 +28,8 @@ struct FrameOutput {
 struct Options {
     bool help = false;
     bool headless = false;
-    long frames = 0;  // 0: no limit
+    bool render = false;  // headless: rasterise every frame, not only those with a shot
+    long frames = 0;      // 0: no limit
     std::optional<uint64_t> seed;
     std::string inputPath, recordPath;
     std::vector<FrameOutput> shots, dumps;

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 
 #include "platform/frame_pacer.hpp"
 #include "platform/letterbox.hpp"
+#include "platform/port_scaler.hpp"
 #include "runtime/mixer.hpp"
 #include "runtime/renderer.hpp"
 
@@ -108,6 +111,15 @@ private:
     int saved_ = -1;
 };
 
+// CPU seconds used so far: by every thread of the process (a renderer's helper threads do its
+// work), or by the calling thread alone (the window's own pixels are all written by it, and the
+// other threads, such as the sound's, would only blur the figure).
+double cpuSeconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 void audioCallback(void* userdata, Uint8* stream, int len) {
     static_cast<Mixer*>(userdata)->mix(reinterpret_cast<float*>(stream), len / int(2 * sizeof(float)));
 }
@@ -116,8 +128,18 @@ void audioCallback(void* userdata, Uint8* stream, int len) {
 
 struct SdlPlatform::Impl {
     SDL_Window* window = nullptr;
+    // The frame reaches the window through its own pixels (scaled by port_scaler) or, where that
+    // is not to be had or costs more, through one streamed texture of an SDL renderer.
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    int surfaceW = -1, surfaceH = -1;  // the window pixels' size when last cleared to black
+
+    // The choice is measured: after a few presents to settle, the window pixels' cost over
+    // kProbeFrames presents; only when they cost more than kCheapPresent does the texture get a
+    // try, and it is kept only when it is cheaper.
+    enum class Probe { Settling, Surface, Texture, Done } probe = Probe::Settling;
+    int probeFrames = 0;
+    double probeCpu = 0, surfaceCost = 0;
     SDL_AudioDeviceID audio = 0;
 
     std::string caption = "Quorvane";
@@ -139,6 +161,12 @@ struct SdlPlatform::Impl {
 
     double now() const { return double(SDL_GetPerformanceCounter()) / counterFreq; }
 
+    bool startTexture(std::string& error);
+    void stopTexture();
+    bool presentToSurface(const Image& frame);
+    void presentToTexture(const Image& frame);
+    void measure(double cpuSeconds);
+
     // Sleeps, never spins: the schedule counts from the start, so a wake-up a little late costs
     // nothing later, and the CPU stays idle between frames.
     void waitUntil(double t) const {
@@ -148,8 +176,7 @@ struct SdlPlatform::Impl {
 
     ~Impl() {
         if (audio) SDL_CloseAudioDevice(audio);
-        if (texture) SDL_DestroyTexture(texture);
-        if (renderer) SDL_DestroyRenderer(renderer);
+        stopTexture();
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
     }
@@ -183,6 +210,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const WindowConfig& config, std::
     impl->counterFreq = double(SDL_GetPerformanceFrequency());
     impl->scale = windowScale(config.scale);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour: crisp pixels
+    // The window's own pixels without a hidden OpenGL texture behind them: on X11 they are
+    // shared memory the server reads, far cheaper than a software OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
     impl->window =
         SDL_CreateWindow(impl->caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -192,27 +222,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const WindowConfig& config, std::
                 "); use --headless to run without a display";
         return nullptr;
     }
-    // Vsync only paces us when the display runs at 60 Hz; otherwise the precise wait does.
-    SDL_DisplayMode mode;
-    bool sixty =
-        SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
-    Uint32 flags = sixty ? SDL_RENDERER_PRESENTVSYNC : 0;
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | flags);
-    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE | flags);
-    if (!impl->renderer) {
-        error = std::string("cannot create a renderer for the window (") + SDL_GetError() + ")";
-        return nullptr;
+    SDL_Surface* pixels = SDL_GetWindowSurface(impl->window);
+    if (!pixels || pixels->format->BytesPerPixel != 4) {
+        impl->probe = Impl::Probe::Done;
+        if (!impl->startTexture(error)) return nullptr;
     }
-    SDL_RendererInfo info;
-    impl->vsync = SDL_GetRendererInfo(impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    impl->pacer.setSlack(impl->vsync ? kPeriod / 2 : 0);
-    impl->texture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                      kPortWidth, kPortHeight);
-    if (!impl->texture) {
-        error = std::string("cannot create the frame texture (") + SDL_GetError() + ")";
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(impl->texture, SDL_BLENDMODE_NONE);
 
     auto platform = std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(impl)));
     if (config.fullscreen) platform->setFullscreen(true);
@@ -279,21 +293,117 @@ bool SdlPlatform::pollEvents(Input& input) {
     return running;
 }
 
+bool SdlPlatform::Impl::startTexture(std::string& error) {
+    // Vsync only paces us when the display runs at 60 Hz; otherwise the precise wait does.
+    SDL_DisplayMode mode;
+    bool sixty =
+        SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
+    Uint32 flags = sixty ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | flags);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | flags);
+    if (!renderer) {
+        error = std::string("cannot create a renderer for the window (") + SDL_GetError() + ")";
+        return false;
+    }
+    SDL_RendererInfo info;
+    vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    pacer.setSlack(vsync ? kPeriod / 2 : 0);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, kPortWidth,
+                                kPortHeight);
+    if (!texture) {
+        error = std::string("cannot create the frame texture (") + SDL_GetError() + ")";
+        stopTexture();
+        return false;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    return true;
+}
+
+void SdlPlatform::Impl::stopTexture() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    texture = nullptr;
+    renderer = nullptr;
+    vsync = false;
+    pacer.setSlack(0);
+    surfaceW = surfaceH = -1;
+}
+
+bool SdlPlatform::Impl::presentToSurface(const Image& frame) {
+    SDL_Surface* s = SDL_GetWindowSurface(window);  // a new one after the window changed size
+    if (!s || s->format->BytesPerPixel != 4) return false;
+    if (s->w != surfaceW || s->h != surfaceH) {
+        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));  // the bars, once
+        surfaceW = s->w;
+        surfaceH = s->h;
+    }
+    const SDL_PixelFormat& f = *s->format;
+    PixelLayout layout{std::countr_zero(f.Rmask), std::countr_zero(f.Gmask), std::countr_zero(f.Bmask),
+                       f.Amask};
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    scalePort(frame, letterbox(s->w, s->h, kPortWidth, kPortHeight), layout,
+              static_cast<uint32_t*>(s->pixels), s->pitch / 4);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return SDL_UpdateWindowSurface(window) == 0;
+}
+
+void SdlPlatform::Impl::presentToTexture(const Image& frame) {
+    SDL_UpdateTexture(texture, nullptr, frame.px.data(), frame.w * int(sizeof(Rgba)));
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    int w, h;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    PortRect r = letterbox(w, h, kPortWidth, kPortHeight);
+    SDL_Rect dst{r.x, r.y, r.w, r.h};
+    SDL_RenderCopy(renderer, texture, nullptr, &dst);
+    SDL_RenderPresent(renderer);
+}
+
+void SdlPlatform::Impl::measure(double cpuSeconds) {
+    constexpr int kSettleFrames = 20, kProbeFrames = 60;
+    constexpr double kCheapPresent = 0.002;  // 12 % of a core at 60 frames a second
+    if (probe == Probe::Done) return;
+    ++probeFrames;
+    if (probe == Probe::Settling) {
+        if (probeFrames < kSettleFrames) return;
+        probe = Probe::Surface;
+        probeFrames = 0;
+        probeCpu = 0;
+        return;
+    }
+    probeCpu += cpuSeconds;
+    if (probeFrames < kProbeFrames) return;
+    double cost = probeCpu / kProbeFrames;
+    std::string error;
+    if (probe == Probe::Surface && cost > kCheapPresent && startTexture(error)) {
+        surfaceCost = cost;
+        probe = Probe::Texture;
+        probeFrames = 0;
+        probeCpu = 0;
+        return;
+    }
+    if (probe == Probe::Texture && cost >= surfaceCost) stopTexture();
+    probe = Probe::Done;
+}
+
 void SdlPlatform::present(const Image& frame) {
     Impl& m = *impl_;
     if (m.skipPresents > 0) {
         --m.skipPresents;
         return;
     }
-    SDL_UpdateTexture(m.texture, nullptr, frame.px.data(), frame.w * int(sizeof(Rgba)));
-    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m.renderer);
-    int w, h;
-    SDL_GetRendererOutputSize(m.renderer, &w, &h);
-    PortRect r = letterbox(w, h, kPortWidth, kPortHeight);
-    SDL_Rect dst{r.x, r.y, r.w, r.h};
-    SDL_RenderCopy(m.renderer, m.texture, nullptr, &dst);
-    SDL_RenderPresent(m.renderer);
+    const clockid_t clock = m.renderer ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_THREAD_CPUTIME_ID;
+    double cpu0 = cpuSeconds(clock);
+    if (!m.renderer && !m.presentToSurface(frame)) {
+        std::string error;
+        m.probe = Impl::Probe::Done;
+        if (!m.startTexture(error)) {
+            std::fprintf(stderr, "quorvane: %s\n", error.c_str());
+            return;
+        }
+    }
+    if (m.renderer) m.presentToTexture(frame);
+    m.measure(cpuSeconds(clock) - cpu0);
 
     double t = m.now();
     ++m.fpsCount;

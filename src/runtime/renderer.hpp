@@ -95,6 +95,7 @@ public:
     ~Renderer();
 
 private:
+    friend void compositeMask(Renderer& r, int surface, const std::function<void(Renderer&)>& drawWindow);
     struct Impl;
     std::unique_ptr<Impl> impl_;
     const AssetStore& assets_;

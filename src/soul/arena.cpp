@@ -1,7 +1,6 @@
 #include "arena.hpp"
 
 #include <cmath>
-#include <vector>
 
 #include "assets/sprite_ids.hpp"
 #include "core/angles.hpp"
@@ -38,36 +37,6 @@ void Obj_Arena_Collision::onCreate() {
     sprite = Spr_Pixel;
     frameSpeed = 0;
     visible = false;
-}
-
-bool SoulIsOut(double x, double y) {
-    std::vector<qv::Shape> interiors;
-    qv::game().each<Obj_Arena_MainCollision>(
-        [&](Obj_Arena_MainCollision& piece) { interiors.push_back(qv::shapeAt(piece, piece.x, piece.y)); });
-    for (int j = -8; j <= 8; ++j)
-        for (int i = -8; i <= 8; ++i) {
-            bool inside = false;
-            for (const qv::Shape& s : interiors)
-                if (qv::pointInShape(s, x + i, y + j)) {
-                    inside = true;
-                    break;
-                }
-            if (!inside) return true;
-        }
-    return false;
-}
-
-void Contain(const Obj_Arena_Collision& wall, qv::Instance& soul) {
-    if (!InAttackTurn()) return;
-    double a = (wall.rotation + 180) * kDegToRad;
-    double dx = 0.1 * std::cos(a), dy = -0.1 * std::sin(a);
-    // The slab is 320 thick, so a soul it overlaps is at most 3200 steps from its inner face.
-    constexpr int kContainCap = 4000;
-    for (int i = 0;
-         i < kContainCap && qv::placeMeeting(wall, wall.x, wall.y, soul) && SoulIsOut(soul.x, soul.y); ++i) {
-        soul.x += dx;
-        soul.y += dy;
-    }
 }
 
 void Obj_Arena_Collision::onEndStep() {

@@ -43,9 +43,10 @@ TEST(Options, ReadsEveryOptionOfTheTable) {
                         "--scale",
                         "3",
                         "--fullscreen",
+                        "--render",
                         "--save-dir",
                         "/tmp/s"});
-    EXPECT_TRUE(o.headless && o.mute && o.fullscreen);
+    EXPECT_TRUE(o.headless && o.mute && o.fullscreen && o.render);
     EXPECT_FALSE(o.help);
     EXPECT_EQ(o.frames, 120);
     ASSERT_TRUE(o.seed);
@@ -116,7 +117,7 @@ TEST(Options, HelpExitsZeroWithoutRunning) {
     std::string out = testing::internal::GetCapturedStdout();
     for (const char* opt :
          {"--headless", "--frames", "--seed", "--input", "--record", "--shot", "--dump", "--wave",
-          "--practice", "--room", "--mute", "--scale", "--fullscreen", "--save-dir"})
+          "--practice", "--room", "--mute", "--scale", "--fullscreen", "--save-dir", "--render"})
         EXPECT_NE(out.find(opt), std::string::npos) << opt;
 }
 

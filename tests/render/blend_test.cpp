@@ -1,7 +1,10 @@
 // Per-pixel arithmetic of the blend modes, write masks and the alpha test.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "helpers.hpp"
+#include "runtime/render/blend.hpp"
 #include "runtime/renderer.hpp"
 
 namespace qv {
@@ -173,6 +176,54 @@ TEST(RendererState, BeginFrameClearsToOpaqueBlackAndResetsState) {
     EXPECT_EQ(test::paintedPixels(r.frame(), Rgba{0, 0, 0, 255}).size(), 0u);
     r.drawSprite(test::solidSprite(1, 1, {255, 0, 0, 100}), 0, 3, 3);
     EXPECT_EQ(r.frame().at(3, 3), (Rgba{100, 0, 0, 255})) << "normal blend, all channels, no alpha test";
+}
+
+// The draws the renderer skips: for each, the pixel rule leaves any pixel under any texel as it is.
+template <BlendMode M>
+int changedBySkipped(std::mt19937& rng, int& skipped) {
+    std::uniform_int_distribution<int> byte(0, 255);
+    int changed = 0;
+    for (int alpha : {0, 1, 255})
+        for (int ref : {-1, 0, 40})
+            for (int writes = 0; writes < 4; ++writes)
+                for (bool opaque : {false, true}) {
+                    render::Paint p;
+                    p.mode = M;
+                    p.alpha = alpha;
+                    p.alphaRef = ref;
+                    p.writeRgb = writes & 1;
+                    p.writeAlpha = writes & 2;
+                    p.opaqueSource = opaque;
+                    p.tintG = 100;
+                    if (!render::changesNothing(p)) continue;
+                    ++skipped;
+                    render::Blender<M> blend{p};
+                    for (int i = 0; i < 200; ++i) {
+                        Rgba d{uint8_t(byte(rng)), uint8_t(byte(rng)), uint8_t(byte(rng)),
+                               uint8_t(byte(rng))};
+                        Rgba s{uint8_t(byte(rng)), uint8_t(byte(rng)), uint8_t(byte(rng)),
+                               uint8_t(byte(rng))};
+                        Rgba out = d;
+                        blend(out, s);
+                        changed += !(out == d);
+                    }
+                }
+    return changed;
+}
+
+TEST(SkippedDraws, ChangeNoPixelUnderThePixelRule) {
+    std::mt19937 rng(5);
+    int skipped = 0;
+    EXPECT_EQ(changedBySkipped<BlendMode::Off>(rng, skipped), 0);
+    EXPECT_EQ(changedBySkipped<BlendMode::Normal>(rng, skipped), 0);
+    EXPECT_EQ(changedBySkipped<BlendMode::Additive>(rng, skipped), 0);
+    EXPECT_EQ(changedBySkipped<BlendMode::DestAlpha>(rng, skipped), 0);
+    EXPECT_GT(skipped, 30);
+    // A destination-alpha draw at alpha 0 still paints where the target is opaque.
+    render::Paint dest;
+    dest.mode = BlendMode::DestAlpha;
+    dest.alpha = 0;
+    EXPECT_FALSE(render::changesNothing(dest));
 }
 
 }  // namespace

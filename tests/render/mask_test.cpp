@@ -85,5 +85,86 @@ TEST_F(MaskProcedure, LostSurfaceIsRecreatedAndStaysCorrect) {
     EXPECT_EQ((Rgba{left.r, left.g, left.b, 255}), kSoul) << "just left of the box the soul stays, no bone";
 }
 
+// The composite as it always ran: the whole frame's alpha cleared, the window, the whole surface,
+// the whole frame's alpha set again; the reference for the one that works within the window.
+void compositeEverywhere(Renderer& r, int surface, const std::function<void(Renderer&)>& drawWindow) {
+    auto frameAlpha = [&](double alpha) {
+        r.setBlend(BlendMode::Off);
+        r.setColorWrite(false, true);
+        r.drawRect(-2000, -2000, 2640, 2480, 0, alpha);
+    };
+    frameAlpha(0);
+    drawWindow(r);
+    r.setColorWrite(true, true);
+    r.setBlend(BlendMode::DestAlpha);
+    r.setAlphaTest(true, 0);
+    r.drawSurface(surface, 0, 0);
+    r.setAlphaTest(false);
+    frameAlpha(1);
+    r.setColorWrite(true, true);
+    r.setBlend(BlendMode::Normal);
+    r.setTarget(surface);
+    r.clear(0, 0);
+    r.resetTarget();
+}
+
+TEST_F(MaskProcedure, WithinTheWindowAlonePaintsWhatTheWholeFrameProcedurePaints) {
+    struct Case {
+        const char* name;
+        View view;
+        double turn;  // of the second box
+    };
+    const Case cases[] = {{"upright view", View{}, 0},
+                          {"turned view", View{0, 0, 640, 480, 7.5}, 20},
+                          {"zoomed and turned", View{40, 30, 560, 420, -3}, 45}};
+    for (const Case& c : cases) {
+        auto windows = [&](Renderer& target) {
+            target.drawSprite(pixel, 0, 320, 300, 40, 12, 0, 0xFFFFFF, 1);
+            target.drawSprite(pixel, 0, 390, 310, 10, 20, c.turn, 0xFFFFFF, 1);
+            target.drawSprite(pixel, 0, 100, 100, 10, 10, 0, 0xFFFFFF, 0);  // a closed one
+        };
+        Image want;
+        for (bool reference : {true, false}) {
+            r.setView(c.view);
+            drawScene();
+            r.setTarget(mask);
+            r.drawSprite(pixel, 0, 400, 300, 30, 3, 60, makeColor(255, 255, 0), 0.7);
+            r.resetTarget();
+            (reference ? compositeEverywhere : compositeMask)(r, mask, windows);
+            if (reference) want = r.frame();
+        }
+        EXPECT_TRUE(r.frame().px == want.px) << c.name;
+        EXPECT_EQ(test::paintedPixels(*r.surfaceImage(mask), Rgba{}).size(), 0u) << c.name;
+    }
+}
+
+TEST_F(MaskProcedure, AFrameWhoseAlphaWasLoweredIsOpaqueEverywhereAfterwards) {
+    drawScene();
+    r.clear(makeColor(0, 0, 255), 0.5);
+    composite(Box{300, 290, 339, 309});
+    int translucent = 0;
+    for (const Rgba& p : r.frame().px) translucent += p.a != 255;
+    EXPECT_EQ(translucent, 0);
+}
+
+TEST(SurfaceClear, ClearsEverythingDrawnSinceTheLastClear) {
+    AssetStore store;
+    Renderer r{store};
+    Sprite dot = test::solidSprite(3, 3, {9, 8, 7, 255}, 1, 1);
+    int s = r.createSurface(64, 48);
+    r.setTarget(s);
+    r.clear(0, 0);
+    r.drawSprite(dot, 0, 5, 5);
+    r.clear(0, 0);
+    r.drawSprite(dot, 0, 60, 40, 2, 2, 30);  // partly off the edge
+    r.drawSprite(dot, 0, 20, 10);
+    r.clear(0, 0);
+    EXPECT_EQ(test::paintedPixels(*r.surfaceImage(s), Rgba{}).size(), 0u);
+    r.drawSprite(dot, 0, 30, 30);
+    r.clear(makeColor(1, 2, 3), 1);  // another colour: all of it
+    EXPECT_EQ(test::paintedPixels(*r.surfaceImage(s), Rgba{1, 2, 3, 255}).size(), 0u);
+    r.resetTarget();
+}
+
 }  // namespace
 }  // namespace qv

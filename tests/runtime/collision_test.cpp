@@ -1,6 +1,9 @@
 // Shapes at edges, fractions and rotations.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "runtime/angles.hpp"
 #include "runtime/collision.hpp"
 
 namespace {
@@ -86,6 +89,34 @@ TEST_F(Collision, KindQueriesFindOthersButNeverThemselves) {
     EXPECT_EQ(qv::placeMeeting<Box>(*game, *a, 30, 0), nullptr);  // tested at another position
     a->sprite = -1;                                               // no sprite, no shape
     EXPECT_EQ(qv::placeMeeting<Box>(*game, *a, 0, 0), nullptr);
+}
+
+TEST_F(Collision, FarApartBoxesAreLeftUnturnedWithTheSameAnswers) {
+    // Pairs on both sides of the distance at which the boxes' reaches meet (corner to corner for
+    // turned boxes, where the exact test is closest to the cut): every kind of query answers as the
+    // exact test does on the turned shapes.
+    Box* a = make<Box>(100, 100);
+    Other* b = make<Other>(0, 0);
+    a->rotation = 45;
+    a->xscale = 1.5;
+    int checked = 0, hits = 0;
+    for (double turn : {45.0, 0.0, 10.0})
+        for (double gap : {-12.0, -6.0, -0.5, -1e-4, 0.0, 5e-4, 1e-3, 2e-3, 0.3})
+            for (double dir : {0.0, 45.0, 100.0, 225.0}) {
+                b->rotation = turn;
+                double reach = qv::shapeReach(*a) + qv::shapeReach(*b) + gap;
+                b->x = 100 + reach * std::cos(dir * qv::kDegToRad);
+                b->y = 100 - reach * std::sin(dir * qv::kDegToRad);
+                bool exact = qv::shapesOverlap(qv::shapeAt(*a, a->x, a->y), qv::shapeAt(*b, b->x, b->y));
+                EXPECT_EQ(qv::placeMeeting(*a, a->x, a->y, *b), exact) << turn << " " << gap << " " << dir;
+                EXPECT_EQ(qv::placeMeeting<Other>(*game, *a, a->x, a->y) == b, exact);
+                bool pointIn = qv::pointInShape(qv::shapeAt(*b, b->x, b->y), 100, 100);
+                EXPECT_EQ(qv::collisionPoint<Other>(*game, 100, 100) == b, pointIn);
+                ++checked;
+                hits += exact;
+            }
+    EXPECT_GT(hits, 0);
+    EXPECT_LT(hits, checked);
 }
 
 }  // namespace

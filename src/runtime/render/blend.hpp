@@ -23,6 +23,13 @@ struct Paint {
     bool opaqueSource = false;  // ignore the source's alpha channel (the frame drawn onto itself)
 };
 
+// True when the Blender below leaves every pixel as it is, whatever the source: nothing is written,
+// or every source alpha is 0 and the mode (or the alpha test) skips such pixels.
+inline bool changesNothing(const Paint& p) {
+    if (!p.writeRgb && !p.writeAlpha) return true;
+    return p.alpha == 0 && (p.mode == BlendMode::Normal || p.mode == BlendMode::Additive || p.alphaRef >= 0);
+}
+
 // The pixel arithmetic below is the contract; the shortcuts give exactly the same results: a white
 // tint leaves a channel as it is, and a normal or additive draw at alpha 0 leaves the pixel as it is.
 // The result is assembled in one 32-bit word, so a pixel is read and written once.

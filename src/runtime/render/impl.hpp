@@ -24,15 +24,32 @@ struct Renderer::Impl {
     bool writeRgb = true, writeAlpha = true;
     int alphaRef = -1;
 
-    std::unordered_map<int, Image> surfaces;
+    // An off-screen surface, and what is known of it since its last clear: every pixel outside
+    // `drawn` still holds `fill`, so the next clear to that colour needs to cover `drawn` alone.
+    struct Surface {
+        Image image;
+        render::PixelBox drawn;
+        bool filled = false;
+        Rgba fill;
+    };
+    std::unordered_map<int, Surface> surfaces;
     int nextSurface = 0;  // ids are never reused, so a stale handle cannot reach a newer surface
     int target = kFrameTarget;
 
     bool raster = true;
+    // Every frame pixel's alpha is 255: true after beginFrame; a draw that writes alpha without
+    // blending, or a clear to a lower alpha, makes it false until the mask composite makes the
+    // frame opaque again.
+    bool frameOpaque = true;
+    // While measuring, draws only grow this box (target pixels) and paint nothing.
+    render::PixelBox* measuring = nullptr;
+    // Draws leave target pixels outside this box alone.
+    const render::PixelBox* clip = nullptr;
 
     void resetState();
     // The image draws go to, or null when the target surface is gone (draws are then dropped).
     Image* targetImage();
+    Surface* targetSurface();  // null for the frame
     // Room (or surface) coordinates to target pixels.
     render::Affine toTarget() const;
     render::Paint paint(Color color, double alpha) const;

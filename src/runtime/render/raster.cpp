@@ -64,6 +64,44 @@ void narrowSide(const HalfPlane& h, double Y, int& lo, int& hi) {
     }
 }
 
+// Where a row's run starts before trimming: pixels xa .. xb (none when xa > xb) and the source
+// position at xa in 32.32 fixed point.
+struct RowStart {
+    int xa = 0, xb = -1;
+    int64_t u = 0, v = 0;
+};
+
+constexpr int kRowBlock = 4;  // rows set up together
+
+// The row set-up of one draw: the rows' spans on the source rectangle, narrowed, and the source
+// position of their first pixel. The arithmetic fixes which texel every pixel gets, so each build
+// of it does exactly this.
+struct RowSetup {
+    const Affine& inv;
+    double invA, invC;
+    int w, h;
+    double boxLo, boxHi;
+
+    RowStart row(int y, const HalfPlane* side) const {
+        RowStart out;
+        double Y = y + 0.5;
+        double uRow = inv.b * Y + inv.tx, vRow = inv.d * Y + inv.ty;
+        double lo = boxLo, hi = boxHi;
+        narrow(inv.a, invA, uRow, w, lo, hi);
+        narrow(inv.c, invC, vRow, h, lo, hi);
+        if (lo > hi) return out;
+        int xa = int(ceilRow(lo)), xb = int(floorRow(hi));  // lo, hi lie within the target
+        if (side) narrowSide(*side, Y, xa, xb);
+        if (xa > xb) return out;
+        double X = xa + 0.5;
+        out.xa = xa;
+        out.xb = xb;
+        out.u = int64_t(floorRow((inv.a * X + uRow) * kFix));
+        out.v = int64_t(floorRow((inv.c * X + vRow) * kFix));
+        return out;
+    }
+};
+
 // A source whose texels are all alike (the 2 x 2 square of bars and cover sheets): its runs need
 // no fetching.
 bool uniform(const Image& src) {
@@ -80,7 +118,9 @@ namespace sse2 {
 
 QV_AVX2_BEGIN
 namespace avx2 {
+#define QV_ROW_LANES 1
 #include "raster_rows.inc"
+#undef QV_ROW_LANES
 }  // namespace avx2
 QV_AVX2_END
 #else
@@ -89,8 +129,40 @@ namespace scalar {
 }  // namespace scalar
 #endif
 
+void PixelBox::add(const PixelBox& o) {
+    if (o.empty()) return;
+    if (empty()) {
+        *this = o;
+        return;
+    }
+    x0 = std::min(x0, o.x0);
+    y0 = std::min(y0, o.y0);
+    x1 = std::max(x1, o.x1);
+    y1 = std::max(y1, o.y1);
+}
+
+PixelBox PixelBox::within(const PixelBox& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+PixelBox drawBounds(const Image& dst, const Image& src, const Affine& toTarget) {
+    double xs[4], ys[4];
+    toTarget.apply(0, 0, xs[0], ys[0]);
+    toTarget.apply(src.w, 0, xs[1], ys[1]);
+    toTarget.apply(src.w, src.h, xs[2], ys[2]);
+    toTarget.apply(0, src.h, xs[3], ys[3]);
+    double minX = std::min({xs[0], xs[1], xs[2], xs[3]}), maxX = std::max({xs[0], xs[1], xs[2], xs[3]});
+    double minY = std::min({ys[0], ys[1], ys[2], ys[3]}), maxY = std::max({ys[0], ys[1], ys[2], ys[3]});
+    if (!(minX <= maxX && minY <= maxY)) return {};  // not finite
+    // The row loops' own reach: half a pixel to a pixel and a half either side of the corners.
+    PixelBox box{toInt(std::floor(minX - 2)), toInt(std::floor(minY - 1)), toInt(std::ceil(maxX + 2)),
+                 toInt(std::ceil(maxY + 2))};
+    return box.within({0, 0, dst.w, dst.h});
+}
+
 void drawImage(Image& dst, const Image& src, const Affine& toTarget, const Paint& paint,
-               const HalfPlane* side) {
+               const HalfPlane* side, const PixelBox* clip) {
+    if (clip && clip->empty()) return;
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
     if (src.px.size() >= (size_t(1) << 31)) return;  // texels are fetched by 32-bit index
     Affine inv;
@@ -100,11 +172,11 @@ void drawImage(Image& dst, const Image& src, const Affine& toTarget, const Paint
         return;  // smaller than a millionth of a pixel: covers no pixel centre worth the risk
 #if QV_HAS_LANES
     if (hasAvx2())
-        avx2::drawAll(dst, src, toTarget, inv, paint, side);
+        avx2::drawAll(dst, src, toTarget, inv, paint, side, clip);
     else
-        sse2::drawAll(dst, src, toTarget, inv, paint, side);
+        sse2::drawAll(dst, src, toTarget, inv, paint, side, clip);
 #else
-    scalar::drawAll(dst, src, toTarget, inv, paint, side);
+    scalar::drawAll(dst, src, toTarget, inv, paint, side, clip);
 #endif
 }
 

@@ -18,8 +18,20 @@ struct HalfPlane {
     bool positive = true;
 };
 
-// toTarget maps source texel coordinates to target pixel coordinates.
+// Target pixels [x0, x1) x [y0, y1).
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    void add(const PixelBox& o);  // grows to hold o as well
+    PixelBox within(const PixelBox& o) const;
+};
+
+// toTarget maps source texel coordinates to target pixel coordinates. With a clip, pixels outside
+// it are left alone and those inside get exactly what they would get without it.
 void drawImage(Image& dst, const Image& src, const Affine& toTarget, const Paint& paint,
-               const HalfPlane* side = nullptr);
+               const HalfPlane* side = nullptr, const PixelBox* clip = nullptr);
+// Every target pixel drawImage may paint for this placement lies in the box (a few to spare).
+PixelBox drawBounds(const Image& dst, const Image& src, const Affine& toTarget);
 
 }  // namespace qv::render

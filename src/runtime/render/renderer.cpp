@@ -20,6 +20,14 @@ void fillImage(Image& img, Rgba colour) {
     for (size_t at = row; at < img.px.size(); at += row)
         std::memcpy(&img.px[at], img.px.data(), row * sizeof(Rgba));
 }
+
+void fillBox(Image& img, const render::PixelBox& box, Rgba colour) {
+    if (box.empty()) return;
+    size_t n = size_t(box.x1 - box.x0);
+    Rgba* first = &img.at(box.x0, box.y0);
+    std::fill_n(first, n, colour);
+    for (int y = box.y0 + 1; y < box.y1; ++y) std::memcpy(&img.at(box.x0, y), first, n * sizeof(Rgba));
+}
 }  // namespace
 
 Renderer::Renderer(const AssetStore& assets) : impl_(std::make_unique<Impl>()), assets_(assets) {
@@ -35,10 +43,15 @@ void Renderer::Impl::resetState() {
     target = kFrameTarget;
 }
 
-Image* Renderer::Impl::targetImage() {
-    if (target == kFrameTarget) return &frame;
+Renderer::Impl::Surface* Renderer::Impl::targetSurface() {
     auto it = surfaces.find(target);
     return it == surfaces.end() ? nullptr : &it->second;
+}
+
+Image* Renderer::Impl::targetImage() {
+    if (target == kFrameTarget) return &frame;
+    Surface* s = targetSurface();
+    return s ? &s->image : nullptr;
 }
 
 render::Paint Renderer::Impl::paint(Color color, double alpha) const {
@@ -60,13 +73,26 @@ void Renderer::Impl::draw(const Image& src, const Affine& place, const render::P
 
 void Renderer::Impl::drawOnTarget(const Image& src, const Affine& toPixels, const render::Paint& p,
                                   const render::HalfPlane* side) {
-    if (!raster) return;
-    if (Image* dst = targetImage()) render::drawImage(*dst, src, toPixels, p, side);
+    if (!raster || render::changesNothing(p)) return;
+    Image* dst = targetImage();
+    if (!dst) return;
+    if (measuring) {
+        measuring->add(render::drawBounds(*dst, src, toPixels));
+        return;
+    }
+    if (target == kFrameTarget) {
+        if (p.mode == BlendMode::Off && p.writeAlpha) frameOpaque = false;
+    } else {
+        targetSurface()->drawn.add(render::drawBounds(*dst, src, toPixels));
+    }
+    render::drawImage(*dst, src, toPixels, p, side, clip);
 }
 
 void Renderer::beginFrame() {
     impl_->resetState();
-    if (impl_->raster) fillImage(impl_->frame, Rgba{0, 0, 0, 255});
+    if (!impl_->raster) return;
+    fillImage(impl_->frame, Rgba{0, 0, 0, 255});
+    impl_->frameOpaque = true;
 }
 
 const Image& Renderer::frame() const {
@@ -97,13 +123,25 @@ void Renderer::clear(Color color, double alpha) {
     if (!impl_->raster || !dst) return;
     int a = std::isnan(alpha) ? 0 : int(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
     Rgba fill{uint8_t(colorRed(color)), uint8_t(colorGreen(color)), uint8_t(colorBlue(color)), uint8_t(a)};
-    fillImage(*dst, fill);
+    Impl::Surface* s = impl_->targetSurface();
+    if (!s) {
+        fillImage(*dst, fill);
+        impl_->frameOpaque = a == 255;
+        return;
+    }
+    if (s->filled && s->fill == fill)
+        fillBox(*dst, s->drawn, fill);
+    else
+        fillImage(*dst, fill);
+    s->filled = true;
+    s->fill = fill;
+    s->drawn = {};
 }
 
 int Renderer::createSurface(int w, int h) {
     if (w <= 0 || h <= 0 || w > kMaxSurfaceSide || h > kMaxSurfaceSide) return -4;
     int id = impl_->nextSurface++;
-    impl_->surfaces.emplace(id, Image(w, h));
+    impl_->surfaces.emplace(id, Impl::Surface{Image(w, h), {}, false, {}});
     return id;
 }
 
@@ -130,13 +168,13 @@ void Renderer::resetTarget() {
 
 const Image* Renderer::surfaceImage(int id) const {
     auto it = impl_->surfaces.find(id);
-    return it == impl_->surfaces.end() ? nullptr : &it->second;
+    return it == impl_->surfaces.end() ? nullptr : &it->second.image;
 }
 
 void Renderer::drawSurface(int id, double x, double y, double alpha) {
     auto it = impl_->surfaces.find(id);
     if (it == impl_->surfaces.end() || !impl_->raster) return;
-    const Image* src = &it->second;
+    const Image* src = &it->second.image;
     if (id == impl_->target) {  // drawn onto itself: read from a copy
         impl_->snapshot = *src;
         src = &impl_->snapshot;
@@ -149,10 +187,10 @@ void Renderer::redrawFrame(double dx, double dy, double alpha) {
 }
 
 void Renderer::redrawFrameCopies(std::initializer_list<std::pair<double, double>> offsets, double alpha) {
-    if (!impl_->raster) return;
-    impl_->snapshot = impl_->frame;
     render::Paint p = impl_->paint(0xFFFFFF, alpha);
     p.opaqueSource = true;  // the frame's alpha holds mask scraps, not the picture
+    if (!impl_->raster || render::changesNothing(p)) return;
+    impl_->snapshot = impl_->frame;
     for (auto [dx, dy] : offsets)
         render::drawImage(impl_->frame, impl_->snapshot, Affine::translate(dx, dy), p);
 }

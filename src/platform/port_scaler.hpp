@@ -1,0 +1,22 @@
+#pragma once
+// Our frame, scaled onto a window's own 32-bit pixels: each port pixel becomes a block of window
+// pixels (nearest neighbour), as the letterbox places it; rows that repeat are copied whole.
+#include <cstdint>
+
+#include "platform/letterbox.hpp"
+#include "runtime/image.hpp"
+
+namespace qv {
+
+// Where the channels sit in a 32-bit window pixel; `fixed` is ORed in (an alpha or padding byte).
+struct PixelLayout {
+    int redShift = 16, greenShift = 8, blueShift = 0;
+    uint32_t fixed = 0;
+};
+
+// Writes the frame into the rectangle `to` of a window of pixels with `pitch` pixels a row. The
+// rectangle lies inside the window.
+void scalePort(const Image& frame, const PortRect& to, const PixelLayout& layout, uint32_t* pixels,
+               int pitch);
+
+}  // namespace qv
