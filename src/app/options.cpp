@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "app/practice_start.hpp"
+
 namespace quorvane::app {
 
 namespace {
@@ -153,7 +155,7 @@ std::string usage() {
                "  --dump N:PATH       JSON state of frame N (repeatable)\n"
                "  --wave N            the wave counter before the first battle\n"
                "  --practice NAME     start a practice battle: ") +
-           practiceNames() +
+           PracticeNames() +
            "\n"
            "  --room NAME         start in another room (Room_Battle, Room_OverWorld, ...)\n"
            "  --mute              no sound\n"
