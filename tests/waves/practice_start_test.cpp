@@ -184,6 +184,12 @@ TEST(PracticeStart, TheSoulIsUnhurtWhileRunningAheadAndHurtAgainAfter) {
 }
 
 TEST(PracticeStart, StartingNowInAnotherRoomGivesTheFightFromFreshRecords) {
+    double soulX = 0, soulY = 0;
+    {
+        Launched launched("p2:4", 1);
+        soulX = launched.rec().Player.x;
+        soulY = launched.rec().Player.y;
+    }
     Launched title("p05", 1);
     ASSERT_TRUE(title.ok);
     GameRecords& rec = title.rec();
@@ -193,7 +199,12 @@ TEST(PracticeStart, StartingNowInAnotherRoomGivesTheFightFromFreshRecords) {
     std::string error;
     EXPECT_FALSE(StartPracticeNow(*title.game, "p2:7", error));
     EXPECT_EQ(rec.Player.Hp, 3) << "a refused name changes nothing";
+    title.game->input().setKey(qv::Key::Left, true);  // held through the start: not in the run ahead
+    title.game->stepFrame();
     ASSERT_TRUE(StartPracticeNow(*title.game, "p2:4", error)) << error;
+    EXPECT_EQ(rec.Player.x, soulX);
+    EXPECT_EQ(rec.Player.y, soulY);
+    EXPECT_TRUE(title.game->input().held(qv::Key::Left)) << "the player's keys are given back";
     ASSERT_TRUE(title.wave());
     EXPECT_EQ(title.wave()->timer, 7399);
     EXPECT_EQ(rec.Player.Hp, 32);
