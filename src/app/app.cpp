@@ -78,7 +78,12 @@ void finishRunningReplay();
 class Session {
 public:
     Session(const Options& options, const InputScript& script, qv::Game& game, ReplayWriter* writer)
-        : o_(options), script_(script), game_(game), writer_(writer), player_(script) {
+        : o_(options),
+          script_(script),
+          game_(game),
+          writer_(writer),
+          player_(script),
+          base_(game.frameNumber()) {
         game_.afterDraw = [this](qv::Game&) { afterDraw(); };
         // The X library ends the process with exit() when the connection to the display breaks (the
         // window destroyed or its client killed through the server): the replay is finished there.
@@ -101,7 +106,7 @@ public:
     bool finishReplay() {
         if (!writer_ || writeFailed_ || finished_) return true;
         finished_ = true;
-        writer_->end(game_.frameNumber());
+        writer_->end(playFrame());
         return writer_->good();
     }
 
@@ -116,7 +121,7 @@ private:
         for (;;) {
             int steps = platform.waitForNextFrame();
             for (int i = 0; i < steps; ++i) {
-                frame_ = game_.frameNumber() + 1;
+                frame_ = playFrame() + 1;
                 game_.setRasterEnabled(!o_.headless || o_.render || wanted(o_.shots, frame_));
                 player_.play(frame_, [this](const qv::InputEvent& e) {
                     qv::applyInputEvent(e, game_.input());
@@ -149,8 +154,12 @@ private:
         if (status_ < 0) status_ = code;
     }
 
+    // Frames of play count from 1 at the first frame after the launch; a practice that ran the
+    // fight ahead has played its frames before it.
+    long playFrame() const { return game_.frameNumber() - base_; }
+
     void afterDraw() {
-        long f = game_.frameNumber();
+        long f = playFrame();
         for (const FrameOutput& s : o_.shots)
             if (s.frame == f && !writePng(game_.renderer().frame(), s.path))
                 fail(kExitUsage, "cannot write the shot '" + s.path + "'");
@@ -201,6 +210,7 @@ private:
     qv::Game& game_;
     ReplayWriter* writer_;
     ScriptPlayer player_;
+    const long base_;
     long frame_ = 0;
     int status_ = -1;
     bool writeFailed_ = false;  // said once; nothing more is written

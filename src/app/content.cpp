@@ -1,48 +1,11 @@
 #include "content.hpp"
 
 #include "core/globals.hpp"
+#include "practice_start.hpp"
 #include "rooms.hpp"
 #include "wave_registry.hpp"
 
 namespace quorvane {
-
-namespace {
-// A practice battle starts with the wave counter one below its phase; "basics" instead makes
-// every attack turn the placeholder wave.
-struct Practice {
-    const char* name;
-    double wave;
-};
-constexpr Practice kPractices[] = {{"p05", 0}, {"p1", 1}, {"p15", 2}, {"p2", 3}};
-constexpr const char* kBasics = "basics";
-
-bool StartPractice(const std::string& name, GameRecords& rec, std::string& error) {
-    if (name == kBasics) {
-        rec.PracticeBasics = true;
-        return true;
-    }
-    for (const Practice& p : kPractices) {
-        if (name != p.name) continue;
-        if (!HasWaveController(p.wave + 1)) {
-            error = "practice '" + name + "' is not in the game yet";
-            return false;
-        }
-        rec.Wave = p.wave;
-        return true;
-    }
-    error = "unknown practice '" + name + "' (one of " + practiceNames() + ")";
-    return false;
-}
-}  // namespace
-
-const char* practiceNames() {
-    static const std::string names = [] {
-        std::string all;
-        for (const Practice& p : kPractices) all += std::string(p.name) + ", ";
-        return all + kBasics;
-    }();
-    return names.c_str();
-}
 
 bool installContent(qv::Game& game, const LaunchOptions& options, std::string& error) {
     InstallWaveRegistry();
@@ -56,16 +19,15 @@ bool installContent(qv::Game& game, const LaunchOptions& options, std::string& e
             return false;
         }
     }
-    if (!options.practice.empty()) {
-        if (!StartPractice(options.practice, Records(game), error)) return false;
-        first = game.roomIndex("Room_Battle");
-    }
+    if (options.practice.empty())
+        game.startRoom(first);
+    else if (!StartPracticeAtLaunch(game, options.practice, error))
+        return false;
     // A battle met on the overworld turns the basic fight on for itself (battle/encounter.cpp); a
     // restart puts back what the launch chose, so the title's battle is the real one again.
     game.onRestart = [basics = Records(game).PracticeBasics](qv::Game& g) {
         Records(g).PracticeBasics = basics;
     };
-    game.startRoom(first);
     return true;
 }
 

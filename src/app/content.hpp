@@ -8,7 +8,7 @@ namespace quorvane {
 
 struct LaunchOptions {
     int wave = -1;         // the wave counter before the first battle; -1 keeps the default
-    std::string practice;  // "" or a practice battle name
+    std::string practice;  // "" or a practice battle name (app/practice_start.hpp)
     std::string room;      // "" or a room to start in instead of the title
     std::string saveDir;   // "" for the per-user folder
 };
@@ -16,7 +16,5 @@ struct LaunchOptions {
 // Registers the rooms and global records and starts the first room.
 // Returns false with error set for a bad --room / --practice value.
 bool installContent(qv::Game& game, const LaunchOptions& options, std::string& error);
-// Practice names the command line accepts, for --help.
-const char* practiceNames();
 
 }  // namespace quorvane

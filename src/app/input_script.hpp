@@ -1,8 +1,9 @@
 #pragma once
 // Input scripts (--input) and the replays a run writes (--record). One format serves both.
 //
-// One entry a line; blank lines and lines starting with '#' are ignored. FRAME counts from 1 and
-// names the frame in which the change is read (a key down at frame N is pressed in frame N):
+// One entry a line; blank lines and lines starting with '#' are ignored. FRAME counts from 1 (after
+// a practice that runs the fight ahead, from its hand-over; app/practice_start.hpp) and names the
+// frame in which the change is read (a key down at frame N is pressed in frame N):
 //   FRAME KEY down | FRAME KEY up      KEY: left right up down z x c h q e w a s d enter backspace
 //                                      f2 f4, or any other letter
 //   FRAME mouse X Y                    pointer in port pixels (0..640, 0..480)

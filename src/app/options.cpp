@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "app/practice_start.hpp"
+
 namespace quorvane::app {
 
 namespace {
@@ -154,8 +156,9 @@ std::string usage() {
                "  --shot N:PATH       PNG of the finished frame N (repeatable)\n"
                "  --dump N:PATH       JSON state of frame N (repeatable)\n"
                "  --wave N            the wave counter before the first battle\n"
-               "  --practice NAME     start a practice battle: ") +
-           practiceNames() +
+               "  --practice NAME     start a practice battle; p2:N starts phase 2 at movement N:\n"
+               "                      ") +
+           PracticeNames() +
            "\n"
            "  --room NAME         start in another room (Room_Battle, Room_OverWorld, ...)\n"
            "  --mute              no sound\n"

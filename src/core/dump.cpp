@@ -56,6 +56,7 @@ void PlayerFields(qv::FieldVisitor& v, const PlayerRecord& p) {
     });
     v.field("Hpcolor1", p.Hpcolor1);
     v.field("Hpcolor2", p.Hpcolor2);
+    v.unlisted(p.Unhurt);
 }
 
 // Each state name is a field holding its own name.

@@ -62,6 +62,9 @@ struct PlayerRecord {
     HurtingRecord Hurting;
     Color Hpcolor1 = Colors::Red;
     Color Hpcolor2 = Colors::Yellow;
+    // While a practice runs the fight ahead to a later movement, hits take nothing. Never set in
+    // play, so it is no part of the state.
+    bool Unhurt = false;
 
     void Heal(double amount, bool withSound);
     void Move(double dx, double dy);

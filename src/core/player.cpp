@@ -44,7 +44,7 @@ void PlayerRecord::MoveTo(double nx, double ny) {
 }
 
 void PlayerRecord::Hurt(double amount, bool withSound, double type, double cooldown) {
-    if (Hurting.cd != 0) return;
+    if (Unhurt || Hurting.cd != 0) return;
     Hp = std::max(0.0, Hp - amount);
     if (withSound) PlaySound(Snd_Hurt, 0.6);
     if (type == 2) Kr = std::min(Hp - 1, Kr + 1);

@@ -211,6 +211,15 @@ double Game::mouseY() const {
 
 bool Game::stepFrame() {
     bool running = platform_.pollEvents(input_);
+    runFrame(true);
+    return running;
+}
+
+void Game::stepFrameUnseen() {
+    runFrame(false);
+}
+
+void Game::runFrame(bool shown) {
     ++frame_;
     mixer_.setFrame(frame_);
     input_.sample();
@@ -223,10 +232,11 @@ bool Game::stepFrame() {
     runEvent([](Instance& in) { in.onEndStep(); });
     runEvent([](Instance& in) { in.frame += in.frameSpeed; });
     draw();
-    if (afterDraw) afterDraw(*this);
-    platform_.present(renderer_.frame());
+    if (shown) {
+        if (afterDraw) afterDraw(*this);
+        platform_.present(renderer_.frame());
+    }
     performRoomRequest();
-    return running;
 }
 
 }  // namespace qv

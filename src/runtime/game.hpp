@@ -118,6 +118,9 @@ public:
 
     // One frame as described above. Returns false when the platform asks to quit.
     bool stepFrame();
+    // The same frame without the platform: no events polled, nothing presented, no afterDraw.
+    // For running the game ahead unseen (a practice that starts late in a fight).
+    void stepFrameUnseen();
     long frameNumber() const { return frame_; }
     // Running time in milliseconds, from the frame clock (never the wall clock).
     double runningMs() const { return double(frame_) * 1000.0 / 60.0; }
@@ -207,6 +210,7 @@ private:
     void applyMotion();
     void draw();
     void performRoomRequest();
+    void runFrame(bool shown);
 
     const AssetStore& assets_;
     Platform& platform_;

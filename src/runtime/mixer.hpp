@@ -74,6 +74,7 @@ public:
     // Output: interleaved stereo float, frames = sample pairs. Advances every voice.
     void mix(float* out, int frames);
     void setMuted(bool m);
+    bool muted() const;
 
     // Which frame the log stamps new entries with; moves the voices by the frames since the last call.
     void setFrame(long frame);

@@ -58,6 +58,10 @@ TEST(CommandLine, EachEdgeCaseGivesOneLineAndItsExitCode) {
          "cannot write the replay '/dev/full'"},
         {"a replay to a full disk, past a check", "$GAME --headless --frames 300 --record /dev/full", 2,
          "cannot write the replay '/dev/full'"},
+        {"a movement phase 2 lacks", "$GAME --headless --frames 1 --practice p2:9", 2,
+         "phase 2 has no movement '9'"},
+        {"a movement of a phase without any", "$GAME --headless --frames 1 --practice p1:2", 2,
+         "practice 'p1' has no movements"},
         {"the help to a full disk", "{ $GAME --help >/dev/full; }", 2, "cannot write the help"},
     };
     setenv("QUORVANE_ASSETS", QV_ASSET_DIR, 1);

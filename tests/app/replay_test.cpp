@@ -9,6 +9,7 @@
 #include <string>
 
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "app/app.hpp"
 #include "app/input_script.hpp"
@@ -113,6 +114,37 @@ TEST_F(ReplayRun, ACutReplayPlaysUpToItsLastLineAndSaysWhereItEnds) {
     std::string text = Text();
     Rewrite(text.substr(text.find("\n60 check ") + 10, 16), "0123456789abcdef");
     EXPECT_EQ(Play(), kExitReplayMismatch) << said;
+}
+
+// A practice that starts late in the fight counts the frames of play from the hand-over: --frames,
+// --dump and the input name them, and its replay, which runs the fight ahead again, plays back.
+TEST(PracticeReplay, ALateStartCountsItsFramesFromTheHandOverAndPlaysBack) {
+    setenv("QUORVANE_ASSETS", QV_ASSET_DIR, 1);
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("qv_practice_replay_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string input = (dir / "run.input").string(), file = (dir / "run.replay").string(),
+                      dump = (dir / "first.json").string();
+    std::ofstream(input) << "40 left down\n70 left up\n";
+    ASSERT_EQ(run({"--headless", "--mute", "--practice", "p2:3", "--seed", "3", "--frames", "130", "--input",
+                   input, "--record", file, "--dump", "1:" + dump, "--save-dir", dir.string()}),
+              kExitOk);
+    std::ifstream dumped(dump);
+    const nlohmann::json first = nlohmann::json::parse(dumped);
+    // The game's own count goes on from the run ahead: the skip at its frame 1 set phase 2's counter to 1929.
+    EXPECT_EQ(first["frame"].get<long>(), 1 + (5560 - 1929));
+    double timer = 0;
+    for (const nlohmann::json& in : first["instances"])
+        if (in["object"] == "Wave_P2") timer = in["timer"].get<double>();
+    EXPECT_EQ(timer, 5560) << "frame 1 of play is the movement's first";
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    for (const char* line : {"\n0 practice p2:3\n", "\n40 left down\n", "\n120 check ", "\n130 end\n"})
+        EXPECT_NE(text.str().find(line), std::string::npos) << line;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--headless", "--mute", "--input", file, "--save-dir", dir.string()}), kExitOk);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -72,6 +72,28 @@ TEST_F(World, EventsRunInFrameOrderAndCreationOrder) {
     EXPECT_EQ(g_log, want);
 }
 
+// Running ahead unseen: every event of the frame, in the same order, but no afterDraw and nothing
+// presented.
+TEST(UnseenFrame, RunsEveryEventButShowsNothing) {
+    struct Screen : qv::HeadlessPlatform {
+        int presents = 0;
+        void present(const qv::Image&) override { ++presents; }
+    } screen;
+    qv::AssetStore assets;
+    qv::Game game(assets, screen, 1);
+    game.addRoom({"Room_A", [](qv::Game& g) { g.create<Probe>(0, 0, 10, "only")->speed = 3; }});
+    game.startRoom(0);
+    int afterDraws = 0;
+    game.afterDraw = [&](qv::Game&) { ++afterDraws; };
+    game.stepFrame();
+    g_log.clear();
+    game.stepFrameUnseen();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"only:begin", "only:step@3", "only:end@6", "only:draw"}));
+    EXPECT_EQ(game.frameNumber(), 2);
+    EXPECT_EQ(afterDraws, 1);
+    EXPECT_EQ(screen.presents, 1);
+}
+
 TEST_F(World, MadeDuringAFrameItIsDrawnAtOnceAndStepsFromTheNext) {
     using Log = std::vector<std::string>;
     const Log firstSteps = {"child:begin", "child:step@0", "child:end@3", "child:draw"};

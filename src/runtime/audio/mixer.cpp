@@ -220,6 +220,11 @@ void Mixer::setMuted(bool m) {
     muted_ = m;
 }
 
+bool Mixer::muted() const {
+    std::lock_guard guard(lock_);
+    return muted_;
+}
+
 void Mixer::followFrames(int64_t samples) {
     for (Voice& v : voices_) {
         if (v.handle == 0 || v.paused) continue;
