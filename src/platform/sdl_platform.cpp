@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -44,6 +45,8 @@ std::optional<Key> mapKey(SDL_Keycode k) {
         return Key::F2;
     case SDLK_F4:
         return Key::F4;
+    case SDLK_ESCAPE:
+        return Key::Escape;
     default:
         break;
     }
@@ -108,6 +111,22 @@ private:
     int saved_ = -1;
 };
 
+// Keys the window answers itself, never seen by the game: Alt+Enter switches full screen, and a
+// key being chosen for an action goes to the chooser.
+bool windowKey(SdlPlatform& window, const SDL_KeyboardEvent& key) {
+    if (key.type != SDL_KEYDOWN) return false;
+    if (window.onKeyCapture) {
+        window.onKeyCapture(int(key.keysym.scancode));
+        return true;
+    }
+    const bool enter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
+    if (enter && (key.keysym.mod & KMOD_ALT)) {
+        window.setFullscreen(!window.fullscreen());
+        return true;
+    }
+    return false;
+}
+
 void audioCallback(void* userdata, Uint8* stream, int len) {
     static_cast<Mixer*>(userdata)->mix(reinterpret_cast<float*>(stream), len / int(2 * sizeof(float)));
 }
@@ -134,8 +153,21 @@ struct SdlPlatform::Impl {
     int fpsCount = 0, fpsLast = 0;
 
     std::array<bool, size_t(Key::Count)> keyDown{};
+    std::array<std::optional<Key>, SDL_NUM_SCANCODES> bound{};  // the movable actions by scancode
     double mouseX = 0, mouseY = 0;
     bool mouseMoved = false;
+
+    // A movable action's key by where it sits; other keys by what they type, unless an action of
+    // theirs was moved elsewhere.
+    std::optional<Key> keyFor(const SDL_Keysym& sym) const {
+        if (sym.scancode > SDL_SCANCODE_UNKNOWN && sym.scancode < SDL_NUM_SCANCODES && bound[sym.scancode])
+            return bound[sym.scancode];
+        std::optional<Key> key = mapKey(sym.sym);
+        if (key)
+            for (const Action& a : kActions)
+                if (a.key == *key) return std::nullopt;
+        return key;
+    }
 
     double now() const { return double(SDL_GetPerformanceCounter()) / counterFreq; }
 
@@ -215,6 +247,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const WindowConfig& config, std::
     SDL_SetTextureBlendMode(impl->texture, SDL_BLENDMODE_NONE);
 
     auto platform = std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(impl)));
+    platform->setBindings(defaultBindings());
     if (config.fullscreen) platform->setFullscreen(true);
     return platform;
 }
@@ -237,8 +270,8 @@ bool SdlPlatform::pollEvents(Input& input) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            if (e.key.repeat) break;
-            auto key = mapKey(e.key.keysym.sym);
+            if (e.key.repeat || windowKey(*this, e.key)) break;
+            auto key = m.keyFor(e.key.keysym);
             bool down = e.type == SDL_KEYDOWN;
             if (!key || m.keyDown[size_t(*key)] == down) break;
             m.keyDown[size_t(*key)] = down;
@@ -260,12 +293,14 @@ bool SdlPlatform::pollEvents(Input& input) {
             break;
         case SDL_WINDOWEVENT:
             // Keys released while another window had the focus never reach us: let go of them all.
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 for (size_t k = 0; k < m.keyDown.size(); ++k)
                     if (m.keyDown[k]) {
                         m.keyDown[k] = false;
                         emit(InputEvent::keyEvent(Key(k), false));
                     }
+                if (onFocusLost) onFocusLost();
+            }
             break;
         default:
             break;
@@ -277,6 +312,13 @@ bool SdlPlatform::pollEvents(Input& input) {
         emit(InputEvent::mouseMove(m.mouseX, m.mouseY));
     }
     return running;
+}
+
+void SdlPlatform::setBindings(const Bindings& bindings) {
+    impl_->bound.fill(std::nullopt);
+    for (size_t i = 0; i < kActionCount; ++i)
+        if (bindings[i] > SDL_SCANCODE_UNKNOWN && bindings[i] < SDL_NUM_SCANCODES)
+            impl_->bound[size_t(bindings[i])] = kActions[i].key;
 }
 
 void SdlPlatform::present(const Image& frame) {
@@ -380,6 +422,12 @@ void SdlPlatform::windowPosition(int& x, int& y) const {
 
 int SdlPlatform::scale() const {
     return impl_->scale;
+}
+
+void SdlPlatform::setScale(int scale) {
+    impl_->scale = windowScale(std::max(1, scale));
+    if (!impl_->fullscreen)
+        SDL_SetWindowSize(impl_->window, kPortWidth * impl_->scale, kPortHeight * impl_->scale);
 }
 
 int SdlPlatform::measuredFps() const {
