@@ -44,6 +44,23 @@ const char* practiceNames() {
     return names.c_str();
 }
 
+std::vector<std::string> PracticeStarts() {
+    std::vector<std::string> names;
+    for (const Practice& p : kPractices)
+        if (HasWaveController(p.wave + 1)) names.push_back(p.name);
+    return names;
+}
+
+bool StartPracticeNow(qv::Game& game, const std::string& name, std::string& error) {
+    GameRecords& rec = Records(game);
+    rec.ResetForRestart();
+    rec.PracticeBasics = false;
+    if (!StartPractice(name, rec, error)) return false;
+    game.mixer().stopAll();
+    game.startRoom(game.roomIndex("Room_Battle"));
+    return true;
+}
+
 bool installContent(qv::Game& game, const LaunchOptions& options, std::string& error) {
     InstallWaveRegistry();
     RegisterRooms(game);
