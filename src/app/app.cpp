@@ -111,7 +111,15 @@ public:
     // Real input as the window delivers it, stamped with the frame that will read it. What the
     // pause menu reads is not the game's.
     void record(const qv::InputEvent& e) {
-        if (writer_ && !finished_ && !pause_.active()) writer_->event(frame_, e);
+        if (pause_.active()) return;
+        if (writer_ && !finished_) writer_->event(frame_, e);
+    }
+
+    // A key from the keyboard itself (not a script's): only the player's Escape opens the menu.
+    void fromKeyboard(const qv::InputEvent& e) {
+        if (e.kind == qv::InputEvent::Kind::Key && e.key == qv::Key::Escape && e.down && !pause_.active())
+            escapePressed_ = true;
+        record(e);
     }
 
     // The window lost the focus: paused, when the player wants that.
@@ -167,10 +175,10 @@ private:
     }
 
     bool wantsPause() {
-        bool focus = focusLost_;
-        focusLost_ = false;
+        bool asked = focusLost_ || escapePressed_;
+        focusLost_ = escapePressed_ = false;
         if (o_.pause.frame == frame_) scriptedTicks_ = o_.pause.ticks;
-        return focus || scriptedTicks_ > 0 || game_.input().pressed(qv::Key::Escape);
+        return asked || scriptedTicks_ > 0;
     }
 
     // The menu starts from the keys held as the game saw them, so the key that opened it must be
@@ -316,6 +324,7 @@ private:
     qv::Input menuInput_;                               // what the pause menu reads
     std::deque<std::vector<qv::InputEvent>> injected_;  // a menu's key presses, one list a frame
     bool focusLost_ = false;
+    bool escapePressed_ = false;
     long scriptedTicks_ = 0;  // --pause: ticks left
     long frame_ = 0;
     int status_ = -1;
@@ -431,7 +440,7 @@ int run(const std::vector<std::string>& args) {
     if (recordFile.is_open()) writer = std::make_unique<ReplayWriter>(recordFile, seed, o.launch);
     Session session(o, script, game, writer.get(), pause);
     if (sdl) {
-        sdl->onInputEvent = [&session](const qv::InputEvent& e) { session.record(e); };
+        sdl->onInputEvent = [&session](const qv::InputEvent& e) { session.fromKeyboard(e); };
         sdl->onFocusLost = [&session] { session.focusLost(); };
     }
     int code = session.run(last);

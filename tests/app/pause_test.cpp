@@ -75,6 +75,15 @@ TEST_F(PauseRun, APausedRunRecordsExactlyTheReplayOfAnUnpausedOne) {
     }
 }
 
+TEST_F(PauseRun, AScriptsEscapeIsAKeyLikeAnyOtherAndOpensNoMenu) {
+    // A replay recorded in a window holds the player's Escape presses: played back they must not
+    // stop the run to wait for a menu nobody answers.
+    std::ofstream(dir / "run.input") << "40 escape down\n41 escape up\n";
+    const std::string withEscape = Record("escape", 130);
+    EXPECT_NE(withEscape.find("40 escape down"), std::string::npos);
+    EXPECT_NE(withEscape.find("130 end"), std::string::npos);
+}
+
 TEST_F(PauseRun, EachEntryOfTheMenuDoesWhatItSays) {
     struct Case {
         const char* keys;
