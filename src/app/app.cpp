@@ -401,13 +401,20 @@ int run(const std::vector<std::string>& args) {
         return kExitFailure;
     }
 
+    // Headless runs keep the defaults: what they do never depends on a player's settings. The
+    // command line wins over the file for this run.
+    SettingsFile settingsFile(o.headless ? "" : o.launch.saveDir);
+    Settings settings = settingsFile.load();
+    if (o.scale > 0) settings.scale = o.scale;
+    if (o.fullscreen) settings.fullscreen = true;
+
     std::unique_ptr<qv::Platform> platform;
     qv::SdlPlatform* sdl = nullptr;
     if (o.headless) {
         platform = std::make_unique<qv::HeadlessPlatform>();
         platform->setFullscreen(o.fullscreen);
     } else {
-        auto window = qv::SdlPlatform::open({o.scale, o.fullscreen}, error);
+        auto window = qv::SdlPlatform::open({settings.scale, settings.fullscreen}, error);
         if (!window) {
             complain(error);
             return kExitFailure;
@@ -430,10 +437,7 @@ int run(const std::vector<std::string>& args) {
         return kExitUsage;
     }
 
-    // Headless runs keep the defaults: what they do never depends on a player's settings.
-    PauseLayer pause(game, sdl, o.headless ? "" : o.launch.saveDir);
-    if (o.scale > 0) pause.settings().scale = o.scale;
-    if (o.fullscreen) pause.settings().fullscreen = true;
+    PauseLayer pause(game, sdl, settingsFile, settings);
     pause.apply(false);
 
     std::unique_ptr<ReplayWriter> writer;
@@ -444,6 +448,7 @@ int run(const std::vector<std::string>& args) {
         sdl->onFocusLost = [&session] { session.focusLost(); };
     }
     int code = session.run(last);
+    pause.keepWindowState();
     if (sdl) {
         sdl->onInputEvent = nullptr;
         sdl->onFocusLost = nullptr;

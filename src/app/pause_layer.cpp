@@ -22,11 +22,12 @@ const qv::Color kNoteColor = qv::makeColor(192, 192, 192);
 
 }  // namespace
 
-PauseLayer::PauseLayer(qv::Game& game, qv::SdlPlatform* sdl, const std::string& saveDir)
+PauseLayer::PauseLayer(qv::Game& game, qv::SdlPlatform* sdl, SettingsFile& file, const Settings& settings)
     : game_(game),
       sdl_(sdl),
-      file_(saveDir),
-      settings_(file_.load()),
+      file_(file),
+      settings_(settings),
+      askedScale_(settings.scale),
       menu_(settings_, PracticeStarts()),
       overlay_(game.assets()) {}
 
@@ -35,12 +36,19 @@ void PauseLayer::apply(bool save) {
     mixer.setBusGain(qv::Mixer::Bus::Music, settings_.musicVolume / 100.0);
     mixer.setBusGain(qv::Mixer::Bus::Effects, settings_.effectsVolume / 100.0);
     qv::Platform& platform = game_.platform();
-    if (settings_.scale > 0 && settings_.scale != platform.scale()) platform.setScale(settings_.scale);
+    // The window opened at the scale asked for (or the largest that fits): asked again only on a change.
+    if (settings_.scale > 0 && settings_.scale != askedScale_) platform.setScale(settings_.scale);
+    askedScale_ = settings_.scale;
     if (settings_.fullscreen != platform.fullscreen()) platform.setFullscreen(settings_.fullscreen);
     settings_.fullscreen = platform.fullscreen();
-    settings_.scale = settings_.scale > 0 ? platform.scale() : 0;
     if (sdl_) sdl_->setBindings(settings_.keys);
     if (save) file_.save(settings_);
+}
+
+void PauseLayer::keepWindowState() {
+    if (settings_.fullscreen == game_.platform().fullscreen()) return;
+    settings_.fullscreen = game_.platform().fullscreen();
+    file_.save(settings_);
 }
 
 void PauseLayer::open() {

@@ -17,12 +17,14 @@ namespace quorvane::app {
 
 class PauseLayer {
 public:
-    // sdl is the window when there is one (keys and focus); settings come from saveDir.
-    PauseLayer(qv::Game& game, qv::SdlPlatform* sdl, const std::string& saveDir);
+    // sdl is the window when there is one (keys and focus); changes are saved through file.
+    PauseLayer(qv::Game& game, qv::SdlPlatform* sdl, SettingsFile& file, const Settings& settings);
 
     Settings& settings() { return settings_; }
     // Puts the settings to work; saves them when asked.
     void apply(bool save);
+    // Full screen switched by F4 or Alt+Enter since the last save is kept for the next run.
+    void keepWindowState();
 
     bool active() const { return active_; }
     // Freezes the game at its last frame and shows the menu's first page.
@@ -40,8 +42,9 @@ private:
 
     qv::Game& game_;
     qv::SdlPlatform* sdl_;
-    SettingsFile file_;
+    SettingsFile& file_;
     Settings settings_;
+    int askedScale_;
     PauseMenu menu_;
     qv::Renderer overlay_;
     qv::Image still_;

@@ -188,7 +188,8 @@ struct OptionsPage : quorvane::testing::ContentFixture {
 };
 
 TEST_F(OptionsPage, VolumesReachTheMixerAtOnceAndEveryChangeIsSaved) {
-    PauseLayer layer(*game, nullptr, dir.string());
+    SettingsFile file(dir.string());
+    PauseLayer layer(*game, nullptr, file, file.load());
     layer.apply(false);
     layer.open();
     EXPECT_TRUE(game->mixer().held());
@@ -217,7 +218,8 @@ TEST_F(OptionsPage, VolumesReachTheMixerAtOnceAndEveryChangeIsSaved) {
 }
 
 TEST_F(OptionsPage, AKeyTakenByAnotherActionIsRefusedAndAFreeOneIsKept) {
-    PauseLayer layer(*game, nullptr, dir.string());
+    SettingsFile file(dir.string());
+    PauseLayer layer(*game, nullptr, file, file.load());
     layer.open();
     auto step = [&](const qv::Input& in) { return layer.tick(in); };
     using K = qv::Key;
