@@ -68,6 +68,10 @@ void PauseLayer::close() {
 }
 
 PauseCommand PauseLayer::tick(const qv::Input& in) {
+    if (in.pressed(qv::Key::F4)) {  // as everywhere
+        settings_.fullscreen = !game_.platform().fullscreen();
+        apply(true);
+    }
     PauseCommand c = handle(menu_.step(in));
     draw();
     return c;

@@ -133,6 +133,7 @@ std::vector<PauseMenu::Row> PauseMenu::rows() const {
 PauseCommand PauseMenu::step(const qv::Input& in) {
     if (choosing_) return PauseCommand::None;
     if (in.pressed(qv::Key::Escape)) return PauseCommand::Resume;
+    if (in.pressed(qv::Key::F2)) return PauseCommand::Restart;  // as everywhere
     const int n = rowCount();
     if (n > 0 && in.pressed(qv::Key::Up)) cursor_ = (cursor_ + n - 1) % n;
     if (n > 0 && in.pressed(qv::Key::Down)) cursor_ = (cursor_ + 1) % n;

@@ -150,6 +150,7 @@ TEST(PauseMenuTest, MovesThroughItsPagesAndComesBack) {
         {{K::Down, K::Down, K::Down, K::Down, K::Z, K::Backspace}, P::Main, 4, PauseCommand::None},
         {{K::Up, K::Up, K::Z}, P::Main, 5, PauseCommand::QuitToTitle},
         {{K::X}, P::Main, 0, PauseCommand::Resume},
+        {{K::Down, K::Down, K::Z, K::F2}, P::Practice, 0, PauseCommand::Restart},  // F2 as everywhere
         {{K::Down, K::Down, K::Down, K::Z, K::Escape}, P::Options, 0, PauseCommand::Resume},
     };
     for (const Case& c : cases) {
