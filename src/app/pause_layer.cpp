@@ -84,11 +84,7 @@ PauseCommand PauseLayer::handle(PauseCommand c) {
         return PauseCommand::None;
     case PauseCommand::ChooseKey:
         // Without a window no key can come; the page simply waits.
-        if (sdl_)
-            sdl_->onKeyCapture = [this](int scancode) {
-                sdl_->onKeyCapture = nullptr;
-                handle(menu_.keyChosen(scancode));
-            };
+        if (sdl_) sdl_->onKeyCapture = [this](int scancode) { handle(menu_.keyChosen(scancode)); };
         return PauseCommand::None;
     default:
         return c;
@@ -98,7 +94,7 @@ PauseCommand PauseLayer::handle(PauseCommand c) {
 void PauseLayer::draw() {
     qv::Renderer& r = overlay_;
     r.beginFrame();
-    r.frame() = still_.w ? still_ : r.frame();
+    if (still_.w) r.frame() = still_;
     r.drawRect(0, 0, qv::kPortWidth - 1, qv::kPortHeight - 1, Colors::Black, kDim);
     r.drawRect(kLeft, kTop, kRight, kBottom, Colors::White);
     r.drawRect(kLeft + kBorder, kTop + kBorder, kRight - kBorder, kBottom - kBorder, Colors::Black);

@@ -116,7 +116,9 @@ private:
 bool windowKey(SdlPlatform& window, const SDL_KeyboardEvent& key) {
     if (key.type != SDL_KEYDOWN) return false;
     if (window.onKeyCapture) {
-        window.onKeyCapture(int(key.keysym.scancode));
+        auto chooser = std::move(window.onKeyCapture);
+        window.onKeyCapture = nullptr;
+        chooser(int(key.keysym.scancode));
         return true;
     }
     const bool enter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;

@@ -51,7 +51,8 @@ public:
     std::function<void(const InputEvent&)> onInputEvent;
     // The window lost the keyboard's focus (another window took it, or it was minimised).
     std::function<void()> onFocusLost;
-    // When set, every key pressed goes here as a scancode instead of to the game (choosing a key).
+    // When set, the next key pressed goes here as a scancode instead of to the game (choosing a
+    // key); it is cleared before it is called.
     std::function<void(int scancode)> onKeyCapture;
     // Which physical keys the movable actions sit on.
     void setBindings(const Bindings& bindings);
