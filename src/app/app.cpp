@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include "app/file_out.hpp"
 #include "app/input_script.hpp"
 #include "app/options.hpp"
+#include "app/pause_layer.hpp"
 #include "app/png_writer.hpp"
 #include "app/state_dump.hpp"
 #include "app/state_values.hpp"
@@ -77,13 +79,15 @@ void finishRunningReplay();
 
 class Session {
 public:
-    Session(const Options& options, const InputScript& script, qv::Game& game, ReplayWriter* writer)
+    Session(const Options& options, const InputScript& script, qv::Game& game, ReplayWriter* writer,
+            PauseLayer& pause)
         : o_(options),
           script_(script),
           game_(game),
           writer_(writer),
           player_(script),
-          base_(game.frameNumber()) {
+          base_(game.frameNumber()),
+          pause_(pause) {
         game_.afterDraw = [this](qv::Game&) { afterDraw(); };
         // The X library ends the process with exit() when the connection to the display breaks (the
         // window destroyed or its client killed through the server): the replay is finished there.
@@ -110,9 +114,23 @@ public:
         return writer_->good();
     }
 
-    // Real input as the window delivers it, stamped with the frame that will read it.
+    // Real input as the window delivers it, stamped with the frame that will read it. What the
+    // pause menu reads is not the game's.
     void record(const qv::InputEvent& e) {
-        if (writer_) writer_->event(frame_, e);
+        if (pause_.active()) return;
+        if (writer_ && !finished_) writer_->event(frame_, e);
+    }
+
+    // A key from the keyboard itself (not a script's): only the player's Escape opens the menu.
+    void fromKeyboard(const qv::InputEvent& e) {
+        if (e.kind == qv::InputEvent::Kind::Key && e.key == qv::Key::Escape && e.down && !pause_.active())
+            escapePressed_ = true;
+        record(e);
+    }
+
+    // The window lost the focus: paused, when the player wants that.
+    void focusLost() {
+        if (pause_.settings().pauseOnFocusLoss && !pause_.active()) focusLost_ = true;
     }
 
 private:
@@ -120,13 +138,22 @@ private:
         qv::Platform& platform = game_.platform();
         for (;;) {
             int steps = platform.waitForNextFrame();
+            if (pause_.active()) {
+                if (!pausedTick()) return status_ >= 0 ? status_ : kExitOk;
+                if (int signal = qv::stopSignal()) {
+                    complain(std::string("stopped by ") + qv::stopSignalName(signal) + " while paused");
+                    return kExitOk;
+                }
+                continue;
+            }
             for (int i = 0; i < steps; ++i) {
                 frame_ = playFrame() + 1;
                 game_.setRasterEnabled(!o_.headless || o_.render || wanted(o_.shots, frame_));
-                player_.play(frame_, [this](const qv::InputEvent& e) {
-                    qv::applyInputEvent(e, game_.input());
-                    record(e);
-                });
+                player_.play(frame_, [this](const qv::InputEvent& e) { feed(e); });
+                if (!injected_.empty()) {
+                    for (const qv::InputEvent& e : injected_.front()) feed(e);
+                    injected_.pop_front();
+                }
                 bool open = game_.stepFrame();
                 if (status_ >= 0) return status_;
                 if (script_.cut() && frame_ == script_.lastFrame())
@@ -139,8 +166,100 @@ private:
                     return kExitOk;
                 }
                 if (!open || (last > 0 && frame_ >= last)) return kExitOk;
+                if (wantsPause()) {
+                    openPause();
+                    break;
+                }
             }
         }
+    }
+
+    // Input the game reads, recorded as the player's.
+    void feed(const qv::InputEvent& e) {
+        qv::applyInputEvent(e, game_.input());
+        record(e);
+    }
+
+    bool wantsPause() {
+        bool asked = focusLost_ || escapePressed_;
+        focusLost_ = escapePressed_ = false;
+        if (o_.pause.frame == frame_) scriptedTicks_ = o_.pause.ticks;
+        return asked || scriptedTicks_ > 0;
+    }
+
+    // The menu starts from the keys held as the game saw them, so the key that opened it must be
+    // let go before it counts again.
+    void openPause() {
+        pause_.open();
+        menuInput_ = qv::Input{};
+        for (size_t k = 0; k < size_t(qv::Key::Count); ++k)
+            menuInput_.setKey(qv::Key(k), game_.input().held(qv::Key(k)));
+        menuInput_.sample();
+        menuInput_.sample();
+    }
+
+    // The game goes on from the frame after the last. Keys let go meanwhile are let go then; a key
+    // pressed in the menu (the Z that chose Resume) is not the game's: it counts once pressed again.
+    void resume() {
+        pause_.close();
+        frame_ = playFrame() + 1;
+        for (size_t k = 0; k < size_t(qv::Key::Count); ++k) {
+            const qv::Key key = qv::Key(k);
+            if (game_.input().held(key) && !menuInput_.held(key)) feed(qv::InputEvent::keyEvent(key, false));
+        }
+    }
+
+    // One tick of the open menu; false when the game is to end.
+    bool pausedTick() {
+        qv::Platform& platform = game_.platform();
+        bool open = platform.pollEvents(menuInput_);
+        if (scriptedTicks_ > 0) {
+            // Each scripted key goes down on one tick and up on the next.
+            const long t = o_.pause.ticks - scriptedTicks_;
+            if (size_t(t / 2) < o_.pause.keys.size())
+                menuInput_.setKey(o_.pause.keys[size_t(t / 2)], t % 2 == 0);
+        }
+        menuInput_.sample();
+        PauseCommand c = pause_.tick(menuInput_);
+        platform.present(pause_.picture());
+        if (scriptedTicks_ > 0 && --scriptedTicks_ == 0 && c == PauseCommand::None) c = PauseCommand::Resume;
+        if (c != PauseCommand::None) scriptedTicks_ = 0;
+        using E = qv::InputEvent;
+        switch (c) {
+        case PauseCommand::Resume:
+            resume();
+            break;
+        case PauseCommand::Restart:  // F2 pressed, as the player would: a replay plays it back
+            resume();
+            injected_ = {{E::keyEvent(qv::Key::F2, true)}, {E::keyEvent(qv::Key::F2, false)}};
+            break;
+        case PauseCommand::QuitToTitle:  // F2, then C on the title's first frame: its opening skipped
+            resume();
+            injected_ = {{E::keyEvent(qv::Key::F2, true)},
+                         {E::keyEvent(qv::Key::F2, false), E::keyEvent(qv::Key::C, true)},
+                         {E::keyEvent(qv::Key::C, false)}};
+            break;
+        case PauseCommand::Practice:
+            startPractice();
+            break;
+        case PauseCommand::Quit:
+            return false;
+        default:
+            break;
+        }
+        return open;
+    }
+
+    // No input names a practice start, so a recording could not play it back: it ends before.
+    void startPractice() {
+        resume();
+        if (writer_ && !finished_) {
+            complain("the recording ends at frame " + std::to_string(playFrame()) +
+                     ": a practice was started from the pause menu");
+            if (!finishReplay()) status_ = recordFailed();
+        }
+        std::string error;
+        if (!StartPracticeNow(game_, pause_.menu().practice(), error)) complain(error);
     }
 
     int recordFailed() {
@@ -181,7 +300,8 @@ private:
 
     // Verifies the check the script holds for this frame and writes the replay's own.
     void checkState(long f) {
-        bool check = script_.checks.count(f) > 0, write = writer_ && !writeFailed_ && f % kCheckInterval == 0;
+        bool check = script_.checks.count(f) > 0,
+             write = writer_ && !writeFailed_ && !finished_ && f % kCheckInterval == 0;
         if (!check && !write) return;
         StateValues now = stateValues(game_);
         now.push_back(soundsSinceLastCheck());
@@ -211,6 +331,12 @@ private:
     ReplayWriter* writer_;
     ScriptPlayer player_;
     const long base_;
+    PauseLayer& pause_;
+    qv::Input menuInput_;                               // what the pause menu reads
+    std::deque<std::vector<qv::InputEvent>> injected_;  // a menu's key presses, one list a frame
+    bool focusLost_ = false;
+    bool escapePressed_ = false;
+    long scriptedTicks_ = 0;  // --pause: ticks left
     long frame_ = 0;
     int status_ = -1;
     bool writeFailed_ = false;  // said once; nothing more is written
@@ -286,13 +412,20 @@ int run(const std::vector<std::string>& args) {
         return kExitFailure;
     }
 
+    // Headless runs keep the defaults: what they do never depends on a player's settings. The
+    // command line wins over the file for this run.
+    SettingsFile settingsFile(o.headless ? "" : o.launch.saveDir);
+    Settings settings = settingsFile.load();
+    if (o.scale > 0) settings.scale = o.scale;
+    if (o.fullscreen) settings.fullscreen = true;
+
     std::unique_ptr<qv::Platform> platform;
     qv::SdlPlatform* sdl = nullptr;
     if (o.headless) {
         platform = std::make_unique<qv::HeadlessPlatform>();
         platform->setFullscreen(o.fullscreen);
     } else {
-        auto window = qv::SdlPlatform::open({o.scale, o.fullscreen}, error);
+        auto window = qv::SdlPlatform::open({settings.scale, settings.fullscreen}, error);
         if (!window) {
             complain(error);
             return kExitFailure;
@@ -305,6 +438,7 @@ int run(const std::vector<std::string>& args) {
     game.setSaveDir(o.launch.saveDir);
     AudioGuard audio{sdl};
     game.mixer().setMuted(o.mute);
+    quorvane::MarkMusic(game.mixer());
     if (sdl && !o.mute) sdl->attachMixer(game.mixer());
     // Exactly one clock moves the sounds: the device when it plays, else the frames.
     game.mixer().setFrameClock(!(sdl && sdl->audioRunning()));
@@ -314,11 +448,24 @@ int run(const std::vector<std::string>& args) {
         return kExitUsage;
     }
 
+    PauseLayer pause(game, sdl, settingsFile, settings);
+    pause.apply(false);
+
     std::unique_ptr<ReplayWriter> writer;
     if (recordFile.is_open()) writer = std::make_unique<ReplayWriter>(recordFile, seed, o.launch);
-    Session session(o, script, game, writer.get());
-    if (sdl) sdl->onInputEvent = [&session](const qv::InputEvent& e) { session.record(e); };
-    return session.run(last);
+    Session session(o, script, game, writer.get(), pause);
+    if (sdl) {
+        sdl->onInputEvent = [&session](const qv::InputEvent& e) { session.fromKeyboard(e); };
+        sdl->onFocusLost = [&session] { session.focusLost(); };
+    }
+    int code = session.run(last);
+    pause.keepWindowState();
+    if (sdl) {
+        sdl->onInputEvent = nullptr;
+        sdl->onFocusLost = nullptr;
+        sdl->onKeyCapture = nullptr;
+    }
+    return code;
 }
 
 }  // namespace quorvane::app

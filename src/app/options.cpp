@@ -27,6 +27,25 @@ bool parseFrameOutput(const std::string& value, FrameOutput& out) {
            !out.path.empty();
 }
 
+bool parsePause(const std::string& value, PauseAt& out) {
+    size_t colon = value.find(':');
+    if (colon == std::string::npos) return false;
+    size_t second = value.find(':', colon + 1);
+    std::string ticks =
+        value.substr(colon + 1, second == std::string::npos ? std::string::npos : second - colon - 1);
+    if (!parseNumber(value.substr(0, colon), out.frame) || !parseNumber(ticks, out.ticks)) return false;
+    if (out.frame < 1 || out.frame > kMaxFrame || out.ticks < 1 || out.ticks > kMaxFrame) return false;
+    out.keys.clear();
+    if (second == std::string::npos) return true;
+    std::string keys = value.substr(second + 1) + ",";
+    for (size_t at = 0, comma; (comma = keys.find(',', at)) != std::string::npos; at = comma + 1) {
+        qv::Key k;
+        if (!qv::keyFromName(keys.substr(at, comma - at), k)) return false;
+        out.keys.push_back(k);
+    }
+    return true;
+}
+
 using Setter = std::function<bool(Options&, const std::string&)>;
 
 // Options that take a value; the setter returns false when the value is malformed.
@@ -79,6 +98,9 @@ const std::map<std::string, std::pair<Setter, const char*>>& valueOptions() {
               return parseNumber(v, o.scale) && o.scale >= 1 && o.scale <= 8;
           },
           "a window scale from 1 to 8"}},
+        {"--pause",
+         {[](Options& o, const std::string& v) { return parsePause(v, o.pause); },
+          "FRAME:TICKS[:KEY,KEY...] with FRAME and TICKS from 1 to 5184000"}},
         {"--save-dir",
          {[](Options& o, const std::string& v) { return !(o.launch.saveDir = v).empty(); }, "a directory"}},
     };
@@ -164,7 +186,10 @@ std::string usage() {
            "  --mute              no sound\n"
            "  --scale N           window scale 1..8 (default 2 when it fits the desktop, else 1)\n"
            "  --fullscreen        start in full screen\n"
-           "  --save-dir DIR      where the save files live (default: the per-user folder)\n"
+           "  --save-dir DIR      where the save files and settings.ini live (default: the per-user folder)\n"
+           "  --pause N:TICKS[:KEYS]  open the pause menu after frame N for at most TICKS ticks, pressing "
+           "the\n"
+           "                      comma-separated keys one a tick, then resume (for tests)\n"
            "  --help              this text\n"
            "Exit codes: 0 ok, 1 no display or broken assets, 2 bad option or file, 3 replay mismatch.\n";
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/content.hpp"
+#include "runtime/input.hpp"
 
 namespace quorvane::app {
 
@@ -25,6 +26,14 @@ struct FrameOutput {
     std::string path;
 };
 
+// "--pause N:TICKS[:KEYS]": the pause menu opened after frame N for at most TICKS ticks, in which
+// the keys named (comma-separated) are pressed one after another, each for one tick (tests).
+struct PauseAt {
+    long frame = 0;  // 0: none
+    long ticks = 0;
+    std::vector<qv::Key> keys;
+};
+
 struct Options {
     bool help = false;
     bool headless = false;
@@ -36,6 +45,7 @@ struct Options {
     LaunchOptions launch;
     bool mute = false, fullscreen = false;
     int scale = 0;  // 0: the platform chooses
+    PauseAt pause;
 };
 
 // Parses the arguments after the program name. On failure returns false with a one-line reason.

@@ -7,6 +7,7 @@
 #include "assets/font_ids.hpp"
 #include "assets/sound_ids.hpp"
 #include "runtime/assets.hpp"
+#include "runtime/mixer.hpp"
 
 namespace quorvane {
 
@@ -17,6 +18,9 @@ const qv::Font* FontByNumber(int number);
 // Empty when the assets hold every sprite, sound and font this build names, under its id; else one
 // line naming the first one missing or misplaced ("sprites.idx lacks Spr_Logo (sprite 17)").
 std::string MissingCatalogueAsset(const qv::AssetStore& assets);
+
+// Tells the mixer which sounds are music, for the player's music volume.
+void MarkMusic(qv::Mixer& mixer);
 
 // A sound at its own level (gain 1, never looped), with a playback priority.
 int PlaySound(qv::SoundId sound, double priority);

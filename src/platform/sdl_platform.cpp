@@ -6,6 +6,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <chrono>
@@ -47,6 +48,8 @@ std::optional<Key> mapKey(SDL_Keycode k) {
         return Key::F2;
     case SDLK_F4:
         return Key::F4;
+    case SDLK_ESCAPE:
+        return Key::Escape;
     default:
         break;
     }
@@ -120,6 +123,24 @@ double cpuSeconds(clockid_t clock) {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+// Keys the window answers itself, never seen by the game: Alt+Enter switches full screen, and a
+// key being chosen for an action goes to the chooser.
+bool windowKey(SdlPlatform& window, const SDL_KeyboardEvent& key) {
+    if (key.type != SDL_KEYDOWN) return false;
+    if (window.onKeyCapture) {
+        auto chooser = std::move(window.onKeyCapture);
+        window.onKeyCapture = nullptr;
+        chooser(int(key.keysym.scancode));
+        return true;
+    }
+    const bool enter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
+    if (enter && (key.keysym.mod & KMOD_ALT)) {
+        window.setFullscreen(!window.fullscreen());
+        return true;
+    }
+    return false;
+}
+
 void audioCallback(void* userdata, Uint8* stream, int len) {
     static_cast<Mixer*>(userdata)->mix(reinterpret_cast<float*>(stream), len / int(2 * sizeof(float)));
 }
@@ -156,8 +177,21 @@ struct SdlPlatform::Impl {
     int fpsCount = 0, fpsLast = 0;
 
     std::array<bool, size_t(Key::Count)> keyDown{};
+    std::array<std::optional<Key>, SDL_NUM_SCANCODES> bound{};  // the movable actions by scancode
     double mouseX = 0, mouseY = 0;
     bool mouseMoved = false;
+
+    // A movable action's key by where it sits; other keys by what they type, unless an action of
+    // theirs was moved elsewhere.
+    std::optional<Key> keyFor(const SDL_Keysym& sym) const {
+        if (sym.scancode > SDL_SCANCODE_UNKNOWN && sym.scancode < SDL_NUM_SCANCODES && bound[sym.scancode])
+            return bound[sym.scancode];
+        std::optional<Key> key = mapKey(sym.sym);
+        if (key)
+            for (const Action& a : kActions)
+                if (a.key == *key) return std::nullopt;
+        return key;
+    }
 
     double now() const { return double(SDL_GetPerformanceCounter()) / counterFreq; }
 
@@ -229,6 +263,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const WindowConfig& config, std::
     }
 
     auto platform = std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(impl)));
+    platform->setBindings(defaultBindings());
     if (config.fullscreen) platform->setFullscreen(true);
     return platform;
 }
@@ -251,8 +286,8 @@ bool SdlPlatform::pollEvents(Input& input) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            if (e.key.repeat) break;
-            auto key = mapKey(e.key.keysym.sym);
+            if (e.key.repeat || windowKey(*this, e.key)) break;
+            auto key = m.keyFor(e.key.keysym);
             bool down = e.type == SDL_KEYDOWN;
             if (!key || m.keyDown[size_t(*key)] == down) break;
             m.keyDown[size_t(*key)] = down;
@@ -274,12 +309,14 @@ bool SdlPlatform::pollEvents(Input& input) {
             break;
         case SDL_WINDOWEVENT:
             // Keys released while another window had the focus never reach us: let go of them all.
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 for (size_t k = 0; k < m.keyDown.size(); ++k)
                     if (m.keyDown[k]) {
                         m.keyDown[k] = false;
                         emit(InputEvent::keyEvent(Key(k), false));
                     }
+                if (onFocusLost) onFocusLost();
+            }
             break;
         default:
             break;
@@ -386,6 +423,13 @@ void SdlPlatform::Impl::measure(double cpuSeconds) {
     probe = Probe::Done;
 }
 
+void SdlPlatform::setBindings(const Bindings& bindings) {
+    impl_->bound.fill(std::nullopt);
+    for (size_t i = 0; i < kActionCount; ++i)
+        if (bindings[i] > SDL_SCANCODE_UNKNOWN && bindings[i] < SDL_NUM_SCANCODES)
+            impl_->bound[size_t(bindings[i])] = kActions[i].key;
+}
+
 void SdlPlatform::present(const Image& frame) {
     Impl& m = *impl_;
     if (m.skipPresents > 0) {
@@ -490,6 +534,12 @@ void SdlPlatform::windowPosition(int& x, int& y) const {
 
 int SdlPlatform::scale() const {
     return impl_->scale;
+}
+
+void SdlPlatform::setScale(int scale) {
+    impl_->scale = windowScale(std::max(1, scale));
+    if (!impl_->fullscreen)
+        SDL_SetWindowSize(impl_->window, kPortWidth * impl_->scale, kPortHeight * impl_->scale);
 }
 
 int SdlPlatform::measuredFps() const {

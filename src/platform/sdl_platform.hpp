@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/input_event.hpp"
+#include "platform/keymap.hpp"
 #include "runtime/platform.hpp"
 
 namespace qv {
@@ -41,11 +42,20 @@ public:
     void setWindowPosition(int x, int y) override;
     void windowPosition(int& x, int& y) const override;
     int scale() const override;
+    // At once when windowed; the largest that fits the desktop when asked for more.
+    void setScale(int scale) override;
     bool headless() const override { return false; }
     int measuredFps() const override;
 
     // Every raw input change, as it is moved into Input (for recording a replay).
     std::function<void(const InputEvent&)> onInputEvent;
+    // The window lost the keyboard's focus (another window took it, or it was minimised).
+    std::function<void()> onFocusLost;
+    // When set, the next key pressed goes here as a scancode instead of to the game (choosing a
+    // key); it is cleared before it is called.
+    std::function<void(int scancode)> onKeyCapture;
+    // Which physical keys the movable actions sit on.
+    void setBindings(const Bindings& bindings);
 
 private:
     struct Impl;

@@ -41,6 +41,7 @@ enum class Key {
     U,
     V,
     Y,
+    Escape,  // the pause menu's key; no room reads it
     Count
 };
 

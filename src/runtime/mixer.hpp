@@ -16,6 +16,10 @@
 // The log keeps only the starts of the last kLogFrames frames (and at most kLogEntries), so that a
 // long run's memory stays flat; starts() counts every start since the mixer was made.
 // The output passes a limiter, so however many voices sum, the mix stays below full scale.
+// The player's volumes are two master gains, one for the sounds marked as music and one for the
+// rest; they scale only what is heard, never a voice's gain or position, so the game (and its
+// replays) cannot tell them from 1. hold() stops the whole mixer in place for a pause: nothing
+// is heard and no voice moves until it is let go.
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -76,6 +80,14 @@ public:
     void setMuted(bool m);
     bool muted() const;
 
+    enum class Bus { Music, Effects };
+    // Which sounds the music gain applies to (every other sound is an effect).
+    void setMusic(SoundId sound, bool music);
+    void setBusGain(Bus bus, double gain);  // 0 .. 1
+    double busGain(Bus bus) const;
+    void hold(bool on);
+    bool held() const;
+
     // Which frame the log stamps new entries with; moves the voices by the frames since the last call.
     void setFrame(long frame);
     // On by default; off once an audio device pulls the samples.
@@ -118,7 +130,8 @@ private:
     void followFrames(int64_t samples);
     // Plays every voice for frames samples, adding into out (stereo) unless out is null.
     void render(float* out, int frames);
-    static void step(Voice& v, const SoundData& s, float* out, int frames);
+    static void step(Voice& v, const SoundData& s, float* out, int frames, double master);
+    double masterFor(SoundId sound) const;
     // Turns the whole mix down at once where it would pass kCeiling, and back up over about a
     // tenth of a second: no clipped wave, so no crackle.
     void limit(float* out, int frames);
@@ -135,6 +148,9 @@ private:
     long frame_ = 0;
     bool frameClock_ = true;
     bool muted_ = false;
+    bool held_ = false;
+    std::vector<bool> music_;  // by sound index
+    double musicGain_ = 1, effectsGain_ = 1;
     float limitGain_ = 1;
     long resyncs_ = 0;
 };

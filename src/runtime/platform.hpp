@@ -29,6 +29,8 @@ public:
     virtual void setWindowPosition(int x, int y) = 0;
     virtual void windowPosition(int& x, int& y) const = 0;
     virtual int scale() const = 0;
+    // The window's size as a whole multiple of the port (1 or more); kept for when full screen ends.
+    virtual void setScale(int scale) = 0;
     virtual bool headless() const = 0;
     // Frames presented during the last whole second of wall time (the headless one counts frames).
     virtual int measuredFps() const = 0;
@@ -54,7 +56,8 @@ public:
         x = winX_;
         y = winY_;
     }
-    int scale() const override { return 1; }
+    int scale() const override { return scale_; }
+    void setScale(int scale) override { scale_ = scale < 1 ? 1 : scale; }
     bool headless() const override { return true; }
     int measuredFps() const override { return 60; }
 
@@ -62,6 +65,7 @@ private:
     std::string caption_ = "Quorvane";
     bool fullscreen_ = false;
     int winX_ = 0, winY_ = 0;
+    int scale_ = 1;
     long presented_ = 0;
 };
 

@@ -303,3 +303,45 @@ TEST_F(MixerTest, ThousandsOfStartsInOneFrameStillKeepTheLogBounded) {
     EXPECT_EQ(mixer.log().size(), Mixer::kLogEntries);
     EXPECT_EQ(mixer.starts("Snd_Blip"), 10000);
 }
+
+TEST_F(MixerTest, MasterGainsScaleWhatIsHeardByBusButNotTheVoices) {
+    qv::SoundId song = flat("Snd_Song", 10), blip = flat("Snd_Blip", 10);
+    mixer.setMusic(song, true);
+    struct Case {
+        double music, effects;
+        bool songPlays;
+        double expect;
+    } cases[] = {
+        {1, 1, true, 0.25},      // the song at gain 0.5 of a half-scale sound
+        {0.4, 1, true, 0.1},     // the music gain only
+        {0.4, 0, true, 0.1},     // the effects gain leaves music alone
+        {1, 0.5, false, 0.125},  // an effect at the effects gain
+        {0, 0.5, false, 0.125},  // ... whatever the music gain
+    };
+    for (const Case& c : cases) {
+        mixer.setBusGain(Mixer::Bus::Music, c.music);
+        mixer.setBusGain(Mixer::Bus::Effects, c.effects);
+        int h = mixer.play(c.songPlays ? song : blip, 1, false, 0.5);
+        EXPECT_NEAR(sample(), c.expect, 1e-3) << c.music << " / " << c.effects;
+        EXPECT_DOUBLE_EQ(mixer.gain(h), 0.5) << "the voice keeps the game's gain";
+        mixer.stop(h);
+    }
+}
+
+TEST_F(MixerTest, HoldSilencesTheDeviceAndMovesNoVoice) {
+    qv::SoundId s = flat("Snd_Long", 10);
+    mixer.setFrameClock(false);
+    int h = mixer.play(s, 1, false, 1);
+    float out[2 * 4410];
+    mixer.mix(out, 4410);
+    mixer.hold(true);
+    mixer.mix(out, 4410);
+    EXPECT_TRUE(std::all_of(std::begin(out), std::end(out), [](float x) { return x == 0; }));
+    mixer.hold(false);
+    // After the hold the voice goes on from where it stopped: 0.1 s in, not 0.2 s.
+    frames(6);
+    mixer.mix(out, 4410);
+    EXPECT_NEAR(mixer.position(h), 0.1, 1e-3);
+    EXPECT_EQ(mixer.resyncs(), 0);
+    EXPECT_NEAR(out[0], 0.5, 1e-3);
+}

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real-window check: starts the game under Xvfb, waits for its window titled "Quorvane",
 # switches the debug overlay on with real key events (hold D and B, press G), takes a screenshot of
-# the screen and checks that the overlay's text shows. Then it asks the game to quit (SIGTERM, which
+# the screen and checks that the overlay's text shows, then opens and closes the pause menu. Then it asks the game to quit (SIGTERM, which
 # the game takes like the window's close button), and plays the replay the run recorded back
 # headless: the key presses must be in it and every checksum must match. Last it kills the X
 # connection of a second recording run: its replay must still end with its end line and play back.
@@ -69,6 +69,19 @@ timeout 20 import -window root "$work/shot.png" || fail "screenshot failed"
 lit=$(timeout 20 convert "$work/shot.png" -threshold 50% -format "%[fx:int(mean*w*h)]" info:) ||
     fail "cannot read the screenshot"
 [ "${lit:-0}" -ge 20 ] || fail "the screenshot is blank ($lit lit pixels): the key presses did not show"
+
+# Escape opens the pause menu (its white frame alone lights thousands of pixels) and closes it
+# again; the replay below must not show the pause at all.
+timeout 5 xdotool key Escape || fail "xdotool key Escape failed"
+sleep 0.5
+before=$lit
+timeout 20 import -window root "$work/paused.png" || fail "screenshot failed"
+lit=$(timeout 20 convert "$work/paused.png" -threshold 50% -format "%[fx:int(mean*w*h)]" info:) ||
+    fail "cannot read the screenshot"
+[ "${lit:-0}" -ge $((before + 5000)) ] || fail "Escape did not show the pause menu ($before, then $lit lit pixels)"
+sleep 1
+timeout 5 xdotool key Escape || fail "xdotool key Escape failed"
+sleep 0.5
 
 kill -TERM "$gpid"
 for _ in $(seq 100); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done

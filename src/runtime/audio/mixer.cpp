@@ -156,7 +156,7 @@ void Mixer::stopAll() {
     voices_.fill(Voice{});
 }
 
-void Mixer::step(Voice& v, const SoundData& s, float* out, int frames) {
+void Mixer::step(Voice& v, const SoundData& s, float* out, int frames, double master) {
     const int64_t length = int64_t(s.frameCount());
     int done = 0;
     while (done < frames) {
@@ -175,7 +175,7 @@ void Mixer::step(Voice& v, const SoundData& s, float* out, int frames) {
                 if (v.fadeLeft > 0) {
                     v.gain = --v.fadeLeft == 0 ? v.gainTarget : v.gain + v.gainStep;
                 }
-                float x = float(src[i] * (v.gain / 32768.0));
+                float x = float(src[i] * (v.gain * master / 32768.0));
                 dst[2 * i] += x;
                 dst[2 * i + 1] += x;
             }
@@ -193,13 +193,46 @@ void Mixer::step(Voice& v, const SoundData& s, float* out, int frames) {
 void Mixer::render(float* out, int frames) {
     for (Voice& v : voices_) {
         if (v.handle == 0 || v.paused) continue;
-        step(v, *assets_.sound(v.sound), out, frames);
+        step(v, *assets_.sound(v.sound), out, frames, masterFor(v.sound));
     }
+}
+
+double Mixer::masterFor(SoundId sound) const {
+    const size_t i = size_t(sound.index);
+    return i < music_.size() && music_[i] ? musicGain_ : effectsGain_;
+}
+
+void Mixer::setMusic(SoundId sound, bool music) {
+    if (sound.index < 0) return;
+    std::lock_guard guard(lock_);
+    if (size_t(sound.index) >= music_.size()) music_.resize(size_t(sound.index) + 1, false);
+    music_[size_t(sound.index)] = music;
+}
+
+void Mixer::setBusGain(Bus bus, double gain) {
+    std::lock_guard guard(lock_);
+    (bus == Bus::Music ? musicGain_ : effectsGain_) = std::clamp(gain, 0.0, 1.0);
+}
+
+double Mixer::busGain(Bus bus) const {
+    std::lock_guard guard(lock_);
+    return bus == Bus::Music ? musicGain_ : effectsGain_;
+}
+
+void Mixer::hold(bool on) {
+    std::lock_guard guard(lock_);
+    held_ = on;
+}
+
+bool Mixer::held() const {
+    std::lock_guard guard(lock_);
+    return held_;
 }
 
 void Mixer::mix(float* out, int frames) {
     std::fill(out, out + 2 * frames, 0.0f);
     std::lock_guard guard(lock_);
+    if (held_) return;
     render(muted_ ? nullptr : out, frames);
     if (!muted_) limit(out, frames);
 }

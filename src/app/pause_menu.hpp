@@ -1,0 +1,78 @@
+#pragma once
+// The pause menu's pages and choices, apart from drawing and from the game: it reads the menu's
+// own input, changes the settings and says what the layer around it must do.
+#include <string>
+#include <vector>
+
+#include "app/practice_start.hpp"
+#include "app/settings.hpp"
+#include "runtime/input.hpp"
+
+namespace quorvane::app {
+
+enum class PauseCommand {
+    None,
+    Resume,
+    Restart,      // as F2
+    QuitToTitle,  // as F2, then the title's opening skipped
+    Quit,
+    Practice,         // practice() names the start chosen
+    SettingsChanged,  // apply and save them
+    ChooseKey,        // the next key pressed goes to keyChosen()
+};
+
+// One row of the options page. A row either changes a setting (step is -1 for left, +1 for
+// right or confirm) or opens the key page. New rows (drawing aids and the like) go in the table
+// in pause_menu.cpp; nothing else needs to know of them.
+struct OptionRow {
+    const char* label;
+    std::string (*show)(const Settings& s);
+    void (*change)(Settings& s, int step);  // null: the row opens the key page
+};
+const std::vector<OptionRow>& OptionRows();
+
+// What the controls page lists: the key (as the settings have it) and what it does.
+struct ControlLine {
+    std::string keys, what;
+};
+std::vector<ControlLine> ControlLines(const Settings& s);
+
+class PauseMenu {
+public:
+    enum class Page { Main, Practice, Options, Keys, Controls };
+    struct Row {
+        std::string label, value;
+    };
+
+    PauseMenu(Settings& settings, std::vector<PracticeChoice> practices);
+
+    // Back to the first row of the main page.
+    void open();
+    // One tick of the menu's keys.
+    PauseCommand step(const qv::Input& in);
+    // The key pressed while choosingKey(): taken, or refused with a note.
+    PauseCommand keyChosen(int scancode);
+
+    Page page() const { return page_; }
+    int cursor() const { return cursor_; }
+    bool choosingKey() const { return choosing_; }
+    const std::string& title() const;
+    std::vector<Row> rows() const;
+    const std::string& note() const { return note_; }
+    const std::string& practice() const { return practice_; }
+
+private:
+    int rowCount() const;
+    PauseCommand confirm();
+    PauseCommand change(int step);
+    void go(Page p, int cursor = 0);
+
+    Settings& settings_;
+    std::vector<PracticeChoice> practices_;
+    Page page_ = Page::Main;
+    int cursor_ = 0;
+    bool choosing_ = false;
+    std::string note_, practice_;
+};
+
+}  // namespace quorvane::app

@@ -1,0 +1,38 @@
+#pragma once
+// The player's own settings, kept in settings.ini in the save folder: volumes, window, pause on
+// focus loss and the keys of the movable actions. They never touch the fight's fixed values.
+// A damaged file reads as the defaults with one line on stderr; a folder that cannot be written
+// keeps the settings for this run, also with one line (said once).
+#include <string>
+
+#include "platform/keymap.hpp"
+
+namespace quorvane::app {
+
+struct Settings {
+    int musicVolume = 100;    // percent
+    int effectsVolume = 100;  // percent
+    int scale = 0;            // window scale; 0 lets the platform choose
+    bool fullscreen = false;
+    bool pauseOnFocusLoss = true;
+    qv::Bindings keys = qv::defaultBindings();
+
+    bool operator==(const Settings&) const = default;
+};
+
+class SettingsFile {
+public:
+    // dir is the save folder ("" when there is none: nothing is read or written).
+    explicit SettingsFile(std::string dir);
+    // The settings in the file, or the defaults.
+    Settings load();
+    // False when the file could not be written (said on stderr the first time).
+    bool save(const Settings& s);
+    std::string path() const;
+
+private:
+    std::string dir_;
+    bool warned_ = false;
+};
+
+}  // namespace quorvane::app
