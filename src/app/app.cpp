@@ -117,7 +117,7 @@ private:
             int steps = platform.waitForNextFrame();
             for (int i = 0; i < steps; ++i) {
                 frame_ = game_.frameNumber() + 1;
-                game_.setRasterEnabled(!o_.headless || wanted(o_.shots, frame_));
+                game_.setRasterEnabled(!o_.headless || wanted(o_.shots, frame_) || limitsShots());
                 player_.play(frame_, [this](const qv::InputEvent& e) {
                     qv::applyInputEvent(e, game_.input());
                     record(e);
@@ -137,6 +137,9 @@ private:
             }
         }
     }
+
+    // The flash limiter follows every frame, so a headless shot taken with it draws them all.
+    bool limitsShots() const { return game_.drawingAids().reducedFlashes && !o_.shots.empty(); }
 
     int recordFailed() {
         writeFailed_ = true;
@@ -293,6 +296,7 @@ int run(const std::vector<std::string>& args) {
 
     qv::Game game(assets, *platform, seed);
     game.setSaveDir(o.launch.saveDir);
+    game.drawingAids() = o.aids;
     AudioGuard audio{sdl};
     game.mixer().setMuted(o.mute);
     if (sdl && !o.mute) sdl->attachMixer(game.mixer());

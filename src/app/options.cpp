@@ -94,6 +94,15 @@ const std::map<std::string, bool Options::*>& flagOptions() {
     return table;
 }
 
+const std::map<std::string, bool qv::DrawingAids::*>& aidOptions() {
+    static const std::map<std::string, bool qv::DrawingAids::*> table = {
+        {"--reduced-flashes", &qv::DrawingAids::reducedFlashes},
+        {"--reduced-shake", &qv::DrawingAids::reducedShake},
+        {"--colour-aid", &qv::DrawingAids::colourAid},
+    };
+    return table;
+}
+
 }  // namespace
 
 bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
@@ -108,6 +117,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
         }
         if (auto flag = flagOptions().find(name); flag != flagOptions().end() && !inlineValue) {
             out.*(flag->second) = true;
+            continue;
+        }
+        if (auto aid = aidOptions().find(name); aid != aidOptions().end() && !inlineValue) {
+            out.aids.*(aid->second) = true;
             continue;
         }
         auto opt = valueOptions().find(name);
@@ -160,6 +173,9 @@ std::string usage() {
            "  --scale N           window scale 1..8 (default 2 when it fits the desktop, else 1)\n"
            "  --fullscreen        start in full screen\n"
            "  --save-dir DIR      where the save files live (default: the per-user folder)\n"
+           "  --reduced-flashes   soften and cap the white flashes (at most three a second)\n"
+           "  --reduced-shake     draw the camera's shake and sway at a quarter\n"
+           "  --colour-aid        mark cyan attacks with bands and orange ones with a dark line\n"
            "  --help              this text\n"
            "Exit codes: 0 ok, 1 no display or broken assets, 2 bad option or file, 3 replay mismatch.\n";
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/content.hpp"
+#include "runtime/drawing_aids.hpp"
 
 namespace quorvane::app {
 
@@ -35,6 +36,7 @@ struct Options {
     LaunchOptions launch;
     bool mute = false, fullscreen = false;
     int scale = 0;  // 0: the platform chooses
+    qv::DrawingAids aids;
 };
 
 // Parses the arguments after the program name. On failure returns false with a one-line reason.

@@ -170,7 +170,7 @@ void Game::applyMotion() {
 
 void Game::draw() {
     renderer_.beginFrame();
-    renderer_.setView(view_);
+    renderer_.setView(drawnView_);
     std::vector<Instance*> order;
     order.reserve(instances_.size());
     for (auto& in : instances_)
@@ -216,6 +216,7 @@ bool Game::stepFrame() {
     input_.sample();
     // The view the mouse is read through is the one drawn last frame.
     renderer_.setView(view_);
+    drawnView_ = view_;
 
     runEvent([](Instance& in) { in.onBeginStep(); });
     runEvent([](Instance& in) { in.onStep(); });
@@ -223,6 +224,10 @@ bool Game::stepFrame() {
     runEvent([](Instance& in) { in.onEndStep(); });
     runEvent([](Instance& in) { in.frame += in.frameSpeed; });
     draw();
+    if (!aids_.reducedFlashes || !renderer_.rasterEnabled())
+        flashLimiter_.forget();
+    else
+        flashLimiter_.apply(renderer_.frame());
     if (afterDraw) afterDraw(*this);
     platform_.present(renderer_.frame());
     performRoomRequest();
