@@ -91,7 +91,8 @@ double MeanLuminance(const Image& image) {
 double FlashLimiter::apply(Image& frame) {
     const Histograms h = Count(frame);
     const double now = Mean(h, Darken(1));
-    double target = std::min(now, kCap);
+    brightFrames_ = now > kCap ? brightFrames_ + 1 : 0;
+    double target = brightFrames_ > kWhiteOutFrames ? now : std::min(now, kCap);
     if (shown_ >= 0) target = std::clamp(target, shown_ - kStep, shown_ + kStep);
     if (target == now) return shown_ = now;
     const Curve curve = target < now ? Solve(h, Darken, target, true) : Solve(h, Lighten, target, false);

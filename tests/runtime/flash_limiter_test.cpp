@@ -70,6 +70,17 @@ TEST(FlashLimiter, TheEndOfAWhiteOutFadesInsteadOfCutting) {
     EXPECT_GT(black.at(0, 0).r, 0);
 }
 
+TEST(FlashLimiter, ABrightSceneIsCappedOnlyAsLongAsAWhiteOutLasts) {
+    FlashLimiter limiter;
+    std::vector<double> shown;
+    for (int f = 0; f < 300; ++f) {
+        Image white = Flat(255);
+        shown.push_back(limiter.apply(white));
+    }
+    for (int f = 0; f < FlashLimiter::kWhiteOutFrames; ++f) EXPECT_LE(shown[f], FlashLimiter::kCap) << f;
+    EXPECT_EQ(shown.back(), 1);  // then it comes through at the limiter's pace
+}
+
 TEST(FlashLimiter, AfterForgettingTheNextFrameIsOnlyCapped) {
     FlashLimiter limiter;
     Image dark = Flat(0);
