@@ -49,11 +49,9 @@ void DrawColourMark(qv::Renderer& r, const Projectile& piece) {
 }
 
 bool DrawMarkedIntoMask(const Projectile& piece) {
-    return DrawIntoMask([&](qv::Renderer& r) {
-        r.drawSprite(piece.sprite, int(piece.frame), piece.x, piece.y, piece.xscale, piece.yscale,
-                     piece.rotation, piece.blend, piece.alpha);
-        DrawColourMark(r, piece);
-    });
+    if (!DrawSelfIntoMask(piece)) return false;
+    DrawIntoMask([&](qv::Renderer& r) { DrawColourMark(r, piece); });
+    return true;
 }
 
 }  // namespace quorvane
