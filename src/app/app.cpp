@@ -148,7 +148,8 @@ private:
             }
             for (int i = 0; i < steps; ++i) {
                 frame_ = playFrame() + 1;
-                game_.setRasterEnabled(!o_.headless || o_.render || wanted(o_.shots, frame_));
+                game_.setRasterEnabled(!o_.headless || o_.render || wanted(o_.shots, frame_) ||
+                                       limitsShots());
                 player_.play(frame_, [this](const qv::InputEvent& e) { feed(e); });
                 if (!injected_.empty()) {
                     for (const qv::InputEvent& e : injected_.front()) feed(e);
@@ -261,6 +262,9 @@ private:
         std::string error;
         if (!StartPracticeNow(game_, pause_.menu().practice(), error)) complain(error);
     }
+
+    // The flash limiter follows every frame, so a headless shot taken with it draws them all.
+    bool limitsShots() const { return game_.drawingAids().reducedFlashes && !o_.shots.empty(); }
 
     int recordFailed() {
         writeFailed_ = true;
@@ -436,6 +440,7 @@ int run(const std::vector<std::string>& args) {
 
     qv::Game game(assets, *platform, seed);
     game.setSaveDir(o.launch.saveDir);
+    game.drawingAids() = o.aids;
     AudioGuard audio{sdl};
     game.mixer().setMuted(o.mute);
     quorvane::MarkMusic(game.mixer());

@@ -119,6 +119,15 @@ const std::map<std::string, bool Options::*>& flagOptions() {
     return table;
 }
 
+const std::map<std::string, bool qv::DrawingAids::*>& aidOptions() {
+    static const std::map<std::string, bool qv::DrawingAids::*> table = {
+        {"--reduced-flashes", &qv::DrawingAids::reducedFlashes},
+        {"--reduced-shake", &qv::DrawingAids::reducedShake},
+        {"--colour-aid", &qv::DrawingAids::colourAid},
+    };
+    return table;
+}
+
 }  // namespace
 
 bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
@@ -133,6 +142,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
         }
         if (auto flag = flagOptions().find(name); flag != flagOptions().end() && !inlineValue) {
             out.*(flag->second) = true;
+            continue;
+        }
+        if (auto aid = aidOptions().find(name); aid != aidOptions().end() && !inlineValue) {
+            out.aids.*(aid->second) = true;
             continue;
         }
         auto opt = valueOptions().find(name);
@@ -190,6 +203,9 @@ std::string usage() {
            "  --pause N:TICKS[:KEYS]  open the pause menu after frame N for at most TICKS ticks, pressing "
            "the\n"
            "                      comma-separated keys one a tick, then resume (for tests)\n"
+           "  --reduced-flashes   soften and cap the white flashes (at most three a second)\n"
+           "  --reduced-shake     draw the camera's shake and sway at a quarter\n"
+           "  --colour-aid        mark cyan attacks with bands and orange ones with a dark line\n"
            "  --help              this text\n"
            "Exit codes: 0 ok, 1 no display or broken assets, 2 bad option or file, 3 replay mismatch.\n";
 }

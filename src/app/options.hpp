@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/content.hpp"
+#include "runtime/drawing_aids.hpp"
 #include "runtime/input.hpp"
 
 namespace quorvane::app {
@@ -46,6 +47,7 @@ struct Options {
     bool mute = false, fullscreen = false;
     int scale = 0;  // 0: the platform chooses
     PauseAt pause;
+    qv::DrawingAids aids;
 };
 
 // Parses the arguments after the program name. On failure returns false with a one-line reason.

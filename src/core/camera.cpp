@@ -27,6 +27,16 @@ double RoomHeight() {
     const qv::RoomDef* room = qv::game().room(qv::game().currentRoom());
     return room ? room->height : qv::kPortHeight;
 }
+
+// What reduced shake keeps of the shake and the sway.
+constexpr double kMotionKept = 0.25;
+
+// A placement that is not a sway: the view no longer sways about the noted centre.
+Obj_Camera* Placed() {
+    Obj_Camera* c = CurrentCamera();
+    if (c) c->swayCentre.reset();
+    return c;
+}
 }  // namespace
 
 void Obj_Camera::onStep() {
@@ -46,6 +56,22 @@ void Obj_Camera::onStep() {
     v.angle = rotation;
     v.w = xscale * qv::kPortWidth;
     v.h = yscale * qv::kPortHeight;
+    game().drawnView() = drawnView(ox, oy);
+    swayCentre.reset();
+}
+
+qv::View Obj_Camera::drawnView(long shakeX, long shakeY) const {
+    qv::View d = game().view();
+    if (!game().drawingAids().reducedShake) return d;
+    // Whole pixels, as the shake itself is.
+    d.x += std::round(double(shakeX) * kMotionKept) - double(shakeX);
+    d.y += std::round(double(shakeY) * kMotionKept) - double(shakeY);
+    if (swayCentre) {
+        d.x -= (1 - kMotionKept) * (_x + d.w / 2 - swayCentre->x);
+        d.y -= (1 - kMotionKept) * (_y + d.h / 2 - swayCentre->y);
+    }
+    d.angle *= kMotionKept;  // the view turns only when it sways
+    return d;
 }
 
 void Obj_Camera::visitFields(qv::FieldVisitor& v) const {
@@ -57,6 +83,7 @@ void Obj_Camera::visitFields(qv::FieldVisitor& v) const {
     });
     v.field("Skt", Skt);
     v.field("timer", timer);
+    v.unlisted(swayCentre);                // drawing only
     const qv::View& view = game().view();  // what the camera shows this frame
     v.record("view", [&] {
         v.field("x", view.x);
@@ -93,7 +120,7 @@ void Camera_Move(double dx, double dy) {
 }
 
 void Camera_Move_Ext(double dx, double dy, double dangle) {
-    if (Obj_Camera* c = CurrentCamera()) {
+    if (Obj_Camera* c = Placed()) {
         c->_x += dx;
         c->_y += dy;
         c->rotation += dangle;
@@ -101,14 +128,14 @@ void Camera_Move_Ext(double dx, double dy, double dangle) {
 }
 
 void Camera_MoveTo(double x, double y) {
-    if (Obj_Camera* c = CurrentCamera()) {
+    if (Obj_Camera* c = Placed()) {
         c->_x = x;
         c->_y = y;
     }
 }
 
 void Camera_MoveTo_Ext(double x, double y, double angle) {
-    if (Obj_Camera* c = CurrentCamera()) {
+    if (Obj_Camera* c = Placed()) {
         c->_x = x;
         c->_y = y;
         c->rotation = angle;
@@ -116,7 +143,7 @@ void Camera_MoveTo_Ext(double x, double y, double angle) {
 }
 
 void Camera_Resize(double sx, double sy) {
-    if (Obj_Camera* c = CurrentCamera()) {
+    if (Obj_Camera* c = Placed()) {
         c->xscale = sx;
         c->yscale = sy;
     }
@@ -140,6 +167,10 @@ void Camera_Shake(double ax, double ay) {
     // No length given: shake kDefaultShakeFrames frames from now, calm on the next.
     c->Effects = Point{ax, ay};
     c->Skt = c->timer + kDefaultShakeFrames;
+}
+
+void Camera_SwayAbout(double cx, double cy) {
+    if (Obj_Camera* c = CurrentCamera()) c->swayCentre = Point{cx, cy};
 }
 
 Point Camera_Focus(double cx, double cy, double w, double h) {

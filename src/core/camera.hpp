@@ -1,7 +1,10 @@
 #pragma once
 // The room's view camera and the Camera_ operations that steer it.
+#include <optional>
+
 #include "common.hpp"
 #include "runtime/instance.hpp"
+#include "runtime/renderer.hpp"
 
 namespace quorvane {
 
@@ -13,8 +16,15 @@ public:
     double Skt = 0;         // shake length
     double timer = 0;       // shake counter
 
+    // Drawing only: the centre the view was last placed swaying about (see Camera_SwayAbout).
+    std::optional<Point> swayCentre;
+
     void onStep() override;
     void visitFields(qv::FieldVisitor& v) const override;
+
+private:
+    // The view to draw through: with reduced shake, a quarter of the shake and of the sway.
+    qv::View drawnView(long shakeX, long shakeY) const;
 };
 
 Obj_Camera* CurrentCamera();
@@ -33,6 +43,9 @@ void Camera_Resize(double sx, double sy);
 void Camera_Shake(double ax, double ay, double length);
 // Without a length: kDefaultShakeFrames shaking frames from now.
 void Camera_Shake(double ax, double ay);
+// Says that the camera, as just placed, sways about a view centred on (cx, cy): with reduced
+// shake the sway is drawn at a quarter. Any later placement in the same frame takes it back.
+void Camera_SwayAbout(double cx, double cy);
 Point Camera_Focus(double cx, double cy, double w, double h);
 void Camera_Focus_Ext(double cx, double cy, double w, double h, double c);
 

@@ -4,6 +4,7 @@
 
 #include "assets/sound_ids.hpp"
 #include "assets/sprite_ids.hpp"
+#include "colour_mark.hpp"
 #include "core/angles.hpp"
 #include "core/camera.hpp"
 #include "core/globals.hpp"
@@ -102,7 +103,7 @@ void Obj_Bone::onEndStep() {
     hitTest();
     auto* far = game().find<Obj_Bone_Top>(Collision1);
     auto* near = game().find<Obj_Bone_Top>(Collision2);
-    bool masked = UseMask && DrawSelfIntoMask(*this);
+    bool masked = UseMask && DrawMarkedIntoMask(*this);
     if (masked) {
         if (far) DrawSelfIntoMask(*far);
         if (near) DrawSelfIntoMask(*near);
@@ -111,6 +112,11 @@ void Obj_Bone::onEndStep() {
     if (far) far->visible = !masked;
     if (near) near->visible = !masked;
     shotDownTest();
+}
+
+void Obj_Bone::onDraw() {
+    qv::Instance::onDraw();
+    DrawColourMark(game().renderer(), *this);
 }
 
 void Obj_Bone::Remove() {

@@ -27,6 +27,7 @@ public:
     void onCreate() override;
     void onStep() override;
     void onEndStep() override;
+    void onDraw() override;  // unmasked: the shaft and its colour mark
     void SetToYscale(double target, double growSpeed, double range);
     void Remove() override;  // the shaft and both caps
     void visitFields(qv::FieldVisitor& v) const override;

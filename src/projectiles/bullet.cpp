@@ -1,5 +1,8 @@
 #include "bullet.hpp"
 
+#include "colour_mark.hpp"
+#include "runtime/game.hpp"
+
 namespace quorvane {
 
 void Obj_Bullet::onCreate() {
@@ -14,8 +17,13 @@ void Obj_Bullet::onStep() {
     blend = color;
     hitTest();
     if (removalTest()) return;  // gone before it is ever drawn
-    maskDraw();
+    visible = !(UseMask && DrawMarkedIntoMask(*this));
     shotDownTest();
+}
+
+void Obj_Bullet::onDraw() {
+    qv::Instance::onDraw();
+    DrawColourMark(game().renderer(), *this);
 }
 
 void Obj_Bullet::visitFields(qv::FieldVisitor& v) const {

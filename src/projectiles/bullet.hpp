@@ -15,6 +15,7 @@ public:
 
     void onCreate() override;
     void onStep() override;
+    void onDraw() override;  // unmasked: the sprite and its colour mark
     void visitFields(qv::FieldVisitor& v) const override;
 };
 

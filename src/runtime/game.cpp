@@ -170,7 +170,7 @@ void Game::applyMotion() {
 
 void Game::draw() {
     renderer_.beginFrame();
-    renderer_.setView(view_);
+    renderer_.setView(drawnView_);
     std::vector<Instance*> order;
     order.reserve(instances_.size());
     for (auto& in : instances_)
@@ -225,6 +225,7 @@ void Game::runFrame(bool shown) {
     input_.sample();
     // The view the mouse is read through is the one drawn last frame.
     renderer_.setView(view_);
+    drawnView_ = view_;
 
     runEvent([](Instance& in) { in.onBeginStep(); });
     runEvent([](Instance& in) { in.onStep(); });
@@ -232,6 +233,10 @@ void Game::runFrame(bool shown) {
     runEvent([](Instance& in) { in.onEndStep(); });
     runEvent([](Instance& in) { in.frame += in.frameSpeed; });
     draw();
+    if (aids_.reducedFlashes && shown && renderer_.rasterEnabled())
+        flashLimiter_.apply(renderer_.frame());
+    else
+        flashLimiter_.forget();
     if (shown) {
         if (afterDraw) afterDraw(*this);
         platform_.present(renderer_.frame());

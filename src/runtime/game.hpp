@@ -36,6 +36,8 @@
 #include <vector>
 
 #include "assets.hpp"
+#include "drawing_aids.hpp"
+#include "flash_limiter.hpp"
 #include "input.hpp"
 #include "instance.hpp"
 #include "mixer.hpp"
@@ -137,6 +139,11 @@ public:
     Random& random() { return random_; }
     Platform& platform() { return platform_; }
     View& view() { return view_; }
+    // The view the frame is drawn through: each frame starts with the view itself, and the
+    // camera moves it when a drawing aid asks (the view stays what the game's logic sees).
+    View& drawnView() { return drawnView_; }
+    DrawingAids& drawingAids() { return aids_; }
+    const DrawingAids& drawingAids() const { return aids_; }
     // Mouse in room coordinates, through this frame's view.
     double mouseX() const;
     double mouseY() const;
@@ -218,7 +225,9 @@ private:
     Mixer mixer_;
     Input input_;
     Random random_;
-    View view_;
+    View view_, drawnView_;
+    DrawingAids aids_;
+    FlashLimiter flashLimiter_;
     std::string saveDir_;
     // Declared before the instances, so it outlives them.
     using RecordsSlot = std::unique_ptr<void, void (*)(void*)>;

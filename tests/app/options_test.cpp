@@ -45,8 +45,12 @@ TEST(Options, ReadsEveryOptionOfTheTable) {
                         "--fullscreen",
                         "--render",
                         "--save-dir",
-                        "/tmp/s"});
+                        "/tmp/s",
+                        "--reduced-flashes",
+                        "--reduced-shake",
+                        "--colour-aid"});
     EXPECT_TRUE(o.headless && o.mute && o.fullscreen && o.render);
+    EXPECT_TRUE(o.aids.reducedFlashes && o.aids.reducedShake && o.aids.colourAid);
     EXPECT_FALSE(o.help);
     EXPECT_EQ(o.frames, 120);
     ASSERT_TRUE(o.seed);
@@ -72,6 +76,18 @@ TEST(Options, DefaultsLeaveTheChoicesOpen) {
     EXPECT_FALSE(o.seed);
     EXPECT_EQ(o.launch.wave, -1);
     EXPECT_EQ(o.scale, 0);
+    EXPECT_FALSE(o.aids.reducedFlashes || o.aids.reducedShake || o.aids.colourAid);  // drawn as written
+}
+
+TEST(Options, EachAidTurnsOnAlone) {
+    const std::pair<const char*, bool qv::DrawingAids::*> aids[] = {
+        {"--reduced-flashes", &qv::DrawingAids::reducedFlashes},
+        {"--reduced-shake", &qv::DrawingAids::reducedShake},
+        {"--colour-aid", &qv::DrawingAids::colourAid},
+    };
+    for (auto [name, on] : aids)
+        for (auto [other, member] : aids)
+            EXPECT_EQ(parsed({name}).aids.*member, member == on) << name << " " << other;
 }
 
 struct BadCase {

@@ -92,6 +92,7 @@ void Wave_P1::Wander() {
     const double cx = AnimGetNum(AnimGetChannel(ScreenShaker, 0), p);
     const double cy = AnimGetNum(AnimGetChannel(ScreenShaker, 1), p);
     Camera_Focus_Ext(320 + kWanderReach * cx, 240 + kWanderReach * cy, 640, 480, 1);
+    Camera_SwayAbout(320, 240);
 }
 
 // C up to frame 1000 starts the fight at once; the music follows on the next step.

@@ -135,7 +135,10 @@ void Wave_P15::Arrival(const Timeline& tl) {
     Obj_Enemy_3* set = SecondSet();
     Obj_BG* bg = CurrentBackdrop();
     if (bg && tl.during(4470, 4740)) bg->Grad2alpha += 0.02;
-    if (tl.during(4470, 5070)) Camera_Focus_Ext(320 + 10 * std::sin(0.02 * tl.since(4470)), 120, 480, 360, 1);
+    if (tl.during(4470, 5070)) {
+        Camera_Focus_Ext(320 + 10 * std::sin(0.02 * tl.since(4470)), 120, 480, 360, 1);
+        Camera_SwayAbout(320, 120);
+    }
     if (set) {
         Puppet& zenk = set->Zenk;
         if (tl.at(4470)) zenk.HeadNum = 4;

@@ -35,6 +35,7 @@ constexpr HeadChange kVoskHeads[] = {{1320, 2}, {1440, 3}, {1560, 4},  {1680, 5}
 // The view's small circling sway.
 void Sway(const Timeline& tl) {
     Camera_Focus_Ext(320 + 3 * std::sin(0.05 * tl.t()), 120 + 3 * std::sin(0.05 * tl.t() + 1.5), 480, 360, 1);
+    Camera_SwayAbout(320, 120);
 }
 
 // Vosk trembles in place, wider each time, then stands still.
@@ -205,12 +206,14 @@ void Wave_P15::Fading(const Timeline& tl) {
     if (tl.during(3240, 3420)) {
         Camera_Focus_Ext(drift, 120, 480, 360, 1);
         Camera_MoveTo_Ext(Camera_X(), Camera_Y(), tilt);
+        Camera_SwayAbout(320, 120);
     }
     if (tl.during(3420, 3600)) {
         if (set) set->Zenk.alpha += 0.02;
         AddAlpha(Top, 0.008);
         Camera_Focus_Ext(drift, 120, 240, 180, 10);
         Camera_MoveTo_Ext(Camera_X(), Camera_Y(), tilt);
+        Camera_SwayAbout(320, 120);
     }
 }
 

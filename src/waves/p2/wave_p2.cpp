@@ -149,6 +149,7 @@ void Wave_P2::Sway(const Timeline& tl) {
     double s = std::sin(0.03 * tl.t());
     Camera_Focus_Ext(320 + 5 * s, 240 + 5 * s, 640, 480, 1);
     Camera_Move_Ext(Camera_X(), Camera_Y(), 0.05 * s);
+    Camera_SwayAbout(320, 240);
 }
 
 void Wave_P2::visitFields(qv::FieldVisitor& v) const {
