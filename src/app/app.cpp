@@ -422,6 +422,9 @@ int run(const std::vector<std::string>& args) {
     Settings settings = settingsFile.load();
     if (o.scale > 0) settings.scale = o.scale;
     if (o.fullscreen) settings.fullscreen = true;
+    settings.aids.reducedFlashes |= o.aids.reducedFlashes;
+    settings.aids.reducedShake |= o.aids.reducedShake;
+    settings.aids.colourAid |= o.aids.colourAid;
 
     std::unique_ptr<qv::Platform> platform;
     qv::SdlPlatform* sdl = nullptr;
@@ -440,7 +443,6 @@ int run(const std::vector<std::string>& args) {
 
     qv::Game game(assets, *platform, seed);
     game.setSaveDir(o.launch.saveDir);
-    game.drawingAids() = o.aids;
     AudioGuard audio{sdl};
     game.mixer().setMuted(o.mute);
     quorvane::MarkMusic(game.mixer());

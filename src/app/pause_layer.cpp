@@ -43,6 +43,7 @@ void PauseLayer::apply(bool save) {
     if (settings_.fullscreen != platform.fullscreen()) platform.setFullscreen(settings_.fullscreen);
     settings_.fullscreen = platform.fullscreen();
     if (sdl_) sdl_->setBindings(settings_.keys);
+    game_.drawingAids() = settings_.aids;
     if (save) file_.save(settings_);
 }
 

@@ -32,6 +32,12 @@ const std::vector<OptionRow> kOptionRows = {
      [](Settings& s, int) { s.fullscreen = !s.fullscreen; }},
     {"PAUSE ON FOCUS LOSS", [](const Settings& s) { return onOff(s.pauseOnFocusLoss); },
      [](Settings& s, int) { s.pauseOnFocusLoss = !s.pauseOnFocusLoss; }},
+    {"REDUCED FLASHES", [](const Settings& s) { return onOff(s.aids.reducedFlashes); },
+     [](Settings& s, int) { s.aids.reducedFlashes = !s.aids.reducedFlashes; }},
+    {"REDUCED SHAKE", [](const Settings& s) { return onOff(s.aids.reducedShake); },
+     [](Settings& s, int) { s.aids.reducedShake = !s.aids.reducedShake; }},
+    {"COLOUR AID", [](const Settings& s) { return onOff(s.aids.colourAid); },
+     [](Settings& s, int) { s.aids.colourAid = !s.aids.colourAid; }},
     {"KEYS", [](const Settings&) { return std::string(">"); }, nullptr},
 };
 

@@ -13,7 +13,8 @@ namespace quorvane::app {
 namespace {
 
 constexpr const char* kFile = "settings.ini";
-constexpr const char *kSound = "Sound", *kWindow = "Window", *kPlay = "Play", *kKeys = "Keys";
+constexpr const char *kSound = "Sound", *kWindow = "Window", *kPlay = "Play", *kAids = "Aids",
+                     *kKeys = "Keys";
 
 void complain(const std::string& line) {
     std::fprintf(stderr, "quorvane: %s\n", line.c_str());
@@ -84,6 +85,9 @@ Settings SettingsFile::load() {
     s.scale = std::clamp(int(read(kWindow, "Scale", s.scale)), 0, 8);
     s.fullscreen = read(kWindow, "FullScreen", s.fullscreen) != 0;
     s.pauseOnFocusLoss = read(kPlay, "PauseOnFocusLoss", s.pauseOnFocusLoss) != 0;
+    s.aids.reducedFlashes = read(kAids, "ReducedFlashes", s.aids.reducedFlashes) != 0;
+    s.aids.reducedShake = read(kAids, "ReducedShake", s.aids.reducedShake) != 0;
+    s.aids.colourAid = read(kAids, "ColourAid", s.aids.colourAid) != 0;
     s.keys = readKeys(ini, damaged, found);
     // A file of ours always holds its keys: one with none of them is not a settings file.
     if (damaged || !found)
@@ -100,6 +104,9 @@ bool SettingsFile::save(const Settings& s) {
     ini.writeReal(kWindow, "Scale", s.scale);
     ini.writeReal(kWindow, "FullScreen", s.fullscreen);
     ini.writeReal(kPlay, "PauseOnFocusLoss", s.pauseOnFocusLoss);
+    ini.writeReal(kAids, "ReducedFlashes", s.aids.reducedFlashes);
+    ini.writeReal(kAids, "ReducedShake", s.aids.reducedShake);
+    ini.writeReal(kAids, "ColourAid", s.aids.colourAid);
     for (size_t i = 0; i < qv::kActionCount; ++i)
         ini.writeString(kKeys, qv::kActions[i].id, qv::scancodeName(s.keys[i]));
     std::string error;

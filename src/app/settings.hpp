@@ -1,11 +1,12 @@
 #pragma once
 // The player's own settings, kept in settings.ini in the save folder: volumes, window, pause on
-// focus loss and the keys of the movable actions. They never touch the fight's fixed values.
-// A damaged file reads as the defaults with one line on stderr; a folder that cannot be written
-// keeps the settings for this run, also with one line (said once).
+// focus loss, the drawing aids and the keys of the movable actions. They never touch the fight's fixed
+// values. A damaged file reads as the defaults with one line on stderr; a folder that cannot be written keeps
+// the settings for this run, also with one line (said once).
 #include <string>
 
 #include "platform/keymap.hpp"
+#include "runtime/drawing_aids.hpp"
 
 namespace quorvane::app {
 
@@ -15,6 +16,7 @@ struct Settings {
     int scale = 0;            // window scale; 0 lets the platform choose
     bool fullscreen = false;
     bool pauseOnFocusLoss = true;
+    qv::DrawingAids aids;  // off: the game looks as written
     qv::Bindings keys = qv::defaultBindings();
 
     bool operator==(const Settings&) const = default;

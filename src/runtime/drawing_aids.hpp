@@ -7,6 +7,8 @@ struct DrawingAids {
     bool reducedFlashes = false;  // large jumps in the frame's brightness are softened and capped
     bool reducedShake = false;    // the camera's shake and sway are drawn at a quarter
     bool colourAid = false;       // cyan and orange attacks carry patterns that tell them apart
+
+    bool operator==(const DrawingAids&) const = default;
 };
 
 }  // namespace qv

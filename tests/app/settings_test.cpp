@@ -47,6 +47,8 @@ TEST_F(SettingsFileTest, WhatIsSavedIsReadBackByTheNextRun) {
     s.scale = 3;
     s.fullscreen = true;
     s.pauseOnFocusLoss = false;
+    s.aids.reducedFlashes = true;
+    s.aids.colourAid = true;
     std::string why;
     ASSERT_TRUE(qv::rebind(s.keys, Action("confirm"), qv::scancodeFromName("Space"), why)) << why;
     ASSERT_TRUE(SettingsFile(dir.string()).save(s));
@@ -216,6 +218,25 @@ TEST_F(OptionsPage, VolumesReachTheMixerAtOnceAndEveryChangeIsSaved) {
     EXPECT_EQ(saved.effectsVolume, 100);
     EXPECT_TRUE(saved.fullscreen);
     EXPECT_EQ(saved.scale, 2);
+}
+
+TEST_F(OptionsPage, EachDrawingAidIsTurnedOnAtOnceAndSaved) {
+    SettingsFile file(dir.string());
+    PauseLayer layer(*game, nullptr, file, file.load());
+    layer.apply(false);
+    layer.open();
+    auto step = [&](const qv::Input& in) { return layer.tick(in); };
+    using K = qv::Key;
+    keys.Press({K::Down, K::Down, K::Down, K::Z}, step);  // OPTIONS
+    ASSERT_EQ(layer.menu().page(), PauseMenu::Page::Options);
+    for (int i = 0; i < 5; ++i) keys.Press({K::Down}, step);  // REDUCED FLASHES
+    keys.Press({K::Z}, step);
+    EXPECT_EQ(game->drawingAids(), (qv::DrawingAids{.reducedFlashes = true}));
+    keys.Press({K::Down, K::Z, K::Down, K::Z}, step);  // REDUCED SHAKE, COLOUR AID
+    const qv::DrawingAids all{.reducedFlashes = true, .reducedShake = true, .colourAid = true};
+    EXPECT_EQ(game->drawingAids(), all);
+    layer.close();
+    EXPECT_EQ(SettingsFile(dir.string()).load().aids, all);
 }
 
 TEST_F(OptionsPage, AKeyTakenByAnotherActionIsRefusedAndAFreeOneIsKept) {
