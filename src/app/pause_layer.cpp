@@ -84,6 +84,9 @@ PauseCommand PauseLayer::handle(PauseCommand c) {
     case PauseCommand::SettingsChanged:
         apply(true);
         return PauseCommand::None;
+    case PauseCommand::Practice:  // remembered for the next time the list opens
+        file_.save(settings_);
+        return c;
     case PauseCommand::ChooseKey:
         // Without a window no key can come; the page simply waits.
         if (sdl_) sdl_->onKeyCapture = [this](int scancode) { handle(menu_.keyChosen(scancode)); };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace quorvane::app {
 
@@ -11,6 +12,12 @@ constexpr std::array<const char*, 7> kMainRows = {"RESUME",   "RESTART",       "
                                                   "CONTROLS", "QUIT TO TITLE", "QUIT"};
 enum MainRow { kResume, kRestart, kPractice, kOptions, kControls, kQuitToTitle, kQuit };
 constexpr int kVolumeStep = 10, kMaxScale = 4;
+
+// The menu's rows are in capitals, whatever case their labels come in.
+std::string Capitals(std::string text) {
+    for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
 
 std::string onOff(bool on) {
     return on ? "ON" : "OFF";
@@ -77,6 +84,13 @@ std::vector<ControlLine> ControlLines(const Settings& s) {
 PauseMenu::PauseMenu(Settings& settings, std::vector<PracticeChoice> practices)
     : settings_(settings), practices_(std::move(practices)) {}
 
+// The row of the start chosen last time, or the first.
+int PauseMenu::RememberedPractice() const {
+    for (size_t i = 0; i < practices_.size(); ++i)
+        if (settings_.practice == practices_[i].name) return int(i);
+    return 0;
+}
+
 void PauseMenu::open() {
     go(Page::Main);
 }
@@ -117,7 +131,7 @@ std::vector<PauseMenu::Row> PauseMenu::rows() const {
         for (const char* r : kMainRows) out.push_back({r, ""});
         break;
     case Page::Practice:
-        for (const PracticeChoice& p : practices_) out.push_back({p.label, ""});
+        for (const PracticeChoice& p : practices_) out.push_back({Capitals(p.label), ""});
         break;
     case Page::Options:
         for (const OptionRow& r : kOptionRows) out.push_back({r.label, r.show(settings_)});
@@ -177,7 +191,7 @@ PauseCommand PauseMenu::confirm() {
         case kRestart:
             return PauseCommand::Restart;
         case kPractice:
-            go(Page::Practice);
+            go(Page::Practice, RememberedPractice());
             return PauseCommand::None;
         case kOptions:
             go(Page::Options);
@@ -193,7 +207,7 @@ PauseCommand PauseMenu::confirm() {
         return PauseCommand::None;
     case Page::Practice:
         if (practices_.empty()) return PauseCommand::None;
-        practice_ = practices_[size_t(cursor_)].name;
+        practice_ = settings_.practice = practices_[size_t(cursor_)].name;
         return PauseCommand::Practice;
     case Page::Options:
         if (!kOptionRows[size_t(cursor_)].change) {

@@ -66,6 +66,7 @@ private:
     PauseCommand confirm();
     PauseCommand change(int step);
     void go(Page p, int cursor = 0);
+    int RememberedPractice() const;
 
     Settings& settings_;
     std::vector<PracticeChoice> practices_;

@@ -88,6 +88,7 @@ Settings SettingsFile::load() {
     s.aids.reducedFlashes = read(kAids, "ReducedFlashes", s.aids.reducedFlashes) != 0;
     s.aids.reducedShake = read(kAids, "ReducedShake", s.aids.reducedShake) != 0;
     s.aids.colourAid = read(kAids, "ColourAid", s.aids.colourAid) != 0;
+    s.practice = ini.readString(kPlay, "Practice", "");
     s.keys = readKeys(ini, damaged, found);
     // A file of ours always holds its keys: one with none of them is not a settings file.
     if (damaged || !found)
@@ -104,6 +105,7 @@ bool SettingsFile::save(const Settings& s) {
     ini.writeReal(kWindow, "Scale", s.scale);
     ini.writeReal(kWindow, "FullScreen", s.fullscreen);
     ini.writeReal(kPlay, "PauseOnFocusLoss", s.pauseOnFocusLoss);
+    if (!s.practice.empty()) ini.writeString(kPlay, "Practice", s.practice);
     ini.writeReal(kAids, "ReducedFlashes", s.aids.reducedFlashes);
     ini.writeReal(kAids, "ReducedShake", s.aids.reducedShake);
     ini.writeReal(kAids, "ColourAid", s.aids.colourAid);

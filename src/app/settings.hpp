@@ -1,8 +1,8 @@
 #pragma once
 // The player's own settings, kept in settings.ini in the save folder: volumes, window, pause on
-// focus loss, the drawing aids and the keys of the movable actions. They never touch the fight's fixed
-// values. A damaged file reads as the defaults with one line on stderr; a folder that cannot be written keeps
-// the settings for this run, also with one line (said once).
+// focus loss, the drawing aids, the practice last chosen and the keys of the movable actions. They never
+// touch the fight's fixed values. A damaged file reads as the defaults with one line on stderr; a folder that
+// cannot be written keeps the settings for this run, also with one line (said once).
 #include <string>
 
 #include "platform/keymap.hpp"
@@ -17,6 +17,7 @@ struct Settings {
     bool fullscreen = false;
     bool pauseOnFocusLoss = true;
     qv::DrawingAids aids;  // off: the game looks as written
+    std::string practice;  // the start last chosen in the pause menu, where its list opens next
     qv::Bindings keys = qv::defaultBindings();
 
     bool operator==(const Settings&) const = default;

@@ -49,6 +49,7 @@ TEST_F(SettingsFileTest, WhatIsSavedIsReadBackByTheNextRun) {
     s.pauseOnFocusLoss = false;
     s.aids.reducedFlashes = true;
     s.aids.colourAid = true;
+    s.practice = "p2:3";
     std::string why;
     ASSERT_TRUE(qv::rebind(s.keys, Action("confirm"), qv::scancodeFromName("Space"), why)) << why;
     ASSERT_TRUE(SettingsFile(dir.string()).save(s));
@@ -156,15 +157,23 @@ TEST(PauseMenuTest, MovesThroughItsPagesAndComesBack) {
         {{K::Down, K::Down, K::Down, K::Z, K::Escape}, P::Options, 0, PauseCommand::Resume},
     };
     for (const Case& c : cases) {
+        s.practice.clear();  // each case from a list that opens at its top
         menu.open();
         std::vector<PauseCommand> said = keys.Press(c.keys, step);
         EXPECT_EQ(menu.page(), c.page) << "case " << (&c - cases);
         EXPECT_EQ(menu.cursor(), c.cursor) << "case " << (&c - cases);
         EXPECT_EQ(said.empty() ? PauseCommand::None : said.back(), c.last) << "case " << (&c - cases);
     }
+    s.practice.clear();
     menu.open();
     keys.Press({K::Down, K::Down, K::Z, K::Down, K::Z}, step);
     EXPECT_EQ(menu.practice(), "p1");
+    // The list opens on the start chosen last.
+    EXPECT_EQ(s.practice, "p1");
+    menu.open();
+    keys.Press({K::Down, K::Down, K::Z}, step);
+    EXPECT_EQ(menu.page(), P::Practice);
+    EXPECT_EQ(menu.cursor(), 1);
 }
 
 TEST(PauseMenuTest, TheControlsPageNamesEveryActionByItsKey) {
