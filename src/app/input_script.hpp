@@ -4,7 +4,7 @@
 // One entry a line; blank lines and lines starting with '#' are ignored. FRAME counts from 1 and
 // names the frame in which the change is read (a key down at frame N is pressed in frame N):
 //   FRAME KEY down | FRAME KEY up      KEY: left right up down z x c h q e w a s d enter backspace
-//                                      f2 f4, or any other letter
+//                                      f2 f4 escape tab space, or any other letter
 //   FRAME mouse X Y                    pointer in port pixels (0..640, 0..480)
 //   FRAME mouse_left down | up
 // A UTF-8 byte-order mark before line 1 is skipped. A script is at most 64 MB, a line at most 1 MB,

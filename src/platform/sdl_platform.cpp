@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/frame_pacer.hpp"
+#include "platform/gamepad.hpp"
 #include "platform/letterbox.hpp"
 #include "runtime/mixer.hpp"
 #include "runtime/renderer.hpp"
@@ -44,6 +45,12 @@ std::optional<Key> mapKey(SDL_Keycode k) {
         return Key::F2;
     case SDLK_F4:
         return Key::F4;
+    case SDLK_ESCAPE:
+        return Key::Escape;
+    case SDLK_TAB:
+        return Key::Tab;
+    case SDLK_SPACE:
+        return Key::Space;
     default:
         break;
     }
@@ -136,6 +143,7 @@ struct SdlPlatform::Impl {
     std::array<bool, size_t(Key::Count)> keyDown{};
     double mouseX = 0, mouseY = 0;
     bool mouseMoved = false;
+    std::optional<Gamepads> pads;  // made once SDL runs
 
     double now() const { return double(SDL_GetPerformanceCounter()) / counterFreq; }
 
@@ -151,6 +159,7 @@ struct SdlPlatform::Impl {
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
+        pads.reset();
         SDL_Quit();
     }
 };
@@ -180,6 +189,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const WindowConfig& config, std::
         error = noDisplay;
         return nullptr;
     }
+    impl->pads.emplace();
     impl->counterFreq = double(SDL_GetPerformanceFrequency());
     impl->scale = windowScale(config.scale);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour: crisp pixels
@@ -228,9 +238,15 @@ bool SdlPlatform::pollEvents(Input& input) {
         applyInputEvent(e, input);
         if (onInputEvent) onInputEvent(e);
     };
+    // A key the keyboard and a controller both hold goes up when the last of them lets go.
+    Gamepads& pads = *m.pads;
+    auto padKey = [&](Key k, bool down) {
+        if (!m.keyDown[size_t(k)]) emit(InputEvent::keyEvent(k, down));
+    };
     bool running = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (pads.handle(e, padKey)) continue;
         switch (e.type) {
         case SDL_QUIT:
             running = false;
@@ -242,7 +258,7 @@ bool SdlPlatform::pollEvents(Input& input) {
             bool down = e.type == SDL_KEYDOWN;
             if (!key || m.keyDown[size_t(*key)] == down) break;
             m.keyDown[size_t(*key)] = down;
-            emit(InputEvent::keyEvent(*key, down));
+            if (!pads.holds(*key)) emit(InputEvent::keyEvent(*key, down));
             break;
         }
         case SDL_MOUSEMOTION: {
@@ -260,12 +276,14 @@ bool SdlPlatform::pollEvents(Input& input) {
             break;
         case SDL_WINDOWEVENT:
             // Keys released while another window had the focus never reach us: let go of them all.
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                pads.releaseAll(padKey);
                 for (size_t k = 0; k < m.keyDown.size(); ++k)
                     if (m.keyDown[k]) {
                         m.keyDown[k] = false;
                         emit(InputEvent::keyEvent(Key(k), false));
                     }
+            }
             break;
         default:
             break;
@@ -384,6 +402,10 @@ int SdlPlatform::scale() const {
 
 int SdlPlatform::measuredFps() const {
     return impl_->fpsLast;
+}
+
+PadLabels SdlPlatform::gamepad() const {
+    return impl_->pads->labels();
 }
 
 }  // namespace qv

@@ -43,6 +43,7 @@ public:
     int scale() const override;
     bool headless() const override { return false; }
     int measuredFps() const override;
+    PadLabels gamepad() const override;
 
     // Every raw input change, as it is moved into Input (for recording a replay).
     std::function<void(const InputEvent&)> onInputEvent;

@@ -41,6 +41,10 @@ enum class Key {
     U,
     V,
     Y,
+    // the menu key (the gamepad's Start gives it too), and the replay viewer's fast-forward and pause
+    Escape,
+    Tab,
+    Space,
     Count
 };
 
