@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/behaviour_stamp.hpp"
 #include "app/file_out.hpp"
 #include "app/input_script.hpp"
 #include "app/options.hpp"
@@ -54,6 +55,12 @@ void mergeLaunch(LaunchOptions& launch, const LaunchOptions& fromScript) {
     if (launch.wave < 0) launch.wave = fromScript.wave;
     if (launch.practice.empty()) launch.practice = fromScript.practice;
     if (launch.room.empty()) launch.room = fromScript.room;
+}
+
+std::string hex16(uint64_t v) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016" PRIx64, v);
+    return hex;
 }
 
 bool wanted(const std::vector<FrameOutput>& list, long frame) {
@@ -275,6 +282,13 @@ int run(const std::vector<std::string>& args) {
         complain("the game's assets in '" + assetDir() + "' do not match this build: " + missing);
         return kExitFailure;
     }
+    const uint64_t stamp = behaviourStamp(assets);
+    if (script.version > 0 && script.stamp != stamp) {
+        complain("replay '" + o.inputPath + "' was recorded by a build that plays differently (stamp " +
+                 (script.stamp ? hex16(*script.stamp) : "none") + ", this build " + hex16(stamp) +
+                 "); it cannot be played here");
+        return kExitReplayMismatch;
+    }
 
     std::unique_ptr<qv::Platform> platform;
     qv::SdlPlatform* sdl = nullptr;
@@ -305,7 +319,7 @@ int run(const std::vector<std::string>& args) {
     }
 
     std::unique_ptr<ReplayWriter> writer;
-    if (recordFile.is_open()) writer = std::make_unique<ReplayWriter>(recordFile, seed, o.launch);
+    if (recordFile.is_open()) writer = std::make_unique<ReplayWriter>(recordFile, stamp, seed, o.launch);
     Session session(o, script, game, writer.get());
     if (sdl) sdl->onInputEvent = [&session](const qv::InputEvent& e) { session.record(e); };
     return session.run(last);
