@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/battle_replays.hpp"
 #include "app/behaviour_stamp.hpp"
 #include "app/file_out.hpp"
 #include "app/input_script.hpp"
@@ -22,6 +23,8 @@
 namespace quorvane::app {
 
 namespace {
+
+constexpr const char* kBattleRoom = "Room_Battle";
 
 void complain(const std::string& line) {
     std::fprintf(stderr, "quorvane: %s\n", line.c_str());
@@ -84,9 +87,12 @@ void finishRunningReplay();
 
 class Session {
 public:
-    Session(const Options& options, const InputScript& script, qv::Game& game, ReplayWriter* writer)
-        : o_(options), script_(script), game_(game), writer_(writer), player_(script) {
+    Session(const Options& options, const InputScript& script, qv::Game& game, ReplayWriter* writer,
+            BattleReplays* keeper)
+        : o_(options), script_(script), game_(game), writer_(writer), keeper_(keeper), player_(script) {
         game_.afterDraw = [this](qv::Game&) { afterDraw(); };
+        game_.saveReplayNow = [this] { return keeper_ ? keeper_->keep(game_.frameNumber()) : std::string(); };
+        if (keeper_) keeper_->afterFrame(0, game_.currentRoomName() == kBattleRoom, "");
         // The X library ends the process with exit() when the connection to the display breaks (the
         // window destroyed or its client killed through the server): the replay is finished there.
         [[maybe_unused]] static const bool hooked = std::atexit(finishRunningReplay) == 0;
@@ -94,6 +100,7 @@ public:
     }
     ~Session() {
         game_.afterDraw = nullptr;
+        game_.saveReplayNow = nullptr;
         running = nullptr;
     }
 
@@ -101,6 +108,7 @@ public:
     // ends the replay being written and returns the exit code.
     int run(long last) {
         int code = loop(last);
+        if (keeper_) keeper_->finish(game_.frameNumber());
         return finishReplay() ? code : recordFailed();
     }
 
@@ -115,6 +123,7 @@ public:
     // Real input as the window delivers it, stamped with the frame that will read it.
     void record(const qv::InputEvent& e) {
         if (writer_) writer_->event(frame_, e);
+        if (keeper_) keeper_->writer().event(frame_, e);
     }
 
 private:
@@ -131,6 +140,7 @@ private:
                 });
                 bool open = game_.stepFrame();
                 if (status_ >= 0) return status_;
+                if (keeper_) keeper_->afterFrame(frame_, game_.currentRoomName() == kBattleRoom, battle_);
                 if (script_.cut() && frame_ == script_.lastFrame())
                     complain(
                         "replay ends at frame " + std::to_string(frame_) +
@@ -158,6 +168,8 @@ private:
 
     void afterDraw() {
         long f = game_.frameNumber();
+        // Named before a restart at the end of the frame puts the wave counter back.
+        if (game_.currentRoomName() == kBattleRoom) battle_ = battleName(Records(game_));
         for (const FrameOutput& s : o_.shots)
             if (s.frame == f && !writePng(game_.renderer().frame(), s.path))
                 fail(kExitUsage, "cannot write the shot '" + s.path + "'");
@@ -179,11 +191,13 @@ private:
 
     // Verifies the check the script holds for this frame and writes the replay's own.
     void checkState(long f) {
-        bool check = script_.checks.count(f) > 0, write = writer_ && !writeFailed_ && f % kCheckInterval == 0;
-        if (!check && !write) return;
+        const bool onInterval = f % kCheckInterval == 0;
+        bool check = script_.checks.count(f) > 0, write = writer_ && !writeFailed_ && onInterval;
+        if (!check && !write && !(keeper_ && onInterval)) return;
         StateValues now = stateValues(game_);
         now.push_back(soundsSinceLastCheck());
         uint64_t sum = stateChecksum(now);
+        if (keeper_ && onInterval) keeper_->writer().checkpoint(f, sum, now);
         if (write) {
             writer_->checkpoint(f, sum, now);
             if (!writer_->good()) {
@@ -207,7 +221,9 @@ private:
     const InputScript& script_;
     qv::Game& game_;
     ReplayWriter* writer_;
+    BattleReplays* keeper_;
     ScriptPlayer player_;
+    std::string battle_;  // the name of the battle in the frame last drawn
     long frame_ = 0;
     int status_ = -1;
     bool writeFailed_ = false;  // said once; nothing more is written
@@ -267,6 +283,9 @@ int run(const std::vector<std::string>& args) {
         }
     }
 
+    // Headless runs keep their battles only when told where: tools and tests would fill the player's
+    // folder. Playing a replay keeps nothing.
+    const bool keepBattles = (!o.headless || !o.launch.saveDir.empty()) && script.version == 0;
     if (!resolveSaveDir(o.launch.saveDir, error)) {
         complain(error);
         return kExitUsage;
@@ -320,7 +339,10 @@ int run(const std::vector<std::string>& args) {
 
     std::unique_ptr<ReplayWriter> writer;
     if (recordFile.is_open()) writer = std::make_unique<ReplayWriter>(recordFile, stamp, seed, o.launch);
-    Session session(o, script, game, writer.get());
+    std::unique_ptr<BattleReplays> keeper;
+    if (keepBattles && !o.launch.saveDir.empty())
+        keeper = std::make_unique<BattleReplays>(o.launch.saveDir, stamp, seed, o.launch);
+    Session session(o, script, game, writer.get(), keeper.get());
     if (sdl) sdl->onInputEvent = [&session](const qv::InputEvent& e) { session.record(e); };
     return session.run(last);
 }
