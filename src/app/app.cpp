@@ -14,6 +14,7 @@
 #include "app/input_script.hpp"
 #include "app/options.hpp"
 #include "app/png_writer.hpp"
+#include "app/replay_window.hpp"
 #include "app/state_dump.hpp"
 #include "app/state_values.hpp"
 #include "core/catalogue.hpp"
@@ -74,7 +75,7 @@ bool wanted(const std::vector<FrameOutput>& list, long frame) {
 
 // Headless runs without --frames end after the last frame anything asks for (0: never).
 long lastFrame(const Options& o, const InputScript& script) {
-    if (o.frames > 0 || !o.headless) return o.frames;
+    if (o.frames > 0 || (!o.headless && !o.watch)) return o.frames;
     long last = script.lastFrame();
     for (const auto* list : {&o.shots, &o.dumps})
         for (const FrameOutput& f : *list) last = std::max(last, f.frame);
@@ -133,7 +134,8 @@ private:
             int steps = platform.waitForNextFrame();
             for (int i = 0; i < steps; ++i) {
                 frame_ = game_.frameNumber() + 1;
-                game_.setRasterEnabled(!o_.headless || wanted(o_.shots, frame_));
+                const bool shown = !o_.headless && !(o_.watch && frame_ < script_.watch);
+                game_.setRasterEnabled(shown || wanted(o_.shots, frame_));
                 player_.play(frame_, [this](const qv::InputEvent& e) {
                     qv::applyInputEvent(e, game_.input());
                     record(e);
@@ -245,7 +247,7 @@ struct AudioGuard {
 
 }  // namespace
 
-int run(const std::vector<std::string>& args) {
+int run(const std::vector<std::string>& args, qv::Platform* window) {
     Options o;
     std::string error;
     if (!parseOptions(args, o, error)) {
@@ -262,6 +264,10 @@ int run(const std::vector<std::string>& args) {
     InputScript script;
     if (!o.inputPath.empty() && !loadInputScript(o.inputPath, script, error)) {
         complain(error);
+        return kExitUsage;
+    }
+    if (o.watch && script.version == 0) {
+        complain("'" + o.inputPath + "' is an input script, not a replay: play it with --input");
         return kExitUsage;
     }
     mergeLaunch(o.launch, script.launch);
@@ -309,22 +315,27 @@ int run(const std::vector<std::string>& args) {
         return kExitReplayMismatch;
     }
 
-    std::unique_ptr<qv::Platform> platform;
+    std::unique_ptr<qv::Platform> owned;
     qv::SdlPlatform* sdl = nullptr;
     if (o.headless) {
-        platform = std::make_unique<qv::HeadlessPlatform>();
-        platform->setFullscreen(o.fullscreen);
-    } else {
-        auto window = qv::SdlPlatform::open({o.scale, o.fullscreen}, error);
-        if (!window) {
+        owned = std::make_unique<qv::HeadlessPlatform>();
+        owned->setFullscreen(o.fullscreen);
+    } else if (!window) {
+        auto sdlWindow = qv::SdlPlatform::open({o.scale, o.fullscreen}, error);
+        if (!sdlWindow) {
             complain(error);
             return kExitFailure;
         }
-        sdl = window.get();
-        platform = std::move(window);
+        sdl = sdlWindow.get();
+        owned = std::move(sdlWindow);
     }
+    qv::Platform* platform = owned ? owned.get() : window;
 
-    qv::Game game(assets, *platform, seed);
+    // Watching a replay, the window's keys steer the viewer; the game hears only the replay.
+    std::unique_ptr<ReplayWindow> viewer;
+    if (!o.headless && o.watch) viewer = std::make_unique<ReplayWindow>(*platform, script.watch);
+    qv::Game game(assets, viewer ? *viewer : *platform, seed);
+    if (viewer) viewer->quiet = [&game, &o](bool on) { game.mixer().setMuted(on || o.mute); };
     game.setSaveDir(o.launch.saveDir);
     AudioGuard audio{sdl};
     game.mixer().setMuted(o.mute);

@@ -126,6 +126,11 @@ TEST_F(ReplayRun, AReplayOfABuildThatPlaysDifferentlyIsRefusedBeforeItsFirstFram
                     testing::MatchesRegex("quorvane: replay '.*run.replay' was recorded by a build that "
                                           "plays differently \\(stamp ([0-9a-f]{16}|none), this build "
                                           "[0-9a-f]{16}\\); it cannot be played here\n"));
+        // Watched, it is refused the same way, before a window would open.
+        const std::string byInput = said;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run({"--replay", file, "--mute", "--save-dir", dir.string()}), kExitReplayMismatch);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), byInput);
     }
 }
 
