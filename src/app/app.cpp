@@ -61,12 +61,6 @@ void mergeLaunch(LaunchOptions& launch, const LaunchOptions& fromScript) {
     if (launch.room.empty()) launch.room = fromScript.room;
 }
 
-std::string hex16(uint64_t v) {
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016" PRIx64, v);
-    return hex;
-}
-
 bool wanted(const std::vector<FrameOutput>& list, long frame) {
     for (const FrameOutput& f : list)
         if (f.frame == frame) return true;

@@ -55,12 +55,6 @@ bool upDown(const std::string& s, bool& down) {
     return true;
 }
 
-std::string hex16(uint64_t v) {
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(v));
-    return hex;
-}
-
 std::string shortest(double v) {
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -152,6 +146,12 @@ bool parseEntry(long frame, const std::vector<std::string>& w, InputScript& out,
 }
 
 }  // namespace
+
+std::string hex16(uint64_t v) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(v));
+    return hex;
+}
 
 long InputScript::lastFrame() const {
     long last = std::max(end, events.empty() ? 0 : events.back().frame);

@@ -69,6 +69,9 @@ struct InputScript {
     bool cut() const { return version > 0 && end == 0; }  // a replay that lost its end
 };
 
+// A checksum or stamp as the replay writes it: 16 hex digits.
+std::string hex16(uint64_t v);
+
 // On failure returns false with the line number and reason in error.
 bool parseInputScript(std::istream& in, InputScript& out, std::string& error);
 bool loadInputScript(const std::string& path, InputScript& out, std::string& error);
