@@ -103,12 +103,13 @@ public:
     // ends the replay being written and returns the exit code.
     int run(long last) {
         int code = loop(last);
-        if (keeper_) keeper_->finish(game_.frameNumber());
         return finishReplay() ? code : recordFailed();
     }
 
-    // Writes the end line after the last frame played, once; false when it cannot be written.
+    // Keeps a battle still going, and writes the end line after the last frame played, once; false
+    // when that cannot be written.
     bool finishReplay() {
+        if (keeper_) keeper_->finish(game_.frameNumber());
         if (!writer_ || writeFailed_ || finished_) return true;
         finished_ = true;
         writer_->end(game_.frameNumber());
@@ -348,7 +349,8 @@ int run(const std::vector<std::string>& args, qv::Platform* window) {
     if (keepBattles && !o.launch.saveDir.empty())
         keeper = std::make_unique<BattleReplays>(o.launch.saveDir, stamp, seed, o.launch);
     Session session(o, script, game, writer.get(), keeper.get());
-    if (sdl) sdl->onInputEvent = [&session](const qv::InputEvent& e) { session.record(e); };
+    // The viewer's keys are not the run's input: only the replay's events are recorded again.
+    if (sdl && !viewer) sdl->onInputEvent = [&session](const qv::InputEvent& e) { session.record(e); };
     return session.run(last);
 }
 
