@@ -3,7 +3,8 @@
 // whose input all comes from the replay: hold Tab for kFastSteps logic steps a shown frame, Space
 // pauses and resumes, F4 switches full screen, Esc (or closing the window) stops. The frames before
 // the replay's watch frame run as fast as they can without being shown. The sound is silent while
-// it cannot keep up (ahead, fast, paused).
+// it cannot keep up (ahead, fast, paused). A mark in the top-right corner shows fast-forward (two
+// arrows) and pause (two bars); it is drawn on a copy of the frame, never into the game.
 #include <functional>
 
 #include "runtime/input.hpp"
@@ -38,6 +39,8 @@ public:
 
 private:
     void setQuiet(bool on);
+    // Shows the frame, with the mark while fast or paused.
+    void show(const qv::Image& frame);
 
     qv::Platform& window_;
     qv::Input keys_;  // the viewer's own
@@ -45,7 +48,8 @@ private:
     long stepped_ = 0;  // frames the game has played
     int hidden_ = 0;    // presents of this batch not shown
     const qv::Image* last_ = nullptr;
-    bool open_ = true, paused_ = false, quiet_ = false;
+    qv::Image marked_;
+    bool open_ = true, paused_ = false, fast_ = false, quiet_ = false;
 };
 
 }  // namespace quorvane::app

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 class FakeWindow : public qv::Platform {
 public:
     std::multimap<int, std::pair<qv::Key, bool>> keys;  // tick -> key going down or up
-    int ticks = 0, presents = 0;
+    int ticks = 0, presents = 0, marked = 0;            // marked: with the viewer's mark in the corner
 
     bool pollEvents(qv::Input& input) override {
         auto [from, to] = keys.equal_range(ticks);
@@ -34,7 +34,10 @@ public:
         keys.erase(from, to);
         return true;
     }
-    void present(const qv::Image&) override { ++presents; }
+    void present(const qv::Image& frame) override {
+        ++presents;
+        marked += frame.at(608, 24) == qv::Rgba{255, 255, 255, 255};
+    }
     int waitForNextFrame() override {
         ++ticks;
         return 1;
@@ -89,19 +92,25 @@ TEST_F(Watching, FastForwardAndPauseShowFewerOrMoreFramesOfTheSameRun) {
     FakeWindow normal;
     ASSERT_EQ(Watch(normal, "normal.json"), kExitOk);
     EXPECT_EQ(normal.presents, kFrames);
+    EXPECT_EQ(normal.marked, 0);
     struct Case {
         const char* what;
         std::vector<std::pair<int, std::pair<qv::Key, bool>>> keys;
-        int presents, ticks;
+        int presents, ticks, marked;
     };
     const Case cases[] = {
         // Tab held from the start: eight steps a shown frame, every check of the replay verified.
-        {"fast", {{1, {qv::Key::Tab, true}}}, int(kFrames / kFastSteps), int(kFrames / kFastSteps)},
+        {"fast",
+         {{1, {qv::Key::Tab, true}}},
+         int(kFrames / kFastSteps),
+         int(kFrames / kFastSteps),
+         int(kFrames / kFastSteps)},
         // Fast for 10 ticks, then normal.
         {"fast, then normal",
          {{1, {qv::Key::Tab, true}}, {11, {qv::Key::Tab, false}}},
          int(kFrames) - 70,
-         int(kFrames) - 70},
+         int(kFrames) - 70,
+         10},
         // Paused for 20 ticks: the same frame stays up meanwhile.
         {"paused",
          {{10, {qv::Key::Space, true}},
@@ -109,7 +118,8 @@ TEST_F(Watching, FastForwardAndPauseShowFewerOrMoreFramesOfTheSameRun) {
           {30, {qv::Key::Space, true}},
           {31, {qv::Key::Space, false}}},
          int(kFrames) + 20,
-         int(kFrames) + 20},
+         int(kFrames) + 20,
+         20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,6 +128,7 @@ TEST_F(Watching, FastForwardAndPauseShowFewerOrMoreFramesOfTheSameRun) {
         ASSERT_EQ(Watch(w, "watched.json"), kExitOk);
         EXPECT_EQ(w.presents, c.presents);
         EXPECT_EQ(w.ticks, c.ticks);
+        EXPECT_EQ(w.marked, c.marked) << "shown with the mark";
         EXPECT_EQ(Text(dir / "watched.json"), Text(dir / "normal.json"))
             << "the same state at the last frame";
     }
