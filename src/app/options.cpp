@@ -160,7 +160,7 @@ std::string usage() {
                "  --input FILE        play a script of inputs or a replay (checksums are verified)\n"
                "  --record FILE       write this run's inputs as a replay\n"
                "  --replay FILE       watch a replay (kept ones are in the save folder's replays/):\n"
-               "                      hold Tab to fast-forward, Space pauses, Esc stops\n"
+               "                      hold Tab or X to fast-forward, Space or Z pauses, Esc stops\n"
                "  --shot N:PATH       PNG of the finished frame N (repeatable)\n"
                "  --dump N:PATH       JSON state of frame N (repeatable)\n"
                "  --wave N            the wave counter before the first battle\n"

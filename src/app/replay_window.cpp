@@ -71,10 +71,10 @@ int ReplayWindow::waitForNextFrame() {
         open_ = window_.pollEvents(keys_) && open_;
         keys_.sample();
         if (keys_.pressed(Key::Escape)) open_ = false;
-        if (keys_.pressed(Key::Space)) paused_ = !paused_;
+        if (keys_.pressed(Key::Space) || keys_.pressed(Key::Z)) paused_ = !paused_;
         if (keys_.pressed(Key::F4)) window_.setFullscreen(!window_.fullscreen());
         const bool ahead = stepped_ + 1 < watch_;
-        fast_ = keys_.held(Key::Tab);
+        fast_ = keys_.held(Key::Tab) || keys_.held(Key::X);
         setQuiet(ahead || fast_ || paused_);
         if (!open_) return 1;  // that step's poll ends the run
         if (ahead) {

@@ -1,7 +1,8 @@
 #pragma once
 // Watching a replay in the window. The window's keys drive the viewer and never reach the game,
-// whose input all comes from the replay: hold Tab for kFastSteps logic steps a shown frame, Space
-// pauses and resumes, F4 switches full screen, Esc (or closing the window) stops. The frames before
+// whose input all comes from the replay: hold Tab (or X: a controller's B) for kFastSteps logic
+// steps a shown frame, Space (or Z: A) pauses and resumes, F4 switches full screen, Esc (Start) or
+// closing the window stops. The frames before
 // the replay's watch frame run as fast as they can without being shown. The sound is silent while
 // it cannot keep up (ahead, fast, paused). A mark in the top-right corner shows fast-forward (two
 // arrows) and pause (two bars); it is drawn on a copy of the frame, never into the game.

@@ -111,6 +111,17 @@ TEST_F(Watching, FastForwardAndPauseShowFewerOrMoreFramesOfTheSameRun) {
          int(kFrames) - 70,
          int(kFrames) - 70,
          10},
+        // A controller's B held (X), then A (Z) pressed for a pause of 20 ticks.
+        {"fast, then paused, by the keys a controller gives",
+         {{1, {qv::Key::X, true}},
+          {11, {qv::Key::X, false}},
+          {20, {qv::Key::Z, true}},
+          {21, {qv::Key::Z, false}},
+          {40, {qv::Key::Z, true}},
+          {41, {qv::Key::Z, false}}},
+         int(kFrames) - 70 + 20,
+         int(kFrames) - 70 + 20,
+         10 + 20},
         // Paused for 20 ticks: the same frame stays up meanwhile.
         {"paused",
          {{10, {qv::Key::Space, true}},
