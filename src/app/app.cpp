@@ -9,11 +9,14 @@
 #include <iostream>
 #include <memory>
 
+#include "app/battle_replays.hpp"
+#include "app/behaviour_stamp.hpp"
 #include "app/file_out.hpp"
 #include "app/input_script.hpp"
 #include "app/options.hpp"
 #include "app/pause_layer.hpp"
 #include "app/png_writer.hpp"
+#include "app/replay_window.hpp"
 #include "app/state_dump.hpp"
 #include "app/state_values.hpp"
 #include "core/catalogue.hpp"
@@ -23,6 +26,8 @@
 namespace quorvane::app {
 
 namespace {
+
+constexpr const char* kBattleRoom = "Room_Battle";
 
 void complain(const std::string& line) {
     std::fprintf(stderr, "quorvane: %s\n", line.c_str());
@@ -66,7 +71,7 @@ bool wanted(const std::vector<FrameOutput>& list, long frame) {
 
 // Headless runs without --frames end after the last frame anything asks for (0: never).
 long lastFrame(const Options& o, const InputScript& script) {
-    if (o.frames > 0 || !o.headless) return o.frames;
+    if (o.frames > 0 || (!o.headless && !o.watch)) return o.frames;
     long last = script.lastFrame();
     for (const auto* list : {&o.shots, &o.dumps})
         for (const FrameOutput& f : *list) last = std::max(last, f.frame);
@@ -80,15 +85,18 @@ void finishRunningReplay();
 class Session {
 public:
     Session(const Options& options, const InputScript& script, qv::Game& game, ReplayWriter* writer,
-            PauseLayer& pause)
+            BattleReplays* keeper, PauseLayer& pause)
         : o_(options),
           script_(script),
           game_(game),
           writer_(writer),
+          keeper_(keeper),
           player_(script),
           base_(game.frameNumber()),
           pause_(pause) {
         game_.afterDraw = [this](qv::Game&) { afterDraw(); };
+        game_.saveReplayNow = [this] { return keeper_ ? keeper_->keep(playFrame()) : std::string(); };
+        if (keeper_) keeper_->afterFrame(0, game_.currentRoomName() == kBattleRoom, "");
         // The X library ends the process with exit() when the connection to the display breaks (the
         // window destroyed or its client killed through the server): the replay is finished there.
         [[maybe_unused]] static const bool hooked = std::atexit(finishRunningReplay) == 0;
@@ -96,6 +104,7 @@ public:
     }
     ~Session() {
         game_.afterDraw = nullptr;
+        game_.saveReplayNow = nullptr;
         running = nullptr;
     }
 
@@ -106,8 +115,10 @@ public:
         return finishReplay() ? code : recordFailed();
     }
 
-    // Writes the end line after the last frame played, once; false when it cannot be written.
+    // Keeps a battle still going, and writes the end line after the last frame played, once; false
+    // when that cannot be written.
     bool finishReplay() {
+        if (keeper_) keeper_->finish(playFrame());
         if (!writer_ || writeFailed_ || finished_) return true;
         finished_ = true;
         writer_->end(playFrame());
@@ -119,6 +130,7 @@ public:
     void record(const qv::InputEvent& e) {
         if (pause_.active()) return;
         if (writer_ && !finished_) writer_->event(frame_, e);
+        if (keeper_) keeper_->writer().event(frame_, e);
     }
 
     // A key from the keyboard itself (not a script's): only the player's Escape opens the menu.
@@ -148,8 +160,8 @@ private:
             }
             for (int i = 0; i < steps; ++i) {
                 frame_ = playFrame() + 1;
-                game_.setRasterEnabled(!o_.headless || o_.render || wanted(o_.shots, frame_) ||
-                                       limitsShots());
+                const bool shown = !o_.headless && !(o_.watch && frame_ < script_.watch);
+                game_.setRasterEnabled(shown || o_.render || wanted(o_.shots, frame_) || limitsShots());
                 player_.play(frame_, [this](const qv::InputEvent& e) { feed(e); });
                 if (!injected_.empty()) {
                     for (const qv::InputEvent& e : injected_.front()) feed(e);
@@ -157,6 +169,7 @@ private:
                 }
                 bool open = game_.stepFrame();
                 if (status_ >= 0) return status_;
+                if (keeper_) keeper_->afterFrame(frame_, game_.currentRoomName() == kBattleRoom, battle_);
                 if (script_.cut() && frame_ == script_.lastFrame())
                     complain(
                         "replay ends at frame " + std::to_string(frame_) +
@@ -283,6 +296,8 @@ private:
 
     void afterDraw() {
         long f = playFrame();
+        // Named before a restart at the end of the frame puts the wave counter back.
+        if (game_.currentRoomName() == kBattleRoom) battle_ = battleName(Records(game_));
         for (const FrameOutput& s : o_.shots)
             if (s.frame == f && !writePng(game_.renderer().frame(), s.path))
                 fail(kExitUsage, "cannot write the shot '" + s.path + "'");
@@ -304,12 +319,14 @@ private:
 
     // Verifies the check the script holds for this frame and writes the replay's own.
     void checkState(long f) {
+        const bool onInterval = f % kCheckInterval == 0;
         bool check = script_.checks.count(f) > 0,
-             write = writer_ && !writeFailed_ && !finished_ && f % kCheckInterval == 0;
-        if (!check && !write) return;
+             write = writer_ && !writeFailed_ && !finished_ && onInterval;
+        if (!check && !write && !(keeper_ && onInterval)) return;
         StateValues now = stateValues(game_);
         now.push_back(soundsSinceLastCheck());
         uint64_t sum = stateChecksum(now);
+        if (keeper_ && onInterval) keeper_->writer().checkpoint(f, sum, now);
         if (write) {
             writer_->checkpoint(f, sum, now);
             if (!writer_->good()) {
@@ -333,6 +350,7 @@ private:
     const InputScript& script_;
     qv::Game& game_;
     ReplayWriter* writer_;
+    BattleReplays* keeper_;
     ScriptPlayer player_;
     const long base_;
     PauseLayer& pause_;
@@ -341,6 +359,7 @@ private:
     bool focusLost_ = false;
     bool escapePressed_ = false;
     long scriptedTicks_ = 0;  // --pause: ticks left
+    std::string battle_;      // the name of the battle in the frame last drawn
     long frame_ = 0;
     int status_ = -1;
     bool writeFailed_ = false;  // said once; nothing more is written
@@ -362,7 +381,7 @@ struct AudioGuard {
 
 }  // namespace
 
-int run(const std::vector<std::string>& args) {
+int run(const std::vector<std::string>& args, qv::Platform* window) {
     Options o;
     std::string error;
     if (!parseOptions(args, o, error)) {
@@ -379,6 +398,10 @@ int run(const std::vector<std::string>& args) {
     InputScript script;
     if (!o.inputPath.empty() && !loadInputScript(o.inputPath, script, error)) {
         complain(error);
+        return kExitUsage;
+    }
+    if (o.watch && script.version == 0) {
+        complain("'" + o.inputPath + "' is an input script, not a replay: play it with --input");
         return kExitUsage;
     }
     mergeLaunch(o.launch, script.launch);
@@ -400,6 +423,9 @@ int run(const std::vector<std::string>& args) {
         }
     }
 
+    // Headless runs keep their battles only when told where: tools and tests would fill the player's
+    // folder. Playing a replay keeps nothing.
+    const bool keepBattles = (!o.headless || !o.launch.saveDir.empty()) && script.version == 0;
     if (!resolveSaveDir(o.launch.saveDir, error)) {
         complain(error);
         return kExitUsage;
@@ -415,6 +441,13 @@ int run(const std::vector<std::string>& args) {
         complain("the game's assets in '" + assetDir() + "' do not match this build: " + missing);
         return kExitFailure;
     }
+    const uint64_t stamp = behaviourStamp(assets);
+    if (script.version > 0 && script.stamp != stamp) {
+        complain("replay '" + o.inputPath + "' was recorded by a build that plays differently (stamp " +
+                 (script.stamp ? hex16(*script.stamp) : "none") + ", this build " + hex16(stamp) +
+                 "); it cannot be played here");
+        return kExitReplayMismatch;
+    }
 
     // Headless runs keep the defaults: what they do never depends on a player's settings. The
     // command line wins over the file for this run.
@@ -426,22 +459,27 @@ int run(const std::vector<std::string>& args) {
     settings.aids.reducedShake |= o.aids.reducedShake;
     settings.aids.colourAid |= o.aids.colourAid;
 
-    std::unique_ptr<qv::Platform> platform;
+    std::unique_ptr<qv::Platform> owned;
     qv::SdlPlatform* sdl = nullptr;
     if (o.headless) {
-        platform = std::make_unique<qv::HeadlessPlatform>();
-        platform->setFullscreen(o.fullscreen);
-    } else {
-        auto window = qv::SdlPlatform::open({settings.scale, settings.fullscreen}, error);
-        if (!window) {
+        owned = std::make_unique<qv::HeadlessPlatform>();
+        owned->setFullscreen(o.fullscreen);
+    } else if (!window) {
+        auto sdlWindow = qv::SdlPlatform::open({settings.scale, settings.fullscreen}, error);
+        if (!sdlWindow) {
             complain(error);
             return kExitFailure;
         }
-        sdl = window.get();
-        platform = std::move(window);
+        sdl = sdlWindow.get();
+        owned = std::move(sdlWindow);
     }
+    qv::Platform* platform = owned ? owned.get() : window;
 
-    qv::Game game(assets, *platform, seed);
+    // Watching a replay, the window's keys steer the viewer; the game hears only the replay.
+    std::unique_ptr<ReplayWindow> viewer;
+    if (!o.headless && o.watch) viewer = std::make_unique<ReplayWindow>(*platform, script.watch);
+    qv::Game game(assets, viewer ? *viewer : *platform, seed);
+    if (viewer) viewer->quiet = [&game, &o](bool on) { game.mixer().setMuted(on || o.mute); };
     game.setSaveDir(o.launch.saveDir);
     AudioGuard audio{sdl};
     game.mixer().setMuted(o.mute);
@@ -459,9 +497,13 @@ int run(const std::vector<std::string>& args) {
     pause.apply(false);
 
     std::unique_ptr<ReplayWriter> writer;
-    if (recordFile.is_open()) writer = std::make_unique<ReplayWriter>(recordFile, seed, o.launch);
-    Session session(o, script, game, writer.get(), pause);
-    if (sdl) {
+    if (recordFile.is_open()) writer = std::make_unique<ReplayWriter>(recordFile, stamp, seed, o.launch);
+    std::unique_ptr<BattleReplays> keeper;
+    if (keepBattles && !o.launch.saveDir.empty())
+        keeper = std::make_unique<BattleReplays>(o.launch.saveDir, stamp, seed, o.launch);
+    Session session(o, script, game, writer.get(), keeper.get(), pause);
+    // The viewer's keys are not the run's input: only the replay's events are recorded again.
+    if (sdl && !viewer) {
         sdl->onInputEvent = [&session](const qv::InputEvent& e) { session.fromKeyboard(e); };
         sdl->onFocusLost = [&session] { session.focusLost(); };
     }

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "runtime/platform.hpp"
+
 namespace quorvane::app {
 
-int run(const std::vector<std::string>& args);
+// window: where a run that is not headless shows, instead of an SDL window (for tests).
+int run(const std::vector<std::string>& args, qv::Platform* window = nullptr);
 
 }  // namespace quorvane::app

@@ -6,5 +6,8 @@
 namespace quorvane::app {
 
 bool writeWholeFile(const std::string& path, const std::string& data);
+// Writes beside the file first, synced to the disk, then renames it over the file: a crash or a
+// full disk leaves the old file (or none), never half of the new one.
+bool replaceFile(const std::string& path, const std::string& data);
 
 }  // namespace quorvane::app

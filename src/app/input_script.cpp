@@ -84,6 +84,12 @@ bool parseEntry(long frame, const std::vector<std::string>& w, InputScript& out,
             uint64_t s;
             ok = number(w[2], s);
             if (ok) out.seed = s;
+        } else if (ok && what == "stamp") {
+            uint64_t s;
+            ok = w[2].size() == 16 && number(w[2], s, 16);
+            if (ok) out.stamp = s;
+        } else if (ok && what == "watch") {
+            ok = number(w[2], out.watch) && out.watch >= 0 && out.watch <= kMaxFrame;
         } else if (ok && what == "wave") {
             ok = number(w[2], out.launch.wave) && out.launch.wave >= 0;
         } else if (ok && what == "practice") {
@@ -93,7 +99,8 @@ bool parseEntry(long frame, const std::vector<std::string>& w, InputScript& out,
         } else {
             ok = false;
         }
-        if (!ok) why = "frame 0 takes 'seed N', 'wave N', 'practice NAME' or 'room NAME'";
+        if (!ok)
+            why = "frame 0 takes 'stamp HEX', 'seed N', 'wave N', 'practice NAME', 'room NAME' or 'watch N'";
         return ok;
     }
     if (what == "check") {
@@ -139,6 +146,12 @@ bool parseEntry(long frame, const std::vector<std::string>& w, InputScript& out,
 }
 
 }  // namespace
+
+std::string hex16(uint64_t v) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(v));
+    return hex;
+}
 
 long InputScript::lastFrame() const {
     long last = std::max(end, events.empty() ? 0 : events.back().frame);
@@ -224,8 +237,10 @@ void ScriptPlayer::play(long frame, const std::function<void(const InputEvent&)>
     while (next_ < ev.size() && ev[next_].frame <= frame) sink(ev[next_++].event);
 }
 
-ReplayWriter::ReplayWriter(std::ostream& out, uint64_t seed, const LaunchOptions& launch) : out_(out) {
-    out_ << "# quorvane replay " << kReplayVersion << "\n0 seed " << seed << "\n";
+ReplayWriter::ReplayWriter(std::ostream& out, uint64_t stamp, uint64_t seed, const LaunchOptions& launch)
+    : out_(out) {
+    out_ << "# quorvane replay " << kReplayVersion << "\n0 stamp " << hex16(stamp) << "\n0 seed " << seed
+         << "\n";
     if (launch.wave >= 0) out_ << "0 wave " << launch.wave << "\n";
     if (!launch.practice.empty()) out_ << "0 practice " << launch.practice << "\n";
     if (!launch.room.empty()) out_ << "0 room " << launch.room << "\n";
@@ -248,9 +263,8 @@ void ReplayWriter::event(long frame, const InputEvent& e) {
 }
 
 void ReplayWriter::checkpoint(long frame, uint64_t checksum, const StateValues& state) {
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(checksum));
-    out_ << frame << " check " << hex << '\n' << frame << " values " << packer_.pack(state) << '\n';
+    out_ << frame << " check " << hex16(checksum) << '\n'
+         << frame << " values " << packer_.pack(state) << '\n';
     // On disk at every checkpoint: a game that dies keeps its replay up to here.
     out_.flush();
 }

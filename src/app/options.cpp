@@ -65,6 +65,8 @@ const std::map<std::string, std::pair<Setter, const char*>>& valueOptions() {
           },
           "a whole number from 0 to 18446744073709551615"}},
         {"--input", {[](Options& o, const std::string& v) { return !(o.inputPath = v).empty(); }, "a file"}},
+        {"--replay",
+         {[](Options& o, const std::string& v) { return !(o.replayPath = v).empty(); }, "a replay file"}},
         {"--record",
          {[](Options& o, const std::string& v) { return !(o.recordPath = v).empty(); }, "a file"}},
         {"--shot",
@@ -165,6 +167,14 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
             return false;
         }
     }
+    if (!out.replayPath.empty()) {
+        if (!out.inputPath.empty()) {
+            error = "--replay and --input both name what to play; give one of them";
+            return false;
+        }
+        out.inputPath = out.replayPath;
+        out.watch = true;
+    }
     if (out.frames > 0)
         for (const auto* list : {&out.shots, &out.dumps})
             for (const FrameOutput& f : *list)
@@ -188,6 +198,8 @@ std::string usage() {
                "  --seed N            fix the random generator (default: from the clock)\n"
                "  --input FILE        play a script of inputs or a replay (checksums are verified)\n"
                "  --record FILE       write this run's inputs as a replay\n"
+               "  --replay FILE       watch a replay (kept ones are in the save folder's replays/):\n"
+               "                      hold Tab or X to fast-forward, Space or Z pauses, Esc stops\n"
                "  --shot N:PATH       PNG of the finished frame N (repeatable)\n"
                "  --dump N:PATH       JSON state of frame N (repeatable)\n"
                "  --wave N            the wave counter before the first battle\n"

@@ -42,6 +42,8 @@ struct Options {
     long frames = 0;      // 0: no limit
     std::optional<uint64_t> seed;
     std::string inputPath, recordPath;
+    std::string replayPath;  // --replay; moved into inputPath, with watch set
+    bool watch = false;
     std::vector<FrameOutput> shots, dumps;
     LaunchOptions launch;
     bool mute = false, fullscreen = false;

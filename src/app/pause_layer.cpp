@@ -1,6 +1,7 @@
 #include "app/pause_layer.hpp"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "app/content.hpp"
 #include "app/practice_start.hpp"
@@ -21,6 +22,13 @@ constexpr double kLabelX = 96, kValueRight = 560, kControlsKeyX = 64, kControlsW
 constexpr double kDim = 0.6;
 const qv::Color kNoteColor = qv::makeColor(192, 192, 192);
 
+}  // namespace
+
+namespace {
+// The file's name alone: the folder is long and the same every time.
+std::string ReplayName(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
 }  // namespace
 
 PauseLayer::PauseLayer(qv::Game& game, qv::SdlPlatform* sdl, SettingsFile& file, const Settings& settings)
@@ -58,6 +66,7 @@ void PauseLayer::open() {
     // F4 and Alt+Enter switch full screen outside the menu; the option shows what is so.
     settings_.fullscreen = game_.platform().fullscreen();
     still_ = game_.renderer().frame();
+    menu_.setPad(game_.platform().gamepad());
     game_.mixer().hold(true);
     menu_.open();
     draw();
@@ -87,6 +96,11 @@ PauseCommand PauseLayer::handle(PauseCommand c) {
     case PauseCommand::Practice:  // remembered for the next time the list opens
         file_.save(settings_);
         return c;
+    case PauseCommand::SaveReplay: {
+        const std::string path = game_.saveReplayNow ? game_.saveReplayNow() : std::string();
+        menu_.say(path.empty() ? "no battle to keep yet" : "replay kept: " + ReplayName(path));
+        return PauseCommand::None;
+    }
     case PauseCommand::ChooseKey:
         // Without a window no key can come; the page simply waits.
         if (sdl_) sdl_->onKeyCapture = [this](int scancode) { handle(menu_.keyChosen(scancode)); };

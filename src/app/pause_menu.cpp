@@ -8,9 +8,9 @@ namespace quorvane::app {
 
 namespace {
 
-constexpr std::array<const char*, 7> kMainRows = {"RESUME",   "RESTART",       "PRACTICE", "OPTIONS",
-                                                  "CONTROLS", "QUIT TO TITLE", "QUIT"};
-enum MainRow { kResume, kRestart, kPractice, kOptions, kControls, kQuitToTitle, kQuit };
+constexpr std::array<const char*, 8> kMainRows = {"RESUME",   "RESTART",     "PRACTICE",      "OPTIONS",
+                                                  "CONTROLS", "SAVE REPLAY", "QUIT TO TITLE", "QUIT"};
+enum MainRow { kResume, kRestart, kPractice, kOptions, kControls, kSaveReplay, kQuitToTitle, kQuit };
 constexpr int kVolumeStep = 10, kMaxScale = 4;
 
 // The menu's rows are in capitals, whatever case their labels come in.
@@ -56,7 +56,10 @@ const std::vector<OptionRow>& OptionRows() {
     return kOptionRows;
 }
 
-std::vector<ControlLine> ControlLines(const Settings& s) {
+std::vector<ControlLine> ControlLines(const Settings& s, const qv::PadLabels& pad) {
+    auto with = [&](std::string keys, const std::string& button) {
+        return pad.name.empty() ? keys : keys + " / " + button;
+    };
     auto key = [&](qv::Key k) {
         for (size_t i = 0; i < qv::kActionCount; ++i)
             if (qv::kActions[i].key == k) return qv::scancodeName(s.keys[i]);
@@ -68,13 +71,13 @@ std::vector<ControlLine> ControlLines(const Settings& s) {
         key(qv::Key::W) + " " + key(qv::Key::A) + " " + key(qv::Key::S) + " " + key(qv::Key::D);
     return {
         {arrows, "steer the soul; choose in menus; walk"},
-        {key(qv::Key::Z) + " / Return", "confirm; turn a page; fire (yellow)"},
-        {key(qv::Key::X), "back; finish a page; hold: slow soul"},
+        {with(key(qv::Key::Z) + " / Return", pad.confirm), "confirm; turn a page; fire (yellow)"},
+        {with(key(qv::Key::X), pad.back), "back; finish a page; hold: slow soul"},
         {key(qv::Key::C), "skip an opening; overworld menu"},
         {key(qv::Key::H), "phase 2: heal to 32 (ten times)"},
         {wasd, "steer the extra soul"},
         {"Backspace", "leave the credits"},
-        {key(qv::Key::Escape), "this menu"},
+        {with(key(qv::Key::Escape), pad.menu), "this menu"},
         {"F2", "start again from the title"},
         {"F4 / Alt+Return", "full screen"},
         {"mouse", "aim (aimed yellow); credits slider"},
@@ -144,7 +147,7 @@ std::vector<PauseMenu::Row> PauseMenu::rows() const {
         out.push_back({"RESET KEYS", ""});
         break;
     case Page::Controls:
-        for (const ControlLine& c : ControlLines(settings_)) out.push_back({c.keys, c.what});
+        for (const ControlLine& c : ControlLines(settings_, pad_)) out.push_back({c.keys, c.what});
         break;
     }
     return out;
@@ -182,6 +185,10 @@ PauseCommand PauseMenu::step(const qv::Input& in) {
     return PauseCommand::None;
 }
 
+void PauseMenu::say(std::string note) {
+    note_ = std::move(note);
+}
+
 PauseCommand PauseMenu::confirm() {
     switch (page_) {
     case Page::Main:
@@ -199,6 +206,8 @@ PauseCommand PauseMenu::confirm() {
         case kControls:
             go(Page::Controls);
             return PauseCommand::None;
+        case kSaveReplay:
+            return PauseCommand::SaveReplay;
         case kQuitToTitle:
             return PauseCommand::QuitToTitle;
         case kQuit:

@@ -2,11 +2,13 @@
 // The pause menu's pages and choices, apart from drawing and from the game: it reads the menu's
 // own input, changes the settings and says what the layer around it must do.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/practice_start.hpp"
 #include "app/settings.hpp"
 #include "runtime/input.hpp"
+#include "runtime/pad_labels.hpp"
 
 namespace quorvane::app {
 
@@ -17,6 +19,7 @@ enum class PauseCommand {
     QuitToTitle,  // as F2, then the title's opening skipped
     Quit,
     Practice,         // practice() names the start chosen
+    SaveReplay,       // keep the battle's replay so far
     SettingsChanged,  // apply and save them
     ChooseKey,        // the next key pressed goes to keyChosen()
 };
@@ -35,7 +38,8 @@ const std::vector<OptionRow>& OptionRows();
 struct ControlLine {
     std::string keys, what;
 };
-std::vector<ControlLine> ControlLines(const Settings& s);
+// With a controller connected, its buttons stand beside the keys they give.
+std::vector<ControlLine> ControlLines(const Settings& s, const qv::PadLabels& pad = {});
 
 class PauseMenu {
 public:
@@ -59,7 +63,11 @@ public:
     const std::string& title() const;
     std::vector<Row> rows() const;
     const std::string& note() const { return note_; }
+    // A line in place of the page's hint, until the page changes.
+    void say(std::string note);
     const std::string& practice() const { return practice_; }
+    // The controller the controls page names (none: keys only).
+    void setPad(qv::PadLabels pad) { pad_ = std::move(pad); }
 
 private:
     int rowCount() const;
@@ -70,6 +78,7 @@ private:
 
     Settings& settings_;
     std::vector<PracticeChoice> practices_;
+    qv::PadLabels pad_;
     Page page_ = Page::Main;
     int cursor_ = 0;
     bool choosing_ = false;

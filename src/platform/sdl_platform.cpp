@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/frame_pacer.hpp"
+#include "platform/gamepad.hpp"
 #include "platform/letterbox.hpp"
 #include "platform/port_scaler.hpp"
 #include "runtime/mixer.hpp"
@@ -50,6 +51,10 @@ std::optional<Key> mapKey(SDL_Keycode k) {
         return Key::F4;
     case SDLK_ESCAPE:
         return Key::Escape;
+    case SDLK_TAB:
+        return Key::Tab;
+    case SDLK_SPACE:
+        return Key::Space;
     default:
         break;
     }
@@ -180,6 +185,7 @@ struct SdlPlatform::Impl {
     std::array<std::optional<Key>, SDL_NUM_SCANCODES> bound{};  // the movable actions by scancode
     double mouseX = 0, mouseY = 0;
     bool mouseMoved = false;
+    std::optional<Gamepads> pads;  // made once SDL runs
 
     // A movable action's key by where it sits; other keys by what they type, unless an action of
     // theirs was moved elsewhere.
@@ -212,6 +218,7 @@ struct SdlPlatform::Impl {
         if (audio) SDL_CloseAudioDevice(audio);
         stopTexture();
         if (window) SDL_DestroyWindow(window);
+        pads.reset();
         SDL_Quit();
     }
 };
@@ -241,6 +248,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const WindowConfig& config, std::
         error = noDisplay;
         return nullptr;
     }
+    impl->pads.emplace();
     impl->counterFreq = double(SDL_GetPerformanceFrequency());
     impl->scale = windowScale(config.scale);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour: crisp pixels
@@ -277,9 +285,15 @@ bool SdlPlatform::pollEvents(Input& input) {
         applyInputEvent(e, input);
         if (onInputEvent) onInputEvent(e);
     };
+    // A key the keyboard and a controller both hold goes up when the last of them lets go.
+    Gamepads& pads = *m.pads;
+    auto padKey = [&](Key k, bool down) {
+        if (!m.keyDown[size_t(k)]) emit(InputEvent::keyEvent(k, down));
+    };
     bool running = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (pads.handle(e, padKey)) continue;
         switch (e.type) {
         case SDL_QUIT:
             running = false;
@@ -291,7 +305,7 @@ bool SdlPlatform::pollEvents(Input& input) {
             bool down = e.type == SDL_KEYDOWN;
             if (!key || m.keyDown[size_t(*key)] == down) break;
             m.keyDown[size_t(*key)] = down;
-            emit(InputEvent::keyEvent(*key, down));
+            if (!pads.holds(*key)) emit(InputEvent::keyEvent(*key, down));
             break;
         }
         case SDL_MOUSEMOTION: {
@@ -310,6 +324,7 @@ bool SdlPlatform::pollEvents(Input& input) {
         case SDL_WINDOWEVENT:
             // Keys released while another window had the focus never reach us: let go of them all.
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                pads.releaseAll(padKey);
                 for (size_t k = 0; k < m.keyDown.size(); ++k)
                     if (m.keyDown[k]) {
                         m.keyDown[k] = false;
@@ -544,6 +559,10 @@ void SdlPlatform::setScale(int scale) {
 
 int SdlPlatform::measuredFps() const {
     return impl_->fpsLast;
+}
+
+PadLabels SdlPlatform::gamepad() const {
+    return impl_->pads->labels();
 }
 
 }  // namespace qv

@@ -46,6 +46,7 @@ public:
     void setScale(int scale) override;
     bool headless() const override { return false; }
     int measuredFps() const override;
+    PadLabels gamepad() const override;
 
     // Every raw input change, as it is moved into Input (for recording a replay).
     std::function<void(const InputEvent&)> onInputEvent;

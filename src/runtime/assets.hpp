@@ -74,6 +74,10 @@ public:
     const Font* font(const std::string& name) const;
     const SoundData* sound(const std::string& name) const;
     SoundId soundId(const std::string& name) const;
+    // Everything held, in id order; a gap in the fonts and sounds has an empty name.
+    const std::vector<Sprite>& allSprites() const { return sprites_; }
+    const std::vector<Font>& allFonts() const { return fonts_; }
+    const std::vector<SoundData>& allSounds() const { return sounds_; }
 
     // For tests and generated content: add assets made in memory, after the loaded ones. Adding
     // under a name already present replaces that asset and keeps its id.

@@ -151,6 +151,10 @@ public:
     void setRasterEnabled(bool on) { renderer_.setRasterEnabled(on); }
     // Runs after the frame is drawn and before it is presented (shots, dumps, records).
     std::function<void(Game&)> afterDraw;
+    // Keeps the replay of the run up to this frame among the player's replays (from the start of
+    // the current or last battle); returns the file written, "" when none could be (or the run
+    // keeps none: a replay being played, a headless run without --save-dir). Unset in tests.
+    std::function<std::string()> saveReplayNow;
     // The folder save files go in (--save-dir or the per-user folder); "" when there is none.
     const std::string& saveDir() const { return saveDir_; }
     void setSaveDir(std::string dir) { saveDir_ = std::move(dir); }

@@ -4,9 +4,9 @@ namespace qv {
 
 namespace {
 constexpr const char* kKeyNames[] = {
-    "left", "right", "up",    "down",      "z",  "x",  "c", "h", "q", "e", "w",      "a",
-    "s",    "d",     "enter", "backspace", "f2", "f4", "b", "f", "g", "i", "j",      "k",
-    "l",    "m",     "n",     "o",         "p",  "r",  "t", "u", "v", "y", "escape",
+    "left", "right", "up",        "down", "z",  "x", "c", "h", "q",      "e",   "w",     "a", "s",
+    "d",    "enter", "backspace", "f2",   "f4", "b", "f", "g", "i",      "j",   "k",     "l", "m",
+    "n",    "o",     "p",         "r",    "t",  "u", "v", "y", "escape", "tab", "space",
 };
 static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == size_t(Key::Count));
 }  // namespace

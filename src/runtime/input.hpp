@@ -41,7 +41,10 @@ enum class Key {
     U,
     V,
     Y,
-    Escape,  // the pause menu's key; no room reads it
+    // the menu key (the gamepad's Start gives it too), and the replay viewer's fast-forward and pause
+    Escape,
+    Tab,
+    Space,
     Count
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "image.hpp"
+#include "pad_labels.hpp"
 
 namespace qv {
 
@@ -34,6 +35,8 @@ public:
     virtual bool headless() const = 0;
     // Frames presented during the last whole second of wall time (the headless one counts frames).
     virtual int measuredFps() const = 0;
+    // The game controller the player used last (or plugged in last), for the controls page.
+    virtual PadLabels gamepad() const { return {}; }
 };
 
 // A platform with no window and no device: runs as fast as it can. Window calls are remembered

@@ -69,23 +69,23 @@ TEST_P(BadScripts, NameTheLineAndTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadScripts,
-    testing::Values(BadLine{"1 z down\n2 zz down\n", "line 2: unknown key 'zz'"},
-                    BadLine{"x z down\n", "line 1"}, BadLine{"-1 z down\n", "line 1"},
-                    BadLine{"4 z\n", "'z down'"}, BadLine{"4 z sideways\n", "line 1"},
-                    BadLine{"4\n", "line 1"}, BadLine{"4 mouse 3\n", "mouse needs"},
-                    BadLine{"4 mouse 3 y\n", "mouse needs"}, BadLine{"4 mouse_left press\n", "line 1"},
-                    BadLine{"60 check 12ab\n", "16 hex"}, BadLine{"60 check 00ff00ff00ff00fg\n", "16 hex"},
-                    BadLine{"0 z down\n", "frame 0"}, BadLine{"0 seed many\n", "frame 0"},
-                    BadLine{"# quorvane replay 4\n", "version '4'"},
-                    BadLine{"# quorvane replay 1\n", "record the replay again"},
-                    BadLine{"# quorvane replay 2\n", "record the replay again"},
-                    BadLine{"5184001 z down\n", "past a day of frames"},
-                    BadLine{"60 end now\n", "only its frame"},
-                    BadLine{"\xEF\xBB\xBF\xEF\xBB\xBF"
-                            "1 z down\n",
-                            "line 1"},
-                    BadLine{"60 values\n", "packed text"}, BadLine{"60 values ab$d\n", "not base64"},
-                    BadLine{"60 values aGVsbG8=\n", "do not unpack"}));
+    testing::Values(
+        BadLine{"1 z down\n2 zz down\n", "line 2: unknown key 'zz'"}, BadLine{"x z down\n", "line 1"},
+        BadLine{"-1 z down\n", "line 1"}, BadLine{"4 z\n", "'z down'"}, BadLine{"4 z sideways\n", "line 1"},
+        BadLine{"4\n", "line 1"}, BadLine{"4 mouse 3\n", "mouse needs"},
+        BadLine{"4 mouse 3 y\n", "mouse needs"}, BadLine{"4 mouse_left press\n", "line 1"},
+        BadLine{"60 check 12ab\n", "16 hex"}, BadLine{"60 check 00ff00ff00ff00fg\n", "16 hex"},
+        BadLine{"0 z down\n", "frame 0"}, BadLine{"0 seed many\n", "frame 0"},
+        BadLine{"# quorvane replay 5\n", "version '5'"},
+        BadLine{"# quorvane replay 3\n", "record the replay again"}, BadLine{"0 stamp 12ab\n", "frame 0"},
+        BadLine{"0 watch -3\n", "frame 0"}, BadLine{"# quorvane replay 1\n", "record the replay again"},
+        BadLine{"# quorvane replay 2\n", "record the replay again"},
+        BadLine{"5184001 z down\n", "past a day of frames"}, BadLine{"60 end now\n", "only its frame"},
+        BadLine{"\xEF\xBB\xBF\xEF\xBB\xBF"
+                "1 z down\n",
+                "line 1"},
+        BadLine{"60 values\n", "packed text"}, BadLine{"60 values ab$d\n", "not base64"},
+        BadLine{"60 values aGVsbG8=\n", "do not unpack"}));
 
 TEST(InputScript, ABadLineIsQuotedShortAndEscaped) {
     const std::string lines[] = {
@@ -112,7 +112,7 @@ TEST(InputScript, ABadLineIsQuotedShortAndEscaped) {
 }
 
 TEST(InputScript, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
-    InputScript s = parse("\xEF\xBB\xBF# quorvane replay 3\n0 seed 4\n3 z down\n90 end\n");
+    InputScript s = parse("\xEF\xBB\xBF# quorvane replay 4\n0 seed 4\n3 z down\n90 end\n");
     EXPECT_EQ(s.version, kReplayVersion);
     ASSERT_TRUE(s.seed);
     EXPECT_EQ(*s.seed, 4u);
@@ -138,7 +138,7 @@ TEST(Replay, WhatTheWriterWritesReadsBackTheSame) {
     launch.wave = 1;
     launch.room = "Room_Battle";
     std::ostringstream out;
-    ReplayWriter w(out, 987654321987654321ull, launch);
+    ReplayWriter w(out, 0xfedcba9876543210ull, 987654321987654321ull, launch);
     w.event(1, InputEvent::keyEvent(Key::Enter, true));
     w.event(3, InputEvent::mouseMove(0.1 + 0.2, 1.0 / 3));  // no rounding may creep in
     w.event(3, InputEvent::mouseButton(false));
@@ -152,6 +152,9 @@ TEST(Replay, WhatTheWriterWritesReadsBackTheSame) {
     EXPECT_EQ(s.version, kReplayVersion);
     ASSERT_TRUE(s.seed);
     EXPECT_EQ(*s.seed, 987654321987654321ull);
+    ASSERT_TRUE(s.stamp);
+    EXPECT_EQ(*s.stamp, 0xfedcba9876543210ull);
+    EXPECT_EQ(s.watch, 0);
     EXPECT_EQ(s.launch.wave, 1);
     EXPECT_EQ(s.launch.room, "Room_Battle");
     EXPECT_EQ(s.launch.practice, "");
@@ -178,7 +181,7 @@ TEST(Replay, WhatTheWriterWritesReadsBackTheSame) {
 
 TEST(Replay, EveryKeyNameRoundTrips) {
     std::ostringstream out;
-    ReplayWriter w(out, 1, {});
+    ReplayWriter w(out, 1, 1, {});
     for (int k = 0; k < int(Key::Count); ++k) w.event(k + 1, InputEvent::keyEvent(Key(k), k % 2 == 0));
     InputScript s = parse(out.str());
     ASSERT_EQ(s.events.size(), size_t(Key::Count));

@@ -67,6 +67,11 @@ TEST(Options, ReadsEveryOptionOfTheTable) {
     EXPECT_EQ(o.launch.room, "Room_Battle");
     EXPECT_EQ(o.scale, 3);
     EXPECT_EQ(o.launch.saveDir, "/tmp/s");
+    EXPECT_FALSE(o.watch);
+
+    Options w = parsed({"--replay=kept.replay"});
+    EXPECT_TRUE(w.watch);
+    EXPECT_EQ(w.inputPath, "kept.replay");
 }
 
 TEST(Options, DefaultsLeaveTheChoicesOpen) {
@@ -125,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"--scale", "9"}, "--scale"}, BadCase{{"--wave", "-2"}, "--wave"},
                     BadCase{{"--room", ""}, "--room"},
                     BadCase{{"--frames", "10", "--dump", "11:a.json"}, "a.json"},
-                    BadCase{{"--mute=yes"}, "--mute"}));
+                    BadCase{{"--mute=yes"}, "--mute"}, BadCase{{"--replay"}, "--replay"},
+                    BadCase{{"--replay", "a.replay", "--input", "b.txt"}, "give one of them"}));
 
 TEST(Options, HelpExitsZeroWithoutRunning) {
     testing::internal::CaptureStdout();

@@ -91,12 +91,13 @@ TEST_F(PauseRun, EachEntryOfTheMenuDoesWhatItSays) {
         const char* controller;
         int minTimer = 0, maxTimer = -1;  // the controller's timer then (when min <= max)
     } cases[] = {
-        {"down,z", "Room_Title", "Obj_Menu", 40, 60},                        // restart: the logo again
-        {"down,down,down,down,down,z", "Room_Title", "Obj_Menu", 360, 420},  // quit to title: past the logo
-        {"down,down,z,z", "Room_Battle", "Wave_P05"},                        // practice: phase 0.5
-        {"down,down,z,down,z", "Room_Battle", "Wave_P1"},                    // practice: phase 1
-        {"down,down,z,down,down,down,z", "Room_Battle", "Wave_P2"},          // practice: phase 2 again
-        {"z", "Room_Battle", "Wave_P2"},                                     // resume: as it was
+        {"down,z", "Room_Title", "Obj_Menu", 40, 60},  // restart: the logo again
+        {"down,down,down,down,down,down,z", "Room_Title", "Obj_Menu", 360,
+         420},                                                       // quit to title: past the logo
+        {"down,down,z,z", "Room_Battle", "Wave_P05"},                // practice: phase 0.5
+        {"down,down,z,down,z", "Room_Battle", "Wave_P1"},            // practice: phase 1
+        {"down,down,z,down,down,down,z", "Room_Battle", "Wave_P2"},  // practice: phase 2 again
+        {"z", "Room_Battle", "Wave_P2"},                             // resume: as it was
     };
     for (const Case& c : cases) {
         const std::string dump = (dir / "at150.json").string();
@@ -116,8 +117,24 @@ TEST_F(PauseRun, EachEntryOfTheMenuDoesWhatItSays) {
     }
 }
 
+TEST_F(PauseRun, SaveReplayKeepsTheBattleSoFarAndTheGameGoesOn) {
+    auto kept = [&](const char* name) {
+        int n = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir / name / "replays"))
+            n += entry.path().extension() == ".replay";
+        return n;
+    };
+    Record("plain", 150);
+    Record("keep", 150, {"--pause", "90:40:down,down,down,down,down,z"});
+    // The battle kept from the menu, beside the one kept when the run ended.
+    EXPECT_EQ(kept("keep"), kept("plain") + 1);
+    EXPECT_EQ(run({"--headless", "--mute", "--input", (dir / "keep.replay").string(), "--save-dir",
+                   (dir / "back").string()}),
+              kExitOk);
+}
+
 TEST_F(PauseRun, RestartAndQuitToTitleArePlayedBackFromTheirReplay) {
-    for (const char* keys : {"down,z", "down,down,down,down,down,z"}) {
+    for (const char* keys : {"down,z", "down,down,down,down,down,down,z"}) {
         Record("menu", 300, {"--pause", std::string("90:40:") + keys});
         EXPECT_EQ(run({"--headless", "--mute", "--input", (dir / "menu.replay").string(), "--save-dir",
                        (dir / "back").string()}),

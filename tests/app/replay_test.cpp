@@ -147,5 +147,24 @@ TEST(PracticeReplay, ALateStartCountsItsFramesFromTheHandOverAndPlaysBack) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(ReplayRun, AReplayOfABuildThatPlaysDifferentlyIsRefusedBeforeItsFirstFrame) {
+    std::string text = Text();
+    size_t at = text.find("\n0 stamp ") + 9;
+    for (const std::string& to : {std::string("0 stamp 0123456789abcdef\n"), std::string()}) {
+        SCOPED_TRACE(to.empty() ? "no stamp" : to);
+        std::ofstream(file) << text.substr(0, at - 8) + to + text.substr(at + 17);
+        EXPECT_EQ(Play(), kExitReplayMismatch);
+        EXPECT_THAT(said,
+                    testing::MatchesRegex("quorvane: replay '.*run.replay' was recorded by a build that "
+                                          "plays differently \\(stamp ([0-9a-f]{16}|none), this build "
+                                          "[0-9a-f]{16}\\); it cannot be played here\n"));
+        // Watched, it is refused the same way, before a window would open.
+        const std::string byInput = said;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run({"--replay", file, "--mute", "--save-dir", dir.string()}), kExitReplayMismatch);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), byInput);
+    }
+}
+
 }  // namespace
 }  // namespace quorvane::app

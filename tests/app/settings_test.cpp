@@ -143,15 +143,16 @@ TEST(PauseMenuTest, MovesThroughItsPagesAndComesBack) {
         PauseCommand last;
     } cases[] = {
         {{}, P::Main, 0, PauseCommand::None},
-        {{K::Up}, P::Main, 6, PauseCommand::None},  // wraps to QUIT
-        {{K::Up, K::Z}, P::Main, 6, PauseCommand::Quit},
+        {{K::Up}, P::Main, 7, PauseCommand::None},  // wraps to QUIT
+        {{K::Up, K::Z}, P::Main, 7, PauseCommand::Quit},
         {{K::Down, K::Enter}, P::Main, 1, PauseCommand::Restart},
         {{K::Down, K::Down, K::Z}, P::Practice, 0, PauseCommand::None},
         {{K::Down, K::Down, K::Z, K::Down, K::Down, K::Z}, P::Practice, 2, PauseCommand::Practice},
         {{K::Down, K::Down, K::Z, K::X}, P::Main, 2, PauseCommand::None},  // back where it was
         {{K::Down, K::Down, K::Down, K::Down, K::Z}, P::Controls, 0, PauseCommand::None},
         {{K::Down, K::Down, K::Down, K::Down, K::Z, K::Backspace}, P::Main, 4, PauseCommand::None},
-        {{K::Up, K::Up, K::Z}, P::Main, 5, PauseCommand::QuitToTitle},
+        {{K::Up, K::Up, K::Z}, P::Main, 6, PauseCommand::QuitToTitle},
+        {{K::Up, K::Up, K::Up, K::Z}, P::Main, 5, PauseCommand::SaveReplay},
         {{K::X}, P::Main, 0, PauseCommand::Resume},
         {{K::Down, K::Down, K::Z, K::F2}, P::Practice, 0, PauseCommand::Restart},  // F2 as everywhere
         {{K::Down, K::Down, K::Down, K::Z, K::Escape}, P::Options, 0, PauseCommand::Resume},
@@ -184,6 +185,14 @@ TEST(PauseMenuTest, TheControlsPageNamesEveryActionByItsKey) {
     for (const ControlLine& l : ControlLines(s)) all += l.keys + " | " + l.what + "\n";
     for (const char* expect :
          {"K | skip", "H | phase 2: heal", "Z / Return", "Escape | this menu", "W A S D", "F2"})
+        EXPECT_NE(all.find(expect), std::string::npos) << expect << " in\n" << all;
+    EXPECT_EQ(all.find("Start"), std::string::npos) << "no controller, no buttons";
+    // A controller's buttons stand beside the keys they give.
+    all.clear();
+    qv::PadLabels pad{.name = "Test Pad", .confirm = "Cross", .back = "Circle", .menu = "Options"};
+    for (const ControlLine& l : ControlLines(s, pad)) all += l.keys + " | " + l.what + "\n";
+    for (const char* expect :
+         {"Z / Return / Cross | confirm", "X / Circle | back", "Escape / Options | this menu"})
         EXPECT_NE(all.find(expect), std::string::npos) << expect << " in\n" << all;
 }
 

@@ -3,7 +3,8 @@
 # switches the debug overlay on with real key events (hold D and B, press G), takes a screenshot of
 # the screen and checks that the overlay's text shows, then opens and closes the pause menu. Then it asks the game to quit (SIGTERM, which
 # the game takes like the window's close button), and plays the replay the run recorded back
-# headless: the key presses must be in it and every checksum must match. Last it kills the X
+# headless: the key presses must be in it and every checksum must match; watched in the window
+# with Tab held, it must verify again and end by itself. Last it kills the X
 # connection of a second recording run: its replay must still end with its end line and play back.
 #
 #   tests/window/run.sh BUILD_DIR/quorvane
@@ -95,6 +96,25 @@ grep -q '^[0-9]* g down$' "$work/replay.txt" || fail "the recorded replay has no
 grep -q '^[0-9]* check ' "$work/replay.txt" || fail "the recorded replay has no checksum"
 timeout 60 "$exe" --headless --input "$work/replay.txt" --save-dir "$work" >"$work/game.log" 2>&1 ||
     fail "the replay of the window run does not play back headless"
+
+# Watched in the window with Tab held (fast-forward), it verifies again and ends by itself.
+timeout 60 "$exe" --replay "$work/replay.txt" --scale 1 --mute --save-dir "$work" >"$work/game.log" 2>&1 &
+gpid=$!
+win=""
+for _ in $(seq 100); do
+    kill -0 "$gpid" 2>/dev/null || break
+    win=$(timeout 5 xdotool search --onlyvisible --name '.' 2>/dev/null | head -1)
+    [ -n "$win" ] && break
+    sleep 0.1
+done
+[ -n "$win" ] && timeout 5 xdotool windowfocus --sync "$win" && timeout 5 xdotool keydown Tab
+for _ in $(seq 300); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$gpid" 2>/dev/null && fail "the watched replay did not end within 30 s"
+wait "$gpid"
+code=$?
+gpid=""
+timeout 5 xdotool keyup Tab
+[ "$code" -eq 0 ] || fail "watching the replay exited with code $code"
 
 # A game whose X connection is killed still leaves a whole replay: it ends with its end line and
 # plays back.

@@ -1,0 +1,179 @@
+#include "platform/gamepad.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+namespace qv {
+
+namespace {
+
+std::optional<Key> buttonKey(int button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return Key::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return Key::Right;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return Key::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return Key::Down;
+    case SDL_CONTROLLER_BUTTON_A:
+        return Key::Z;
+    case SDL_CONTROLLER_BUTTON_B:
+        return Key::X;
+    case SDL_CONTROLLER_BUTTON_START:
+        return Key::Escape;
+    default:
+        return std::nullopt;
+    }
+}
+
+// One half of a stick axis: held past the press threshold, let go inside the release one.
+void stickHalf(bool& held, int along) {
+    if (along >= kStickPress) held = true;
+    if (along <= kStickRelease) held = false;
+}
+
+}  // namespace
+
+PadLabels padLabels(int type, const std::string& name) {
+    PadLabels l;
+    l.name = name;
+    switch (type) {
+    case SDL_CONTROLLER_TYPE_PS3:
+        l.confirm = "Cross", l.back = "Circle";
+        break;
+    case SDL_CONTROLLER_TYPE_PS4:
+    case SDL_CONTROLLER_TYPE_PS5:
+        l.confirm = "Cross", l.back = "Circle", l.menu = "Options";
+        break;
+    // SDL names these buttons by what is printed on them, so A and B keep their letters.
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR:
+        l.menu = "+";
+        break;
+    case SDL_CONTROLLER_TYPE_XBOXONE:
+    case SDL_CONTROLLER_TYPE_AMAZON_LUNA:
+    case SDL_CONTROLLER_TYPE_GOOGLE_STADIA:
+        l.menu = "Menu";
+        break;
+    default:
+        break;
+    }
+    return l;
+}
+
+Gamepads::Gamepads() {
+    started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!started_) std::fprintf(stderr, "quorvane: no game controllers (%s)\n", SDL_GetError());
+    // Controllers present at the start arrive as "added" events too.
+}
+
+Gamepads::~Gamepads() {
+    for (Pad& p : pads_) SDL_GameControllerClose(p.controller);
+    if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+Gamepads::Keys Gamepads::combined() const {
+    Keys all{};
+    for (const Pad& p : pads_)
+        for (size_t k = 0; k < all.size(); ++k) all[k] = all[k] || p.buttons[k] || p.stick[k];
+    return all;
+}
+
+void Gamepads::report(const Keys& before, const KeySink& sink) const {
+    Keys after = combined();
+    for (size_t k = 0; k < after.size(); ++k)
+        if (after[k] != before[k]) sink(Key(k), after[k]);
+}
+
+bool Gamepads::holds(Key k) const {
+    return combined()[size_t(k)];
+}
+
+Gamepads::Pad* Gamepads::find(int instance) {
+    auto it = std::find_if(pads_.begin(), pads_.end(), [&](const Pad& p) { return p.instance == instance; });
+    return it == pads_.end() ? nullptr : &*it;
+}
+
+void Gamepads::add(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    int instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (find(instance)) return;
+    SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+    if (!c) {
+        std::fprintf(stderr, "quorvane: cannot use the game controller '%s' (%s)\n",
+                     SDL_GameControllerNameForIndex(deviceIndex), SDL_GetError());
+        return;
+    }
+    pads_.push_back({instance, c, {}, {}});
+    active_ = instance;
+}
+
+void Gamepads::remove(int instance) {
+    auto it = std::find_if(pads_.begin(), pads_.end(), [&](const Pad& p) { return p.instance == instance; });
+    if (it == pads_.end()) return;
+    SDL_GameControllerClose(it->controller);
+    pads_.erase(it);
+    if (active_ == instance) active_ = pads_.empty() ? -1 : pads_.back().instance;
+}
+
+void Gamepads::moveStick(Pad& pad, int axis, int value) {
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX) {
+        stickHalf(pad.stick[size_t(Key::Left)], -value);
+        stickHalf(pad.stick[size_t(Key::Right)], value);
+    } else if (axis == SDL_CONTROLLER_AXIS_LEFTY) {
+        stickHalf(pad.stick[size_t(Key::Up)], -value);
+        stickHalf(pad.stick[size_t(Key::Down)], value);
+    }
+}
+
+bool Gamepads::handle(const SDL_Event& e, const KeySink& sink) {
+    const Keys before = combined();
+    switch (e.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+        add(e.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        remove(e.cdevice.which);
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (Pad* p = find(e.cbutton.which)) {
+            active_ = p->instance;
+            if (auto key = buttonKey(e.cbutton.button))
+                p->buttons[size_t(*key)] = e.type == SDL_CONTROLLERBUTTONDOWN;
+        }
+        break;
+    case SDL_CONTROLLERAXISMOTION:
+        if (Pad* p = find(e.caxis.which)) {
+            active_ = p->instance;
+            moveStick(*p, e.caxis.axis, e.caxis.value);
+        }
+        break;
+    default:
+        return false;
+    }
+    report(before, sink);
+    return true;
+}
+
+void Gamepads::releaseAll(const KeySink& sink) {
+    const Keys before = combined();
+    for (Pad& p : pads_) p.buttons = p.stick = Keys{};
+    report(before, sink);
+}
+
+PadLabels Gamepads::labels() const {
+    for (const Pad& p : pads_)
+        if (p.instance == active_) {
+            const char* name = SDL_GameControllerName(p.controller);
+            return padLabels(SDL_GameControllerGetType(p.controller), name ? name : "Game controller");
+        }
+    return {};
+}
+
+}  // namespace qv
