@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "app/content.hpp"
 #include "runtime/assets.hpp"
+#include "runtime/game.hpp"
 
 // The baked assets, or nullptr with the benchmark marked skipped when they do not load.
 inline const qv::AssetStore* BakedAssets(benchmark::State& state) {
@@ -13,4 +15,12 @@ inline const qv::AssetStore* BakedAssets(benchmark::State& state) {
     static const bool loaded = store.load(QV_ASSET_DIR, error);
     if (!loaded) state.SkipWithError(error.c_str());
     return loaded ? &store : nullptr;
+}
+
+// The game's rooms and records installed in `game`; false with the benchmark marked skipped.
+inline bool InstallContent(benchmark::State& state, qv::Game& game) {
+    std::string error;
+    if (quorvane::installContent(game, {}, error)) return true;
+    state.SkipWithError(error.c_str());
+    return false;
 }

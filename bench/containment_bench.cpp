@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "app/content.hpp"
 #include "baked_assets.hpp"
 #include "core/driver.hpp"
 #include "core/globals.hpp"
@@ -20,13 +19,9 @@ using namespace quorvane;
 void BM_WallsPushTheSoulBack(benchmark::State& state) {
     const qv::AssetStore* assets = BakedAssets(state);
     if (!assets) return;
-    std::string error;
     qv::HeadlessPlatform platform;
     qv::Game game(*assets, platform, 1);
-    if (!installContent(game, {}, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!InstallContent(state, game)) return;
     int room = game.addRoom(
         {"Room_ContainBench", [](qv::Game& g) { g.create<Obj_Main>(0, 0, kDebugOverlayDepth); }});
     game.startRoom(room);

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/content.hpp"
 #include "baked_assets.hpp"
 #include "runtime/game.hpp"
 
@@ -32,13 +31,9 @@ BENCHMARK(BM_EmptyRoomHeadless)->MinTime(1.0);
 void BM_TitleRoomHeadless(benchmark::State& state) {
     const qv::AssetStore* assets = BakedAssets(state);
     if (!assets) return;
-    std::string error;
     qv::HeadlessPlatform platform;
     qv::Game game(*assets, platform, 1);
-    if (!quorvane::installContent(game, {}, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!InstallContent(state, game)) return;
     stepFrames(state, game);
 }
 BENCHMARK(BM_TitleRoomHeadless)->MinTime(1.0);

@@ -148,14 +148,8 @@ bool shapesOverlap(const Shape& a, const Shape& b) {
 }
 
 bool pointInShape(const Shape& s, double px, double py) {
-    if (!s.valid) return false;
-    // Local coordinates along the top and left edges, from the top-left corner.
-    double ux = s.corner[1][0] - s.corner[0][0], uy = s.corner[1][1] - s.corner[0][1];
-    double vx = s.corner[3][0] - s.corner[0][0], vy = s.corner[3][1] - s.corner[0][1];
-    double ul = ux * ux + uy * uy, vl = vx * vx + vy * vy;
-    if (ul == 0 || vl == 0) return false;
-    double dx = px - s.corner[0][0], dy = py - s.corner[0][1];
-    double u = (dx * ux + dy * uy) / ul, v = (dx * vx + dy * vy) / vl;
+    double u, v, lu, lv;
+    if (!localCoordinates(s, px, py, u, v, lu, lv)) return false;
     return u >= 0 && u < 1 && v >= 0 && v < 1;
 }
 
