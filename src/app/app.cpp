@@ -22,6 +22,7 @@
 #include "core/catalogue.hpp"
 #include "platform/sdl_platform.hpp"
 #include "platform/stop_signals.hpp"
+#include "runtime/complain.hpp"
 
 namespace quorvane::app {
 
@@ -29,9 +30,7 @@ namespace {
 
 constexpr const char* kBattleRoom = "Room_Battle";
 
-void complain(const std::string& line) {
-    std::fprintf(stderr, "quorvane: %s\n", line.c_str());
-}
+using qv::complain;
 
 // The baked assets live next to the executable in the build tree; QUORVANE_ASSETS overrides.
 std::string assetDir() {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <vector>
 
+#include "runtime/complain.hpp"
 #include "runtime/ini.hpp"
 
 namespace quorvane::app {
@@ -16,9 +16,7 @@ constexpr const char* kFile = "settings.ini";
 constexpr const char *kSound = "Sound", *kWindow = "Window", *kPlay = "Play", *kAids = "Aids",
                      *kKeys = "Keys";
 
-void complain(const std::string& line) {
-    std::fprintf(stderr, "quorvane: %s\n", line.c_str());
-}
+using qv::complain;
 
 // A number of ours, or def when it is missing; one that is there but unreadable marks the file.
 double number(const qv::IniFile& ini, const char* section, const char* key, double def, bool& damaged,

@@ -1,10 +1,10 @@
 #include "save.hpp"
 
-#include <cstdio>
 #include <filesystem>
 #include <utility>
 
 #include "map.hpp"
+#include "runtime/complain.hpp"
 #include "runtime/game.hpp"
 #include "runtime/ini.hpp"
 
@@ -73,13 +73,12 @@ void Save() {
     qv::Game& g = qv::game();
     std::string error;
     if (g.saveDir().empty()) {
-        std::fprintf(stderr, "quorvane: not saved: there is no folder for save files\n");
+        qv::complain("not saved: there is no folder for save files");
         return;
     }
     GameRecords& rec = Records(g);
     const auto* map = dynamic_cast<const OverWorldMap*>(g.find(rec.Room));
-    if (!Save(rec, map ? map->Name : "", g.saveDir(), &error))
-        std::fprintf(stderr, "quorvane: not saved: %s\n", error.c_str());
+    if (!Save(rec, map ? map->Name : "", g.saveDir(), &error)) qv::complain("not saved: " + error);
 }
 
 SavedExtras Save_Get(GameRecords& rec, const std::string& dir) {

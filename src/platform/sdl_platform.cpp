@@ -20,6 +20,7 @@
 #include "platform/gamepad.hpp"
 #include "platform/letterbox.hpp"
 #include "platform/port_scaler.hpp"
+#include "runtime/complain.hpp"
 #include "runtime/mixer.hpp"
 #include "runtime/renderer.hpp"
 
@@ -457,7 +458,7 @@ void SdlPlatform::present(const Image& frame) {
         std::string error;
         m.probe = Impl::Probe::Done;
         if (!m.startTexture(error)) {
-            std::fprintf(stderr, "quorvane: %s\n", error.c_str());
+            complain(error);
             return;
         }
     }
