@@ -20,10 +20,6 @@ constexpr int kPhaseOnePuppets = 2;
 constexpr double kHeadsY = 140, kPeekW = 256, kPeekH = 192;
 constexpr double kLeftX = 170, kMiddleX = 320, kRightX = 470;
 
-qv::Instance* Piece(int id) {
-    return qv::game().find(id);
-}
-
 void Peek(double x, double c) {
     Camera_Focus_Ext(x, kHeadsY, kPeekW, kPeekH, c);
 }
@@ -41,7 +37,7 @@ void Wave_P05::onCreate() {
     Orvath1 = MakePart(Spr_OrvathHead, 320, 240, Layer.Top);
     Orvath2 = MakePart(Spr_OrvathBody, 320, 240, Layer.Top);
     for (int id : {Orvath1, Orvath2})
-        if (qv::Instance* part = Piece(id)) part->alpha = 0;
+        if (qv::Instance* part = game().find(id)) part->alpha = 0;
     Top = CreateSheet(Colors::Black, 1, Layer.Top);
     Peek(kMiddleX, 1);
     if (Obj_Enemy_1* group = Group()) {
@@ -125,7 +121,7 @@ void Wave_P05::Members(const Timeline& tl) {
     if (tl.at(2660)) hesk.HeadNum = 1;
     if (tl.at(2900)) {
         hesk.HeadNum = 7;
-        if (qv::Instance* cover = Piece(Top)) {
+        if (qv::Instance* cover = game().find(Top)) {
             cover->blend = Colors::White;
             cover->alpha = 1;
         }
@@ -151,7 +147,7 @@ void Wave_P05::Members(const Timeline& tl) {
 // fades out in turn.
 void Wave_P05::Figure(const Timeline& tl) {
     if (tl.during(4200, 4300)) {
-        if (qv::Instance* cover = Piece(Top)) cover->blend = Colors::White;
+        if (qv::Instance* cover = game().find(Top)) cover->blend = Colors::White;
         AddAlpha(Top, 0.0125);
     }
     if (tl.at(4300)) {
@@ -159,16 +155,16 @@ void Wave_P05::Figure(const Timeline& tl) {
         // head, body, cover. From here the cover is the black ground under the figure and the
         // white sheet lies over it, so the cover goes one step below the figure and the white
         // sheet one step above.
-        if (qv::Instance* cover = Piece(Top)) {
+        if (qv::Instance* cover = game().find(Top)) {
             cover->blend = Colors::Black;
             cover->depth = Layer.Top + 1;
         }
-        if (qv::Instance* white = Piece(temp)) {
+        if (qv::Instance* white = game().find(temp)) {
             white->alpha = 1;
             white->depth = Layer.Top - 1;
         }
         for (int id : {Orvath1, Orvath2})
-            if (qv::Instance* part = Piece(id)) part->alpha = 0.7;
+            if (qv::Instance* part = game().find(id)) part->alpha = 0.7;
         Camera_Focus_Ext(320, 240, 640, 480, 1);
         if (Obj_BG* bg = CurrentBackdrop()) {
             bg->Grad1 = false;
@@ -184,13 +180,13 @@ void Wave_P05::Figure(const Timeline& tl) {
 // The figure never breathes like the members: its head trembles by a degree and bobs, its body
 // stands and swells a little.
 void Wave_P05::Maintain() {
-    qv::Instance* head = Piece(Orvath1);
+    qv::Instance* head = game().find(Orvath1);
     if (!head) return;
     const double wave = std::sin(0.03 * timer);
     head->rotation = double(game().random().range(-1, 1));
     head->frameSpeed = 0;
     head->y = 247 - 5 * wave;
-    if (qv::Instance* body = Piece(Orvath2)) {
+    if (qv::Instance* body = game().find(Orvath2)) {
         body->y = 407;
         body->yscale = 2.05 + 0.05 * wave;
     }
