@@ -110,6 +110,7 @@ const Game::KindList& Game::kindList(int kind, bool (*matches)(const Instance&))
     std::unique_ptr<KindList>& list = kinds_[size_t(kind)];
     if (!list) {
         list = std::make_unique<KindList>();
+        list->kind = kind;
         list->matches = matches;
         for (const auto& in : instances_)
             if (in->alive() && belongs(*in, kind)) list->members.push_back(in.get());

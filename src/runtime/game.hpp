@@ -88,9 +88,12 @@ public:
         return raw;
     }
     Instance* find(int id) const;
+    // The instance of that id if it is alive and of kind T (derived kinds included); the kind
+    // test is asked once per created kind, as for each() and first().
     template <class T>
     T* find(int id) const {
-        return dynamic_cast<T*>(find(id));
+        Instance* in = find(id);
+        return in && belongs(*in, listOf<T>().kind) ? as<T>(in) : nullptr;
     }
     // Every live instance of a kind (derived kinds included), in creation order. Instances
     // created while iterating are visited too; destroyed ones are skipped.
@@ -182,6 +185,7 @@ private:
     // creation order: a new instance joins the lists it belongs to, the dead leave them when the
     // instance list is compacted. Whether a created kind belongs to an asked kind is tested once.
     struct KindList {
+        int kind = -1;
         bool (*matches)(const Instance&) = nullptr;
         std::vector<Instance*> members;
     };

@@ -145,6 +145,7 @@ TEST_F(World, HandlesOfDestroyedInstancesResolveToNothing) {
     EXPECT_EQ(game.find<Spawner>(id), nullptr);  // typed lookup of the wrong kind
     p->destroy();
     EXPECT_EQ(game.find(id), nullptr);
+    EXPECT_EQ(game.find<Probe>(id), nullptr);
     EXPECT_EQ(game.find(qv::kNone), nullptr);
 }
 
