@@ -50,7 +50,10 @@ void PauseLayer::apply(bool save) {
     askedScale_ = settings_.scale;
     if (settings_.fullscreen != platform.fullscreen()) platform.setFullscreen(settings_.fullscreen);
     settings_.fullscreen = platform.fullscreen();
-    if (sdl_) sdl_->setBindings(settings_.keys);
+    if (sdl_) {
+        sdl_->setBindings(settings_.keys);
+        sdl_->setPadBindings(settings_.buttons);
+    }
     game_->drawingAids() = settings_.aids;
     if (save) file_.save(settings_);
 }
@@ -79,7 +82,7 @@ void PauseLayer::open() {
 
 void PauseLayer::close() {
     active_ = false;
-    if (sdl_) sdl_->onKeyCapture = nullptr;
+    stopCapture();
     game_->mixer().hold(false);
 }
 
@@ -110,9 +113,28 @@ PauseCommand PauseLayer::handle(PauseCommand c) {
         // Without a window no key can come; the page simply waits.
         if (sdl_) sdl_->onKeyCapture = [this](int scancode) { handle(menu_.keyChosen(scancode)); };
         return PauseCommand::None;
+    case PauseCommand::ChooseButton:
+        if (sdl_) {
+            sdl_->onButtonCapture = [this](int button) {
+                stopCapture();
+                handle(menu_.buttonChosen(button));
+            };
+            // A key instead (no controller at hand) leaves the button as it was.
+            sdl_->onKeyCapture = [this](int) {
+                stopCapture();
+                handle(menu_.buttonChosen(-1));
+            };
+        }
+        return PauseCommand::None;
     default:
         return c;
     }
+}
+
+void PauseLayer::stopCapture() {
+    if (!sdl_) return;
+    sdl_->onKeyCapture = nullptr;
+    sdl_->onButtonCapture = nullptr;
 }
 
 void PauseLayer::draw() {

@@ -41,6 +41,7 @@ public:
 
 private:
     PauseCommand handle(PauseCommand c);
+    void stopCapture();
     void draw();
 
     qv::Game* game_;
