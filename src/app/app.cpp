@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 
 #include "app/battle_replays.hpp"
 #include "app/behaviour_stamp.hpp"
 #include "app/file_out.hpp"
+#include "app/game_launch.hpp"
 #include "app/input_script.hpp"
 #include "app/options.hpp"
 #include "app/pause_layer.hpp"
@@ -20,6 +22,7 @@
 #include "app/state_dump.hpp"
 #include "app/state_values.hpp"
 #include "core/catalogue.hpp"
+#include "core/globals.hpp"
 #include "platform/sdl_platform.hpp"
 #include "platform/stop_signals.hpp"
 #include "runtime/complain.hpp"
@@ -60,6 +63,7 @@ void mergeLaunch(LaunchOptions& launch, const LaunchOptions& fromScript) {
     if (launch.wave < 0) launch.wave = fromScript.wave;
     if (launch.practice.empty()) launch.practice = fromScript.practice;
     if (launch.room.empty()) launch.room = fromScript.room;
+    launch.debug = launch.debug || fromScript.debug;
 }
 
 bool wanted(const std::vector<FrameOutput>& list, long frame) {
@@ -81,29 +85,34 @@ class Session;
 Session* running = nullptr;
 void finishRunningReplay();
 
+// Where the run's recordings go: the --record file, and the player's kept battles.
+struct Recordings {
+    std::ofstream* file;  // open when --record was given
+    uint64_t stamp;
+    bool keepBattles;
+};
+
 class Session {
 public:
-    Session(const Options& options, const InputScript& script, qv::Game& game, ReplayWriter* writer,
-            BattleReplays* keeper, PauseLayer& pause)
+    Session(const Options& options, const InputScript& script, LaunchedGame& launched, uint64_t seed,
+            const Recordings& recordings, PauseLayer& pause)
         : o_(options),
           script_(script),
-          game_(game),
-          writer_(writer),
-          keeper_(keeper),
+          launched_(launched),
+          recordings_(recordings),
           player_(script),
-          base_(game.frameNumber()),
+          base_(game().frameNumber()),
           pause_(pause) {
-        game_.afterDraw = [this](qv::Game&) { afterDraw(); };
-        game_.saveReplayNow = [this] { return keeper_ ? keeper_->keep(playFrame()) : std::string(); };
-        if (keeper_) keeper_->afterFrame(0, game_.currentRoomName() == kBattleRoom, "");
+        hook();
+        startRecording(seed, o_.launch);
         // The X library ends the process with exit() when the connection to the display breaks (the
         // window destroyed or its client killed through the server): the replay is finished there.
         [[maybe_unused]] static const bool hooked = std::atexit(finishRunningReplay) == 0;
         running = this;
     }
     ~Session() {
-        game_.afterDraw = nullptr;
-        game_.saveReplayNow = nullptr;
+        game().afterDraw = nullptr;
+        game().saveReplayNow = nullptr;
         running = nullptr;
     }
 
@@ -117,10 +126,11 @@ public:
     // Keeps a battle still going, and writes the end line after the last frame played, once; false
     // when that cannot be written.
     bool finishReplay() {
-        if (keeper_) keeper_->finish(playFrame());
+        const long f = recordFrame(playFrame());
+        if (keeper_) keeper_->finish(f);
         if (!writer_ || writeFailed_ || finished_) return true;
         finished_ = true;
-        writer_->end(playFrame());
+        writer_->end(f);
         return writer_->good();
     }
 
@@ -128,8 +138,9 @@ public:
     // pause menu reads is not the game's.
     void record(const qv::InputEvent& e) {
         if (pause_.active()) return;
-        if (writer_ && !finished_) writer_->event(frame_, e);
-        if (keeper_) keeper_->writer().event(frame_, e);
+        const long f = recordFrame(frame_);
+        if (writer_ && !finished_) writer_->event(f, e);
+        if (keeper_) keeper_->writer().event(f, e);
     }
 
     // A key from the keyboard itself (not a script's): only the player's Escape opens the menu.
@@ -145,10 +156,30 @@ public:
     }
 
 private:
+    qv::Game& game() { return launched_.game(); }
+    const qv::Game& game() const { return launched_.game(); }
+
+    void hook() {
+        game().afterDraw = [this](qv::Game&) { afterDraw(); };
+        game().saveReplayNow = [this] {
+            return keeper_ ? keeper_->keep(recordFrame(playFrame())) : std::string();
+        };
+    }
+
+    // A recording of the run from here on, launched as `launch` with `seed`: the --record file's,
+    // and the one the player's battles are kept from.
+    void startRecording(uint64_t seed, const LaunchOptions& launch) {
+        recordStart_ = playFrame();
+        if (recordings_.file)
+            writer_ = std::make_unique<ReplayWriter>(*recordings_.file, recordings_.stamp, seed, launch);
+        if (recordings_.keepBattles)
+            keeper_ = std::make_unique<BattleReplays>(launch.saveDir, recordings_.stamp, seed, launch);
+        if (keeper_) keeper_->afterFrame(0, game().currentRoomName() == kBattleRoom, "");
+    }
+
     int loop(long last) {
-        qv::Platform& platform = game_.platform();
         for (;;) {
-            int steps = platform.waitForNextFrame();
+            int steps = game().platform().waitForNextFrame();
             if (pause_.active()) {
                 if (!pausedTick()) return status_ >= 0 ? status_ : kExitOk;
                 if (int signal = qv::stopSignal()) {
@@ -160,15 +191,17 @@ private:
             for (int i = 0; i < steps; ++i) {
                 frame_ = playFrame() + 1;
                 const bool shown = !o_.headless && !(o_.watch && frame_ < script_.watch);
-                game_.setRasterEnabled(shown || o_.render || wanted(o_.shots, frame_) || limitsShots());
+                game().setRasterEnabled(shown || o_.render || wanted(o_.shots, frame_) || limitsShots());
                 player_.play(frame_, [this](const qv::InputEvent& e) { feed(e); });
                 if (!injected_.empty()) {
                     for (const qv::InputEvent& e : injected_.front()) feed(e);
                     injected_.pop_front();
                 }
-                bool open = game_.stepFrame();
+                bool open = game().stepFrame();
                 if (status_ >= 0) return status_;
-                if (keeper_) keeper_->afterFrame(frame_, game_.currentRoomName() == kBattleRoom, battle_);
+                if (keeper_)
+                    keeper_->afterFrame(recordFrame(frame_), game().currentRoomName() == kBattleRoom,
+                                        battle_);
                 if (script_.cut() && frame_ == script_.lastFrame())
                     complain(
                         "replay ends at frame " + std::to_string(frame_) +
@@ -189,7 +222,7 @@ private:
 
     // Input the game reads, recorded as the player's.
     void feed(const qv::InputEvent& e) {
-        qv::applyInputEvent(e, game_.input());
+        qv::applyInputEvent(e, game().input());
         record(e);
     }
 
@@ -206,7 +239,7 @@ private:
         pause_.open();
         menuInput_ = qv::Input{};
         for (size_t k = 0; k < size_t(qv::Key::Count); ++k)
-            menuInput_.setKey(qv::Key(k), game_.input().held(qv::Key(k)));
+            menuInput_.setKey(qv::Key(k), game().input().held(qv::Key(k)));
         menuInput_.sample();
         menuInput_.sample();
     }
@@ -218,13 +251,13 @@ private:
         frame_ = playFrame() + 1;
         for (size_t k = 0; k < size_t(qv::Key::Count); ++k) {
             const qv::Key key = qv::Key(k);
-            if (game_.input().held(key) && !menuInput_.held(key)) feed(qv::InputEvent::keyEvent(key, false));
+            if (game().input().held(key) && !menuInput_.held(key)) feed(qv::InputEvent::keyEvent(key, false));
         }
     }
 
     // One tick of the open menu; false when the game is to end.
     bool pausedTick() {
-        qv::Platform& platform = game_.platform();
+        qv::Platform& platform = game().platform();
         bool open = platform.pollEvents(menuInput_);
         if (scriptedTicks_ > 0) {
             // Each scripted key goes down on one tick and up on the next.
@@ -253,8 +286,7 @@ private:
                          {E::keyEvent(qv::Key::C, false)}};
             break;
         case PauseCommand::Practice:
-            startPractice();
-            break;
+            return startPractice() && open;
         case PauseCommand::Quit:
             return false;
         default:
@@ -263,20 +295,50 @@ private:
         return open;
     }
 
-    // No input names a practice start, so a recording could not play it back: it ends before.
-    void startPractice() {
-        resume();
-        if (writer_ && !finished_) {
-            complain("the recording ends at frame " + std::to_string(playFrame()) +
-                     ": a practice was started from the pause menu");
-            if (!finishReplay()) status_ = recordFailed();
+    // No input names a practice start, so the run so far ends there (a battle in it kept as its
+    // own replay) and the practice is launched as its name on the command line would launch it,
+    // with a fresh recording that names it. Frames of the run count on; the recording's from 1.
+    // False when the game cannot go on.
+    bool startPractice() {
+        pause_.close();
+        const long played = playFrame();
+        if (!finishReplay()) {
+            status_ = recordFailed();
+            return false;
         }
+        if (verifyScript_ && script_.checks.upper_bound(played) != script_.checks.end())
+            complain("the checks after frame " + std::to_string(played) +
+                     " are not verified: a practice was started from the pause menu");
+        verifyScript_ = false;
+        LaunchOptions launch;
+        launch.practice = pause_.menu().practice();
+        launch.saveDir = o_.launch.saveDir;
+        launch.debug = Records(game()).Debug;
+        const auto seed = uint64_t(game().random().range(0, std::numeric_limits<long>::max()));
         std::string error;
-        if (!StartPracticeNow(game_, pause_.menu().practice(), error)) complain(error);
+        if (!launched_.launch(seed, launch, error)) {
+            status_ = kExitFailure;
+            complain(error);
+            return false;
+        }
+        base_ = game().frameNumber() - played;
+        soundsAtCheck_ = 0;
+        injected_.clear();
+        hook();
+        pause_.follow(game());
+        if (recordings_.file) {
+            recordings_.file->close();
+            recordings_.file->open(o_.recordPath, std::ios::binary | std::ios::trunc);
+            complain("the replay '" + o_.recordPath + "' starts again after frame " + std::to_string(played) +
+                     ", with the practice " + launch.practice + " chosen in the pause menu");
+        }
+        finished_ = false;
+        startRecording(seed, launch);
+        return true;
     }
 
     // The flash limiter follows every frame, so a headless shot taken with it draws them all.
-    bool limitsShots() const { return game_.drawingAids().reducedFlashes && !o_.shots.empty(); }
+    bool limitsShots() const { return game().drawingAids().reducedFlashes && !o_.shots.empty(); }
 
     int recordFailed() {
         writeFailed_ = true;
@@ -291,18 +353,20 @@ private:
 
     // Frames of play count from 1 at the first frame after the launch; a practice that ran the
     // fight ahead has played its frames before it.
-    long playFrame() const { return game_.frameNumber() - base_; }
+    long playFrame() const { return game().frameNumber() - base_; }
+    // The recording's frames count from 1 at its start: the launch, or a practice the menu started.
+    long recordFrame(long play) const { return play - recordStart_; }
 
     void afterDraw() {
         long f = playFrame();
         // Named before a restart at the end of the frame puts the wave counter back.
-        if (game_.currentRoomName() == kBattleRoom) battle_ = battleName(Records(game_));
+        if (game().currentRoomName() == kBattleRoom) battle_ = battleName(Records(game()));
         for (const FrameOutput& s : o_.shots)
-            if (s.frame == f && !writePng(game_.renderer().frame(), s.path))
+            if (s.frame == f && !writePng(game().renderer().frame(), s.path))
                 fail(kExitUsage, "cannot write the shot '" + s.path + "'");
         for (const FrameOutput& d : o_.dumps) {
             if (d.frame != f) continue;
-            if (!writeWholeFile(d.path, dumpJson(game_).dump(2) + '\n'))
+            if (!writeWholeFile(d.path, dumpJson(game()).dump(2) + '\n'))
                 fail(kExitUsage, "cannot write the dump '" + d.path + "'");
         }
         checkState(f);
@@ -310,24 +374,25 @@ private:
 
     // The sounds started since the last check, oldest first (as many as the log still holds).
     StateEntry soundsSinceLastCheck() {
-        const qv::Mixer& mixer = game_.mixer();
+        const qv::Mixer& mixer = game().mixer();
         std::vector<qv::SoundLogEntry> fresh = mixer.startsSince(soundsAtCheck_);
         soundsAtCheck_ = mixer.allStarts();
         return soundsEntry(fresh);
     }
 
-    // Verifies the check the script holds for this frame and writes the replay's own.
+    // Verifies the check the script holds for this frame and writes the recording's own.
     void checkState(long f) {
-        const bool onInterval = f % kCheckInterval == 0;
-        bool check = script_.checks.count(f) > 0,
+        const long rf = recordFrame(f);
+        const bool onInterval = rf % kCheckInterval == 0;
+        bool check = verifyScript_ && script_.checks.count(f) > 0,
              write = writer_ && !writeFailed_ && !finished_ && onInterval;
         if (!check && !write && !(keeper_ && onInterval)) return;
-        StateValues now = stateValues(game_);
+        StateValues now = stateValues(game());
         now.push_back(soundsSinceLastCheck());
         uint64_t sum = stateChecksum(now);
-        if (keeper_ && onInterval) keeper_->writer().checkpoint(f, sum, now);
+        if (keeper_ && onInterval) keeper_->writer().checkpoint(rf, sum, now);
         if (write) {
-            writer_->checkpoint(f, sum, now);
+            writer_->checkpoint(rf, sum, now);
             if (!writer_->good()) {
                 const int code = recordFailed();
                 if (status_ < 0) status_ = code;
@@ -347,11 +412,13 @@ private:
 
     const Options& o_;
     const InputScript& script_;
-    qv::Game& game_;
-    ReplayWriter* writer_;
-    BattleReplays* keeper_;
+    LaunchedGame& launched_;
+    Recordings recordings_;
+    std::unique_ptr<ReplayWriter> writer_;
+    std::unique_ptr<BattleReplays> keeper_;
     ScriptPlayer player_;
-    const long base_;
+    long base_;
+    long recordStart_ = 0;  // the frame of play the recording started after
     PauseLayer& pause_;
     qv::Input menuInput_;                               // what the pause menu reads
     std::deque<std::vector<qv::InputEvent>> injected_;  // a menu's key presses, one list a frame
@@ -363,20 +430,13 @@ private:
     int status_ = -1;
     bool writeFailed_ = false;  // said once; nothing more is written
     bool finished_ = false;
-    long soundsAtCheck_ = 0;  // the mixer's count of starts at the last check
+    bool verifyScript_ = true;  // a practice from the menu leaves the run the script's checks are of
+    long soundsAtCheck_ = 0;    // the mixer's count of starts at the last check
 };
 
 void finishRunningReplay() {
     if (running) running->finishReplay();
 }
-
-// Closes the audio device before the mixer it feeds is destroyed.
-struct AudioGuard {
-    qv::SdlPlatform* sdl;
-    ~AudioGuard() {
-        if (sdl) sdl->detachMixer();
-    }
-};
 
 }  // namespace
 
@@ -477,30 +537,19 @@ int run(const std::vector<std::string>& args, qv::Platform* window) {
     // Watching a replay, the window's keys steer the viewer; the game hears only the replay.
     std::unique_ptr<ReplayWindow> viewer;
     if (!o.headless && o.watch) viewer = std::make_unique<ReplayWindow>(*platform, script.watch);
-    qv::Game game(assets, viewer ? *viewer : *platform, seed);
-    if (viewer) viewer->quiet = [&game, &o](bool on) { game.mixer().setMuted(on || o.mute); };
-    game.setSaveDir(o.launch.saveDir);
-    AudioGuard audio{sdl};
-    game.mixer().setMuted(o.mute);
-    quorvane::MarkMusic(game.mixer());
-    if (sdl && !o.mute) sdl->attachMixer(game.mixer());
-    // Exactly one clock moves the sounds: the device when it plays, else the frames.
-    game.mixer().setFrameClock(!(sdl && sdl->audioRunning()));
-
-    if (!installContent(game, o.launch, error)) {
+    LaunchedGame launched(assets, viewer ? *viewer : *platform, sdl, o.mute);
+    if (viewer) viewer->quiet = [&launched](bool on) { launched.quiet(on); };
+    if (!launched.launch(seed, o.launch, error)) {
         complain(error);
         return kExitUsage;
     }
 
-    PauseLayer pause(game, sdl, settingsFile, settings);
+    PauseLayer pause(launched.game(), sdl, settingsFile, settings);
     pause.apply(false);
 
-    std::unique_ptr<ReplayWriter> writer;
-    if (recordFile.is_open()) writer = std::make_unique<ReplayWriter>(recordFile, stamp, seed, o.launch);
-    std::unique_ptr<BattleReplays> keeper;
-    if (keepBattles && !o.launch.saveDir.empty())
-        keeper = std::make_unique<BattleReplays>(o.launch.saveDir, stamp, seed, o.launch);
-    Session session(o, script, game, writer.get(), keeper.get(), pause);
+    const bool keep = keepBattles && !o.launch.saveDir.empty();
+    Session session(o, script, launched, seed, {recordFile.is_open() ? &recordFile : nullptr, stamp, keep},
+                    pause);
     // The viewer's keys are not the run's input: only the replay's events are recorded again.
     if (sdl && !viewer) {
         sdl->onInputEvent = [&session](const qv::InputEvent& e) { session.fromKeyboard(e); };

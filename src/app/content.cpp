@@ -11,6 +11,7 @@ bool installContent(qv::Game& game, const LaunchOptions& options, std::string& e
     InstallWaveRegistry();
     RegisterRooms(game);
     if (options.wave >= 0) Records(game).Wave = options.wave;
+    if (options.debug) Records(game).Debug = true;
     int first = 0;
     if (!options.room.empty()) {
         first = game.roomIndex(options.room);

@@ -11,6 +11,7 @@ struct LaunchOptions {
     std::string practice;  // "" or a practice battle name (app/practice_start.hpp)
     std::string room;      // "" or a room to start in instead of the title
     std::string saveDir;   // "" for the per-user folder
+    bool debug = false;    // debug mode on from the first frame (a practice the pause menu started)
 };
 
 // Registers the rooms and global records and starts the first room.

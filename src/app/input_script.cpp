@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/options.hpp"
+#include "app/practice_start.hpp"
 
 namespace quorvane::app {
 
@@ -94,13 +95,18 @@ bool parseEntry(long frame, const std::vector<std::string>& w, InputScript& out,
             ok = number(w[2], out.launch.wave) && out.launch.wave >= 0;
         } else if (ok && what == "practice") {
             out.launch.practice = w[2];
+            if (!KnownPractice(w[2], why)) return false;
         } else if (ok && what == "room") {
             out.launch.room = w[2];
+        } else if (ok && what == "debug") {
+            ok = out.launch.debug = w[2] == "on";
         } else {
             ok = false;
         }
         if (!ok)
-            why = "frame 0 takes 'stamp HEX', 'seed N', 'wave N', 'practice NAME', 'room NAME' or 'watch N'";
+            why =
+                "frame 0 takes 'stamp HEX', 'seed N', 'wave N', 'practice NAME', 'room NAME', 'debug on' or "
+                "'watch N'";
         return ok;
     }
     if (what == "check") {
@@ -244,6 +250,7 @@ ReplayWriter::ReplayWriter(std::ostream& out, uint64_t stamp, uint64_t seed, con
     if (launch.wave >= 0) out_ << "0 wave " << launch.wave << "\n";
     if (!launch.practice.empty()) out_ << "0 practice " << launch.practice << "\n";
     if (!launch.room.empty()) out_ << "0 room " << launch.room << "\n";
+    if (launch.debug) out_ << "0 debug on\n";
 }
 
 void ReplayWriter::event(long frame, const InputEvent& e) {

@@ -15,7 +15,11 @@
 //   0 stamp HEX                        the behaviour stamp of the build that recorded it
 //                                      (behaviour_stamp.hpp); another build's is refused
 //   0 seed N                           frame-0 lines: how the run was launched (seed, and
-//   0 wave N / 0 practice NAME / 0 room NAME     the launch options that were given)
+//   0 wave N / 0 practice NAME / 0 room NAME     the launch options that were given; a
+//                                      practice this build lacks is refused)
+//   0 debug on                         debug mode on from the first frame: a practice started
+//                                      from the pause menu with it on (optional: a replay
+//                                      without the line starts with it off)
 //   0 watch N                          a battle kept for the player (battle_replays.hpp):
 //                                      --replay shows it from frame N, running the frames
 //                                      before it without drawing

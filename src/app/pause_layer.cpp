@@ -32,7 +32,7 @@ std::string ReplayName(const std::string& path) {
 }  // namespace
 
 PauseLayer::PauseLayer(qv::Game& game, qv::SdlPlatform* sdl, SettingsFile& file, const Settings& settings)
-    : game_(game),
+    : game_(&game),
       sdl_(sdl),
       file_(file),
       settings_(settings),
@@ -41,46 +41,54 @@ PauseLayer::PauseLayer(qv::Game& game, qv::SdlPlatform* sdl, SettingsFile& file,
       overlay_(game.assets()) {}
 
 void PauseLayer::apply(bool save) {
-    qv::Mixer& mixer = game_.mixer();
+    qv::Mixer& mixer = game_->mixer();
     mixer.setBusGain(qv::Mixer::Bus::Music, settings_.musicVolume / 100.0);
     mixer.setBusGain(qv::Mixer::Bus::Effects, settings_.effectsVolume / 100.0);
-    qv::Platform& platform = game_.platform();
+    qv::Platform& platform = game_->platform();
     // The window opened at the scale asked for (or the largest that fits): asked again only on a change.
     if (settings_.scale > 0 && settings_.scale != askedScale_) platform.setScale(settings_.scale);
     askedScale_ = settings_.scale;
     if (settings_.fullscreen != platform.fullscreen()) platform.setFullscreen(settings_.fullscreen);
     settings_.fullscreen = platform.fullscreen();
-    if (sdl_) sdl_->setBindings(settings_.keys);
-    game_.drawingAids() = settings_.aids;
+    if (sdl_) {
+        sdl_->setBindings(settings_.keys);
+        sdl_->setPadBindings(settings_.buttons);
+    }
+    game_->drawingAids() = settings_.aids;
     if (save) file_.save(settings_);
 }
 
+void PauseLayer::follow(qv::Game& game) {
+    game_ = &game;
+    apply(false);
+}
+
 void PauseLayer::keepWindowState() {
-    if (settings_.fullscreen == game_.platform().fullscreen()) return;
-    settings_.fullscreen = game_.platform().fullscreen();
+    if (settings_.fullscreen == game_->platform().fullscreen()) return;
+    settings_.fullscreen = game_->platform().fullscreen();
     file_.save(settings_);
 }
 
 void PauseLayer::open() {
     active_ = true;
     // F4 and Alt+Enter switch full screen outside the menu; the option shows what is so.
-    settings_.fullscreen = game_.platform().fullscreen();
-    still_ = game_.renderer().frame();
-    menu_.setPad(game_.platform().gamepad());
-    game_.mixer().hold(true);
+    settings_.fullscreen = game_->platform().fullscreen();
+    still_ = game_->renderer().frame();
+    menu_.setPad(game_->platform().gamepad());
+    game_->mixer().hold(true);
     menu_.open();
     draw();
 }
 
 void PauseLayer::close() {
     active_ = false;
-    if (sdl_) sdl_->onKeyCapture = nullptr;
-    game_.mixer().hold(false);
+    stopCapture();
+    game_->mixer().hold(false);
 }
 
 PauseCommand PauseLayer::tick(const qv::Input& in) {
     if (in.pressed(qv::Key::F4)) {  // as everywhere
-        settings_.fullscreen = !game_.platform().fullscreen();
+        settings_.fullscreen = !game_->platform().fullscreen();
         apply(true);
     }
     PauseCommand c = handle(menu_.step(in));
@@ -97,7 +105,7 @@ PauseCommand PauseLayer::handle(PauseCommand c) {
         file_.save(settings_);
         return c;
     case PauseCommand::SaveReplay: {
-        const std::string path = game_.saveReplayNow ? game_.saveReplayNow() : std::string();
+        const std::string path = game_->saveReplayNow ? game_->saveReplayNow() : std::string();
         menu_.say(path.empty() ? "no battle to keep yet" : "replay kept: " + ReplayName(path));
         return PauseCommand::None;
     }
@@ -105,9 +113,28 @@ PauseCommand PauseLayer::handle(PauseCommand c) {
         // Without a window no key can come; the page simply waits.
         if (sdl_) sdl_->onKeyCapture = [this](int scancode) { handle(menu_.keyChosen(scancode)); };
         return PauseCommand::None;
+    case PauseCommand::ChooseButton:
+        if (sdl_) {
+            sdl_->onButtonCapture = [this](int button) {
+                stopCapture();
+                handle(menu_.buttonChosen(button));
+            };
+            // A key instead (no controller at hand) leaves the button as it was.
+            sdl_->onKeyCapture = [this](int) {
+                stopCapture();
+                handle(menu_.buttonChosen(-1));
+            };
+        }
+        return PauseCommand::None;
     default:
         return c;
     }
+}
+
+void PauseLayer::stopCapture() {
+    if (!sdl_) return;
+    sdl_->onKeyCapture = nullptr;
+    sdl_->onButtonCapture = nullptr;
 }
 
 void PauseLayer::draw() {
@@ -118,8 +145,8 @@ void PauseLayer::draw() {
     r.drawRect(kLeft, kTop, kRight, kBottom, Colors::White);
     r.drawRect(kLeft + kBorder, kTop + kBorder, kRight - kBorder, kBottom - kBorder, Colors::Black);
 
-    const qv::Font* big = game_.assets().font(Font_Dialogue);
-    const qv::Font* small = game_.assets().font(Font_Text);
+    const qv::Font* big = game_->assets().font(Font_Dialogue);
+    const qv::Font* small = game_->assets().font(Font_Text);
     if (!big || !small) return;
     auto width = [](const qv::Font& f, const std::string& s) {
         return qv::Renderer::textWidth(f, qv::utf8ToU32(s));

@@ -35,12 +35,16 @@ public:
     PauseCommand tick(const qv::Input& in);
     const qv::Image& picture() const { return overlay_.frame(); }
     PauseMenu& menu() { return menu_; }
+    // A practice started from the menu is a new game: the layer serves that one from now on, with
+    // the settings put to work on it.
+    void follow(qv::Game& game);
 
 private:
     PauseCommand handle(PauseCommand c);
+    void stopCapture();
     void draw();
 
-    qv::Game& game_;
+    qv::Game* game_;
     qv::SdlPlatform* sdl_;
     SettingsFile& file_;
     Settings settings_;

@@ -45,10 +45,19 @@ const std::vector<OptionRow> kOptionRows = {
      [](Settings& s, int) { s.aids.reducedShake = !s.aids.reducedShake; }},
     {"COLOUR AID", [](const Settings& s) { return onOff(s.aids.colourAid); },
      [](Settings& s, int) { s.aids.colourAid = !s.aids.colourAid; }},
-    {"KEYS", [](const Settings&) { return std::string(">"); }, nullptr},
+    {"CONTROLLER", [](const Settings&) { return std::string(">"); }, nullptr, int(PauseMenu::Page::Buttons)},
+    {"KEYS", [](const Settings&) { return std::string(">"); }, nullptr, int(PauseMenu::Page::Keys)},
 };
 
-const char* kPageTitles[] = {"PAUSED", "PRACTICE", "OPTIONS", "KEYS", "CONTROLS"};
+const std::array<std::string, 6> kPageTitles = {"PAUSED", "PRACTICE", "OPTIONS",
+                                                "KEYS",   "BUTTONS",  "CONTROLS"};
+
+// The options row that opens a page, where going back from it lands.
+int OptionRowOf(PauseMenu::Page page) {
+    for (size_t i = 0; i < kOptionRows.size(); ++i)
+        if (!kOptionRows[i].change && kOptionRows[i].opens == int(page)) return int(i);
+    return 0;
+}
 
 }  // namespace
 
@@ -57,8 +66,12 @@ const std::vector<OptionRow>& OptionRows() {
 }
 
 std::vector<ControlLine> ControlLines(const Settings& s, const qv::PadLabels& pad) {
-    auto with = [&](std::string keys, const std::string& button) {
-        return pad.name.empty() ? keys : keys + " / " + button;
+    // The controller's button of the action that gives `k`, after the keys.
+    auto with = [&](std::string keys, qv::Key k) {
+        if (pad.name.empty()) return keys;
+        for (size_t i = 0; i < qv::kPadActionCount; ++i)
+            if (qv::kActions[i].key == k) return keys + " / " + pad.button(s.buttons[i]);
+        return keys;
     };
     auto key = [&](qv::Key k) {
         for (size_t i = 0; i < qv::kActionCount; ++i)
@@ -71,13 +84,13 @@ std::vector<ControlLine> ControlLines(const Settings& s, const qv::PadLabels& pa
         key(qv::Key::W) + " " + key(qv::Key::A) + " " + key(qv::Key::S) + " " + key(qv::Key::D);
     return {
         {arrows, "steer the soul; choose in menus; walk"},
-        {with(key(qv::Key::Z) + " / Return", pad.confirm), "confirm; turn a page; fire (yellow)"},
-        {with(key(qv::Key::X), pad.back), "back; finish a page; hold: slow soul"},
-        {key(qv::Key::C), "skip an opening; overworld menu"},
-        {key(qv::Key::H), "phase 2: heal to 32 (ten times)"},
+        {with(key(qv::Key::Z) + " / Return", qv::Key::Z), "confirm; turn a page; fire (yellow)"},
+        {with(key(qv::Key::X), qv::Key::X), "back; finish a page; hold: slow soul"},
+        {with(key(qv::Key::C), qv::Key::C), "skip an opening; overworld menu"},
+        {with(key(qv::Key::H), qv::Key::H), "phase 2: heal to 32 (ten times)"},
         {wasd, "steer the extra soul"},
         {"Backspace", "leave the credits"},
-        {with(key(qv::Key::Escape), pad.menu), "this menu"},
+        {with(key(qv::Key::Escape), qv::Key::Escape), "this menu"},
         {"F2", "start again from the title"},
         {"F4 / Alt+Return", "full screen"},
         {"mouse", "aim (aimed yellow); credits slider"},
@@ -85,7 +98,11 @@ std::vector<ControlLine> ControlLines(const Settings& s, const qv::PadLabels& pa
 }
 
 PauseMenu::PauseMenu(Settings& settings, std::vector<PracticeChoice> practices)
-    : settings_(settings), practices_(std::move(practices)) {}
+    : settings_(settings), practices_(std::move(practices)), plainPad_(qv::plainPadLabels()) {}
+
+const qv::PadLabels& PauseMenu::padLabels() const {
+    return pad_.buttons.empty() ? plainPad_ : pad_;
+}
 
 // The row of the start chosen last time, or the first.
 int PauseMenu::RememberedPractice() const {
@@ -106,9 +123,7 @@ void PauseMenu::go(Page p, int cursor) {
 }
 
 const std::string& PauseMenu::title() const {
-    static const std::array<std::string, 5> titles = {kPageTitles[0], kPageTitles[1], kPageTitles[2],
-                                                      kPageTitles[3], kPageTitles[4]};
-    return titles[size_t(page_)];
+    return kPageTitles[size_t(page_)];
 }
 
 int PauseMenu::rowCount() const {
@@ -121,6 +136,8 @@ int PauseMenu::rowCount() const {
         return int(kOptionRows.size());
     case Page::Keys:
         return int(qv::kActionCount) + 1;  // and "RESET KEYS"
+    case Page::Buttons:
+        return int(qv::kPadActionCount) + 1;  // and "RESET BUTTONS"
     case Page::Controls:
         return 0;
     }
@@ -146,6 +163,14 @@ std::vector<PauseMenu::Row> PauseMenu::rows() const {
         }
         out.push_back({"RESET KEYS", ""});
         break;
+    case Page::Buttons:
+        for (size_t i = 0; i < qv::kPadActionCount; ++i) {
+            bool waiting = choosing_ && cursor_ == int(i);
+            out.push_back(
+                {qv::kActions[i].label, waiting ? "..." : padLabels().button(settings_.buttons[i])});
+        }
+        out.push_back({"RESET BUTTONS", ""});
+        break;
     case Page::Controls:
         for (const ControlLine& c : ControlLines(settings_, pad_)) out.push_back({c.keys, c.what});
         break;
@@ -166,7 +191,8 @@ PauseCommand PauseMenu::step(const qv::Input& in) {
         case Page::Main:
             return PauseCommand::Resume;
         case Page::Keys:
-            go(Page::Options, int(kOptionRows.size()) - 1);
+        case Page::Buttons:
+            go(Page::Options, OptionRowOf(page_));
             break;
         case Page::Practice:
             go(Page::Main, kPractice);
@@ -220,7 +246,7 @@ PauseCommand PauseMenu::confirm() {
         return PauseCommand::Practice;
     case Page::Options:
         if (!kOptionRows[size_t(cursor_)].change) {
-            go(Page::Keys);
+            go(Page(kOptionRows[size_t(cursor_)].opens));
             return PauseCommand::None;
         }
         return change(+1);
@@ -233,6 +259,16 @@ PauseCommand PauseMenu::confirm() {
         choosing_ = true;
         note_ = std::string("press a key for ") + qv::kActions[cursor_].label + " (its own key keeps it)";
         return PauseCommand::ChooseKey;
+    case Page::Buttons:
+        if (cursor_ == int(qv::kPadActionCount)) {
+            settings_.buttons = qv::defaultPadBindings();
+            note_ = "buttons back to the defaults";
+            return PauseCommand::SettingsChanged;
+        }
+        choosing_ = true;
+        note_ =
+            std::string("press a button for ") + qv::kActions[cursor_].label + " (its own button keeps it)";
+        return PauseCommand::ChooseButton;
     case Page::Controls:
         return PauseCommand::None;
     }
@@ -248,10 +284,26 @@ PauseCommand PauseMenu::change(int step) {
 }
 
 PauseCommand PauseMenu::keyChosen(int scancode) {
-    if (!choosing_) return PauseCommand::None;
+    if (!choosing_ || page_ != Page::Keys) return PauseCommand::None;
     choosing_ = false;
     std::string why;
     if (!qv::rebind(settings_.keys, size_t(cursor_), scancode, why)) {
+        note_ = why;
+        return PauseCommand::None;
+    }
+    note_.clear();
+    return PauseCommand::SettingsChanged;
+}
+
+PauseCommand PauseMenu::buttonChosen(int button) {
+    if (!choosing_ || page_ != Page::Buttons) return PauseCommand::None;
+    choosing_ = false;
+    std::string why;
+    if (button < 0) {
+        note_ = "no button chosen";
+        return PauseCommand::None;
+    }
+    if (!qv::rebindButton(settings_.buttons, size_t(cursor_), button, padLabels(), why)) {
         note_ = why;
         return PauseCommand::None;
     }

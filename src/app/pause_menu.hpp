@@ -22,15 +22,17 @@ enum class PauseCommand {
     SaveReplay,       // keep the battle's replay so far
     SettingsChanged,  // apply and save them
     ChooseKey,        // the next key pressed goes to keyChosen()
+    ChooseButton,     // the next controller button pressed goes to buttonChosen()
 };
 
 // One row of the options page. A row either changes a setting (step is -1 for left, +1 for
-// right or confirm) or opens the key page. New rows (drawing aids and the like) go in the table
-// in pause_menu.cpp; nothing else needs to know of them.
+// right or confirm) or opens a page of its own (the keys, the controller's buttons). New rows (drawing aids
+// and the like) go in the table in pause_menu.cpp; nothing else needs to know of them.
 struct OptionRow {
     const char* label;
     std::string (*show)(const Settings& s);
-    void (*change)(Settings& s, int step);  // null: the row opens the key page
+    void (*change)(Settings& s, int step);  // null: the row opens the page `opens`
+    int opens = 0;                          // a PauseMenu::Page
 };
 const std::vector<OptionRow>& OptionRows();
 
@@ -43,7 +45,7 @@ std::vector<ControlLine> ControlLines(const Settings& s, const qv::PadLabels& pa
 
 class PauseMenu {
 public:
-    enum class Page { Main, Practice, Options, Keys, Controls };
+    enum class Page { Main, Practice, Options, Keys, Buttons, Controls };
     struct Row {
         std::string label, value;
     };
@@ -56,6 +58,9 @@ public:
     PauseCommand step(const qv::Input& in);
     // The key pressed while choosingKey(): taken, or refused with a note.
     PauseCommand keyChosen(int scancode);
+    // The controller button pressed while choosingKey() on the buttons page (-1: a key instead,
+    // which leaves the button as it was): taken, or refused with a note.
+    PauseCommand buttonChosen(int button);
 
     Page page() const { return page_; }
     int cursor() const { return cursor_; }
@@ -66,8 +71,10 @@ public:
     // A line in place of the page's hint, until the page changes.
     void say(std::string note);
     const std::string& practice() const { return practice_; }
-    // The controller the controls page names (none: keys only).
+    // The controller the controls page names (none: keys only) and the buttons page shows.
     void setPad(qv::PadLabels pad) { pad_ = std::move(pad); }
+    // The labels the buttons page uses: the controller's, or plain ones without one.
+    const qv::PadLabels& padLabels() const;
 
 private:
     int rowCount() const;
@@ -78,7 +85,7 @@ private:
 
     Settings& settings_;
     std::vector<PracticeChoice> practices_;
-    qv::PadLabels pad_;
+    qv::PadLabels pad_, plainPad_;
     Page page_ = Page::Main;
     int cursor_ = 0;
     bool choosing_ = false;

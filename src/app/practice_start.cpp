@@ -153,13 +153,8 @@ const std::string& PracticeNames() {
     return names;
 }
 
-bool StartPracticeNow(qv::Game& game, const std::string& name, std::string& error) {
-    if (name != kBasics && !FindStart(name, error)) return false;
-    GameRecords& rec = Records(game);
-    const bool debug = rec.Debug;
-    rec = GameRecords{};
-    rec.Debug = debug;
-    return Begin(game, name, error);
+bool KnownPractice(const std::string& name, std::string& error) {
+    return name == kBasics || FindStart(name, error);
 }
 
 bool StartPracticeAtLaunch(qv::Game& game, const std::string& name, std::string& error) {

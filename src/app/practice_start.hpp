@@ -36,11 +36,10 @@ const std::vector<PracticeChoice>& PracticeChoices();
 // Every name --practice accepts, for --help and messages: the starts and "basics".
 const std::string& PracticeNames();
 
-// Starts the practice battle `name` in `game`: the room and the records as a launch with
-// --practice gives them (debug mode kept), run ahead to its movement. Call it between frames,
-// never from an object's event. False with a one-line reason for an unknown name.
-bool StartPracticeNow(qv::Game& game, const std::string& name, std::string& error);
-// The same at launch, on records the command line may have set (--wave).
+// Whether `name` is a practice this build has; false with a one-line reason.
+bool KnownPractice(const std::string& name, std::string& error);
+// Starts the practice battle `name` in a game just launched, on the records the command line set
+// (--wave), run ahead to its movement. False with a one-line reason for an unknown name.
 bool StartPracticeAtLaunch(qv::Game& game, const std::string& name, std::string& error);
 
 }  // namespace quorvane

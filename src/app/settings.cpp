@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kFile = "settings.ini";
 constexpr const char *kSound = "Sound", *kWindow = "Window", *kPlay = "Play", *kAids = "Aids",
-                     *kKeys = "Keys";
+                     *kKeys = "Keys", *kButtons = "Buttons";
 
 using qv::complain;
 
@@ -55,6 +55,30 @@ qv::Bindings readKeys(const qv::IniFile& ini, bool& damaged, bool& found) {
     return keys;
 }
 
+// The same for the controller's buttons; a file without them (older than them) keeps the defaults.
+qv::PadBindings readButtons(const qv::IniFile& ini, bool& damaged) {
+    const qv::PadBindings defaults = qv::defaultPadBindings();
+    qv::PadBindings buttons = defaults;
+    for (size_t i = 0; i < qv::kPadActionCount; ++i) {
+        std::string id = ini.readString(kButtons, qv::kActions[i].id, "");
+        if (id.empty()) continue;
+        int button = qv::buttonFromId(id);
+        if (button < 0)
+            damaged = true;
+        else
+            buttons[i] = button;
+    }
+    for (size_t i = 0; i < qv::kPadActionCount; ++i) {
+        std::string why;
+        qv::PadBindings check = buttons;
+        if (!qv::rebindButton(check, i, buttons[i], qv::PadLabels{}, why)) {
+            damaged = true;
+            return defaults;
+        }
+    }
+    return buttons;
+}
+
 }  // namespace
 
 SettingsFile::SettingsFile(std::string dir) : dir_(std::move(dir)) {}
@@ -88,6 +112,7 @@ Settings SettingsFile::load() {
     s.aids.colourAid = read(kAids, "ColourAid", s.aids.colourAid) != 0;
     s.practice = ini.readString(kPlay, "Practice", "");
     s.keys = readKeys(ini, damaged, found);
+    s.buttons = readButtons(ini, damaged);
     // A file of ours always holds its keys: one with none of them is not a settings file.
     if (damaged || !found)
         complain("the settings '" + path() + "' are damaged; what cannot be read is the default");
@@ -109,6 +134,8 @@ bool SettingsFile::save(const Settings& s) {
     ini.writeReal(kAids, "ColourAid", s.aids.colourAid);
     for (size_t i = 0; i < qv::kActionCount; ++i)
         ini.writeString(kKeys, qv::kActions[i].id, qv::scancodeName(s.keys[i]));
+    for (size_t i = 0; i < qv::kPadActionCount; ++i)
+        ini.writeString(kButtons, qv::kActions[i].id, qv::buttonId(s.buttons[i]));
     std::string error;
     if (ini.save(&error)) return true;
     ini.discardTemporary();

@@ -1,11 +1,13 @@
 #pragma once
 // The player's own settings, kept in settings.ini in the save folder: volumes, window, pause on
-// focus loss, the drawing aids, the practice last chosen and the keys of the movable actions. They never
+// focus loss, the drawing aids, the practice last chosen, the keys of the movable actions and the
+// controller buttons of the pad's. They never
 // touch the fight's fixed values. A damaged file reads as the defaults with one line on stderr; a folder that
 // cannot be written keeps the settings for this run, also with one line (said once).
 #include <string>
 
 #include "platform/keymap.hpp"
+#include "platform/padmap.hpp"
 #include "runtime/drawing_aids.hpp"
 
 namespace quorvane::app {
@@ -19,6 +21,7 @@ struct Settings {
     qv::DrawingAids aids;  // off: the game looks as written
     std::string practice;  // the start last chosen in the pause menu, where its list opens next
     qv::Bindings keys = qv::defaultBindings();
+    qv::PadBindings buttons = qv::defaultPadBindings();
 
     bool operator==(const Settings&) const = default;
 };

@@ -10,27 +10,6 @@ namespace qv {
 
 namespace {
 
-std::optional<Key> buttonKey(int button) {
-    switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-        return Key::Left;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-        return Key::Right;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-        return Key::Up;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-        return Key::Down;
-    case SDL_CONTROLLER_BUTTON_A:
-        return Key::Z;
-    case SDL_CONTROLLER_BUTTON_B:
-        return Key::X;
-    case SDL_CONTROLLER_BUTTON_START:
-        return Key::Escape;
-    default:
-        return std::nullopt;
-    }
-}
-
 // One half of a stick axis: held past the press threshold, let go inside the release one.
 void stickHalf(bool& held, int along) {
     if (along >= kStickPress) held = true;
@@ -42,23 +21,50 @@ void stickHalf(bool& held, int along) {
 PadLabels padLabels(int type, const std::string& name) {
     PadLabels l;
     l.name = name;
+    // By SDL's numbers: A B X Y, Back Guide Start, the sticks, the shoulders, the D-pad, then the
+    // extra buttons some controllers have.
+    l.buttons = {"A",           "B",       "X",        "Y",        "Back",     "Guide",      "Start",
+                 "L stick",     "R stick", "LB",       "RB",       "D-pad up", "D-pad down", "D-pad left",
+                 "D-pad right", "Misc",    "Paddle 1", "Paddle 2", "Paddle 3", "Paddle 4",   "Touchpad"};
+    static_assert(SDL_CONTROLLER_BUTTON_MAX == 21 && Gamepads::kButtons == 21, "a label for every button");
+    auto set = [&](std::initializer_list<std::pair<SDL_GameControllerButton, const char*>> labels) {
+        for (const auto& [button, label] : labels) l.buttons[size_t(button)] = label;
+    };
+    const auto playStation = {
+        std::pair{SDL_CONTROLLER_BUTTON_A, "Cross"}, {SDL_CONTROLLER_BUTTON_B, "Circle"},
+        {SDL_CONTROLLER_BUTTON_X, "Square"},         {SDL_CONTROLLER_BUTTON_Y, "Triangle"},
+        {SDL_CONTROLLER_BUTTON_GUIDE, "PS"},         {SDL_CONTROLLER_BUTTON_LEFTSTICK, "L3"},
+        {SDL_CONTROLLER_BUTTON_RIGHTSTICK, "R3"},    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "L1"},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "R1"}};
     switch (type) {
     case SDL_CONTROLLER_TYPE_PS3:
-        l.confirm = "Cross", l.back = "Circle";
+        set(playStation);
+        set({{SDL_CONTROLLER_BUTTON_BACK, "Select"}});
         break;
     case SDL_CONTROLLER_TYPE_PS4:
+        set(playStation);
+        set({{SDL_CONTROLLER_BUTTON_BACK, "Share"}, {SDL_CONTROLLER_BUTTON_START, "Options"}});
+        break;
     case SDL_CONTROLLER_TYPE_PS5:
-        l.confirm = "Cross", l.back = "Circle", l.menu = "Options";
+        set(playStation);
+        set({{SDL_CONTROLLER_BUTTON_BACK, "Create"},
+             {SDL_CONTROLLER_BUTTON_START, "Options"},
+             {SDL_CONTROLLER_BUTTON_MISC1, "Mute"}});
         break;
     // SDL names these buttons by what is printed on them, so A and B keep their letters.
     case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
     case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR:
-        l.menu = "+";
+        set({{SDL_CONTROLLER_BUTTON_BACK, "-"},
+             {SDL_CONTROLLER_BUTTON_GUIDE, "Home"},
+             {SDL_CONTROLLER_BUTTON_START, "+"},
+             {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "L"},
+             {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "R"},
+             {SDL_CONTROLLER_BUTTON_MISC1, "Capture"}});
         break;
     case SDL_CONTROLLER_TYPE_XBOXONE:
     case SDL_CONTROLLER_TYPE_AMAZON_LUNA:
     case SDL_CONTROLLER_TYPE_GOOGLE_STADIA:
-        l.menu = "Menu";
+        set({{SDL_CONTROLLER_BUTTON_BACK, "View"}, {SDL_CONTROLLER_BUTTON_START, "Menu"}});
         break;
     default:
         break;
@@ -77,10 +83,30 @@ Gamepads::~Gamepads() {
     if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
+std::optional<Key> Gamepads::buttonKey(int button) const {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return Key::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return Key::Right;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return Key::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return Key::Down;
+    default:
+        for (size_t i = 0; i < kPadActionCount; ++i)
+            if (bindings_[i] == button) return kActions[i].key;
+        return std::nullopt;
+    }
+}
+
 Gamepads::Keys Gamepads::combined() const {
     Keys all{};
-    for (const Pad& p : pads_)
-        for (size_t k = 0; k < all.size(); ++k) all[k] = all[k] || p.buttons[k] || p.stick[k];
+    for (const Pad& p : pads_) {
+        for (size_t k = 0; k < all.size(); ++k) all[k] = all[k] || p.stick[k];
+        for (size_t b = 0; b < p.buttons.size(); ++b)
+            if (auto key = buttonKey(int(b)); key && p.buttons[b]) all[size_t(*key)] = true;
+    }
     return all;
 }
 
@@ -142,10 +168,9 @@ bool Gamepads::handle(const SDL_Event& e, const KeySink& sink) {
         break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-        if (Pad* p = find(e.cbutton.which)) {
+        if (Pad* p = find(e.cbutton.which); p && e.cbutton.button < p->buttons.size()) {
             active_ = p->instance;
-            if (auto key = buttonKey(e.cbutton.button))
-                p->buttons[size_t(*key)] = e.type == SDL_CONTROLLERBUTTONDOWN;
+            p->buttons[e.cbutton.button] = e.type == SDL_CONTROLLERBUTTONDOWN;
         }
         break;
     case SDL_CONTROLLERAXISMOTION:
@@ -163,7 +188,10 @@ bool Gamepads::handle(const SDL_Event& e, const KeySink& sink) {
 
 void Gamepads::releaseAll(const KeySink& sink) {
     const Keys before = combined();
-    for (Pad& p : pads_) p.buttons = p.stick = Keys{};
+    for (Pad& p : pads_) {
+        p.buttons = {};
+        p.stick = {};
+    }
     report(before, sink);
 }
 

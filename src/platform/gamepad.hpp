@@ -1,14 +1,17 @@
 #pragma once
 // Game controllers through SDL's controller mappings (its own database, and any the player adds in
 // SDL_GAMECONTROLLERCONFIG), turned into the keys they stand for, so that the game, recording and
-// replays see only keys: the D-pad and the left stick steer as the arrows, A is Z (confirm), B is X
-// (back, and half speed), Start is Escape (the menu). Controllers may come and go while the game
-// runs; a key is held while any of them holds it.
+// replays see only keys: the D-pad and the left stick steer as the arrows, and the buttons of the pad's
+// actions (padmap.hpp; A, B, Start, Y and X unless the player moved them) give their keys: Z
+// (confirm), X (back, and half speed), Escape (the menu), C (skip) and H (heal). Controllers may come
+// and go while the game runs; a key is held while any of them holds it.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/padmap.hpp"
 #include "runtime/input.hpp"
 #include "runtime/pad_labels.hpp"
 
@@ -40,6 +43,9 @@ public:
     // Lets go of every key: with the focus elsewhere the releases would not reach us.
     void releaseAll(const KeySink& sink);
     bool holds(Key k) const;
+    static constexpr size_t kButtons = 21;  // SDL_CONTROLLER_BUTTON_MAX
+    // Which buttons the pad's actions sit on.
+    void setBindings(const PadBindings& bindings) { bindings_ = bindings; }
     // The controller used or plugged in last.
     PadLabels labels() const;
 
@@ -48,8 +54,10 @@ private:
     struct Pad {
         int instance = -1;
         _SDL_GameController* controller = nullptr;
-        Keys buttons{}, stick{};
+        std::array<bool, kButtons> buttons{};  // held, by SDL's number
+        Keys stick{};
     };
+    std::optional<Key> buttonKey(int button) const;
     Keys combined() const;
     void report(const Keys& before, const KeySink& sink) const;
     Pad* find(int instance);
@@ -58,6 +66,7 @@ private:
     void moveStick(Pad& pad, int axis, int value);
 
     bool started_ = false;
+    PadBindings bindings_ = defaultPadBindings();
     std::vector<Pad> pads_;
     int active_ = -1;  // instance id
 };

@@ -294,6 +294,12 @@ bool SdlPlatform::pollEvents(Input& input) {
     bool running = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_CONTROLLERBUTTONDOWN && onButtonCapture) {
+            auto chooser = std::move(onButtonCapture);
+            onButtonCapture = nullptr;
+            chooser(e.cbutton.button);
+            continue;
+        }
         if (pads.handle(e, padKey)) continue;
         switch (e.type) {
         case SDL_QUIT:
@@ -444,6 +450,10 @@ void SdlPlatform::setBindings(const Bindings& bindings) {
     for (size_t i = 0; i < kActionCount; ++i)
         if (bindings[i] > SDL_SCANCODE_UNKNOWN && bindings[i] < SDL_NUM_SCANCODES)
             impl_->bound[size_t(bindings[i])] = kActions[i].key;
+}
+
+void SdlPlatform::setPadBindings(const PadBindings& bindings) {
+    impl_->pads->setBindings(bindings);
 }
 
 void SdlPlatform::present(const Image& frame) {

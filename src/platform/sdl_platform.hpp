@@ -7,6 +7,7 @@
 
 #include "platform/input_event.hpp"
 #include "platform/keymap.hpp"
+#include "platform/padmap.hpp"
 #include "runtime/platform.hpp"
 
 namespace qv {
@@ -55,8 +56,13 @@ public:
     // When set, the next key pressed goes here as a scancode instead of to the game (choosing a
     // key); it is cleared before it is called.
     std::function<void(int scancode)> onKeyCapture;
+    // When set, the next controller button pressed goes here (its SDL number) instead of to the
+    // game (choosing a button); it is cleared before it is called.
+    std::function<void(int button)> onButtonCapture;
     // Which physical keys the movable actions sit on.
     void setBindings(const Bindings& bindings);
+    // Which controller buttons the pad's actions sit on.
+    void setPadBindings(const PadBindings& bindings);
 
 private:
     struct Impl;

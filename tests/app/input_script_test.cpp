@@ -85,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "1 z down\n",
                 "line 1"},
         BadLine{"60 values\n", "packed text"}, BadLine{"60 values ab$d\n", "not base64"},
-        BadLine{"60 values aGVsbG8=\n", "do not unpack"}));
+        BadLine{"60 values aGVsbG8=\n", "do not unpack"}, BadLine{"0 practice p9\n", "unknown practice 'p9'"},
+        BadLine{"0 practice p2:7\n", "line 1: phase 2 has no movement '7'"},
+        BadLine{"0 debug off\n", "frame 0"}));
 
 TEST(InputScript, ABadLineIsQuotedShortAndEscaped) {
     const std::string lines[] = {
@@ -137,6 +139,8 @@ TEST(Replay, WhatTheWriterWritesReadsBackTheSame) {
     LaunchOptions launch;
     launch.wave = 1;
     launch.room = "Room_Battle";
+    launch.practice = "p2:3";
+    launch.debug = true;
     std::ostringstream out;
     ReplayWriter w(out, 0xfedcba9876543210ull, 987654321987654321ull, launch);
     w.event(1, InputEvent::keyEvent(Key::Enter, true));
@@ -157,7 +161,9 @@ TEST(Replay, WhatTheWriterWritesReadsBackTheSame) {
     EXPECT_EQ(s.watch, 0);
     EXPECT_EQ(s.launch.wave, 1);
     EXPECT_EQ(s.launch.room, "Room_Battle");
-    EXPECT_EQ(s.launch.practice, "");
+    EXPECT_EQ(s.launch.practice, "p2:3");
+    EXPECT_TRUE(s.launch.debug);
+    EXPECT_FALSE(parse("# quorvane replay 4\n0 practice p2\n").launch.debug) << "off unless the line says on";
     ASSERT_EQ(s.events.size(), 3u);
     EXPECT_EQ(s.events[0].event.key, Key::Enter);
     EXPECT_EQ(s.events[1].event.x, 0.1 + 0.2);

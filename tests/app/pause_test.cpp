@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -143,15 +144,64 @@ TEST_F(PauseRun, RestartAndQuitToTitleArePlayedBackFromTheirReplay) {
     }
 }
 
-TEST_F(PauseRun, QuitEndsTheRunThereAndAPracticeEndsTheRecording) {
+TEST_F(PauseRun, QuitEndsTheRunThere) {
     std::string quit = Record("quit", 300, {"--pause", "90:40:up,z"});
     EXPECT_NE(quit.find("\n90 end\n"), std::string::npos) << quit.substr(quit.size() - 40);
-    testing::internal::CaptureStderr();
-    std::string practice = Record("practice", 300, {"--pause", "90:40:down,down,z,z"});
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("the recording ends at frame 90"),
-              std::string::npos);
-    EXPECT_NE(practice.find("\n90 end\n"), std::string::npos);
-    EXPECT_EQ(practice.find("\n120 check "), std::string::npos);
+}
+
+TEST_F(PauseRun, APracticeFromTheMenuIsRecordedAfreshAndPlaysAsTheSameStartFromTheCommandLine) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* keys;
+        const char* practice;
+        const char* before;  // extra events of the run before the pause
+        bool debug;
+    } cases[] = {
+        {"down,down,z,down,down,down,down,down,down,z", "p2:3", "", false},
+        // Debug mode (D and B held, G pressed) stays on in the practice, and its replay says so.
+        {"down,down,z,down,down,z", "p15", "10 d down\n10 b down\n12 g down\n13 g up\n14 d up\n14 b up\n",
+         true},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(dir / "run.input") << c.before << "40 left down\n70 left up\n100 z down\n104 z up\n";
+        fs::remove_all(dir / "menu");
+        testing::internal::CaptureStderr();
+        const std::string after = (dir / "after.json").string();
+        const std::string text =
+            Record("menu", 300, {"--pause", std::string("90:40:") + c.keys, "--dump", "250:" + after});
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("starts again after frame 90"),
+                  std::string::npos);
+        // The --record file holds the practice alone, launched by name with a seed of its own.
+        EXPECT_NE(text.find(std::string("\n0 practice ") + c.practice + "\n"), std::string::npos)
+            << c.practice;
+        EXPECT_EQ(text.find("\n0 seed 5\n"), std::string::npos);
+        EXPECT_EQ(text.find("\n0 debug on\n") != std::string::npos, c.debug) << c.practice;
+        EXPECT_NE(text.find("\n10 z down\n"), std::string::npos) << "its frames count from the practice";
+        EXPECT_NE(text.find("\n210 end\n"), std::string::npos);
+
+        // The player's replays: the battle before the pause, and the practice.
+        std::map<std::string, std::string> kept;  // file by the practice it names
+        for (const auto& e : fs::directory_iterator(dir / "menu" / "replays")) {
+            std::stringstream file;
+            file << std::ifstream(e.path()).rdbuf();
+            const size_t at = file.str().find("\n0 practice ") + 12;
+            kept[file.str().substr(at, file.str().find('\n', at) - at)] = e.path().string();
+        }
+        ASSERT_EQ(kept.size(), 2u) << c.practice;
+        ASSERT_EQ(kept.count("p2") + kept.count(c.practice), 2u);
+        std::stringstream before;
+        before << std::ifstream(kept["p2"]).rdbuf();
+        EXPECT_NE(before.str().find("\n90 end\n"), std::string::npos);
+
+        // Each plays back with every check; the practice's, a fresh launch of that start, reaches the
+        // same state as the run that chose it in the menu.
+        const std::string back = (dir / "back.json").string();
+        EXPECT_EQ(run({"--headless", "--mute", "--input", kept["p2"]}), kExitOk);
+        EXPECT_EQ(run({"--headless", "--mute", "--input", kept[c.practice], "--dump", "160:" + back}),
+                  kExitOk);
+        EXPECT_TRUE(Dump(back) == Dump(after)) << c.practice << ": the dumps differ";
+        EXPECT_EQ(run({"--headless", "--mute", "--input", (dir / "menu.replay").string()}), kExitOk);
+    }
 }
 
 TEST(PauseOption, MalformedValuesAreRefused) {

@@ -52,6 +52,8 @@ TEST_F(SettingsFileTest, WhatIsSavedIsReadBackByTheNextRun) {
     s.practice = "p2:3";
     std::string why;
     ASSERT_TRUE(qv::rebind(s.keys, Action("confirm"), qv::scancodeFromName("Space"), why)) << why;
+    ASSERT_TRUE(qv::rebindButton(s.buttons, Action("heal"), qv::buttonFromId("rightshoulder"), {}, why))
+        << why;
     ASSERT_TRUE(SettingsFile(dir.string()).save(s));
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(SettingsFile(dir.string()).load(), s);
@@ -75,6 +77,9 @@ TEST_F(SettingsFileTest, ADamagedFileReadsAsTheDefaultsWithOneLine) {
         {"a key no keyboard has", "[Keys]\nconfirm = \"NoSuchKey\"\n"},
         {"two actions on one key", "[Keys]\nconfirm = \"X\"\nback = \"X\"\n"},
         {"an action on a fixed key", "[Keys]\nconfirm = \"F2\"\n"},
+        {"a button no controller has", keys + "[Buttons]\nconfirm = \"trigger\"\n"},
+        {"two actions on one button", keys + "[Buttons]\nskip = \"a\"\n"},
+        {"an action on the D-pad", keys + "[Buttons]\nheal = \"dpup\"\n"},
     };
     for (const Case& c : cases) {
         std::ofstream(dir / "settings.ini", std::ios::binary | std::ios::trunc) << c.text;
@@ -84,6 +89,15 @@ TEST_F(SettingsFileTest, ADamagedFileReadsAsTheDefaultsWithOneLine) {
         EXPECT_EQ(s, Settings{}) << c.what;
         EXPECT_EQ(Lines(said), 1u) << c.what << ": " << said;
     }
+}
+
+TEST_F(SettingsFileTest, AFileFromBeforeTheButtonsKeepsTheirDefaultsInSilence) {
+    std::ofstream(dir / "settings.ini") << "[Keys]\nconfirm = \"Space\"\n";
+    ::testing::internal::CaptureStderr();
+    Settings s = SettingsFile(dir.string()).load();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(qv::scancodeName(s.keys[Action("confirm")]), "Space");
+    EXPECT_EQ(s.buttons, qv::defaultPadBindings());
 }
 
 TEST_F(SettingsFileTest, AFolderThatCannotBeWrittenSaysSoOnceAndKeepsNothingHalfWritten) {
@@ -189,10 +203,14 @@ TEST(PauseMenuTest, TheControlsPageNamesEveryActionByItsKey) {
     EXPECT_EQ(all.find("Start"), std::string::npos) << "no controller, no buttons";
     // A controller's buttons stand beside the keys they give.
     all.clear();
-    qv::PadLabels pad{.name = "Test Pad", .confirm = "Cross", .back = "Circle", .menu = "Options"};
+    qv::PadLabels pad = qv::plainPadLabels();
+    pad.name = "Test Pad";
+    pad.buttons[size_t(qv::buttonFromId("a"))] = "Cross";
+    pad.buttons[size_t(qv::buttonFromId("start"))] = "Options";
+    ASSERT_TRUE(qv::rebindButton(s.buttons, Action("back"), qv::buttonFromId("leftshoulder"), pad, why));
     for (const ControlLine& l : ControlLines(s, pad)) all += l.keys + " | " + l.what + "\n";
-    for (const char* expect :
-         {"Z / Return / Cross | confirm", "X / Circle | back", "Escape / Options | this menu"})
+    for (const char* expect : {"Z / Return / Cross | confirm", "X / LB | back",
+                               "Escape / Options | this menu", "K / Y | skip", "H / X | phase 2: heal"})
         EXPECT_NE(all.find(expect), std::string::npos) << expect << " in\n" << all;
 }
 

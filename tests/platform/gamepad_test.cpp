@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gamepad.hpp"
+#include "platform/padmap.hpp"
 #include "platform/sdl_platform.hpp"
 #include "runtime/input.hpp"
 
@@ -91,7 +92,8 @@ TEST_F(VirtualPad, ButtonsAndTheDPadGiveTheKeysTheyStandFor) {
          {Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},
           Case{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right}, Case{SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},
           Case{SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down}, Case{SDL_CONTROLLER_BUTTON_A, Key::Z},
-          Case{SDL_CONTROLLER_BUTTON_B, Key::X}, Case{SDL_CONTROLLER_BUTTON_START, Key::Escape}}) {
+          Case{SDL_CONTROLLER_BUTTON_B, Key::X}, Case{SDL_CONTROLLER_BUTTON_START, Key::Escape},
+          Case{SDL_CONTROLLER_BUTTON_Y, Key::C}, Case{SDL_CONTROLLER_BUTTON_X, Key::H}}) {
         SCOPED_TRACE(keyName(c.key));
         recorded.clear();
         button(c.button, true);
@@ -109,9 +111,60 @@ TEST_F(VirtualPad, ButtonsAndTheDPadGiveTheKeysTheyStandFor) {
     }
     // Buttons the game has no use for give nothing.
     recorded.clear();
-    button(SDL_CONTROLLER_BUTTON_Y, true);
-    button(SDL_CONTROLLER_BUTTON_Y, false);
+    button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
+    button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false);
     EXPECT_TRUE(recorded.empty());
+}
+
+TEST_F(VirtualPad, MovedButtonsGiveTheirActionsKeysAndAChosenButtonReachesOnlyTheChooser) {
+    PadBindings moved = defaultPadBindings();
+    moved[0] = SDL_CONTROLLER_BUTTON_LEFTSHOULDER;  // confirm
+    moved[3] = SDL_CONTROLLER_BUTTON_A;             // skip
+    platform->setPadBindings(moved);
+    button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
+    EXPECT_EQ(held(), std::vector<Key>{Key::Z});
+    button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false);
+    button(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_EQ(held(), std::vector<Key>{Key::C});
+    button(SDL_CONTROLLER_BUTTON_A, false);
+    // The D-pad steers whatever the buttons do.
+    button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    EXPECT_EQ(held(), std::vector<Key>{Key::Down});
+    button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+
+    recorded.clear();
+    int chosen = -1;
+    platform->onButtonCapture = [&](int b) { chosen = b; };
+    button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true);
+    EXPECT_EQ(chosen, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    EXPECT_FALSE(platform->onButtonCapture) << "one button, then the game's again";
+    button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, false);
+    EXPECT_TRUE(recorded.empty());
+    button(SDL_CONTROLLER_BUTTON_B, true);
+    EXPECT_EQ(held(), std::vector<Key>{Key::X});
+}
+
+TEST(PadBindings, AButtonAnotherActionHoldsOrTheDPadIsRefused) {
+    PadBindings b = defaultPadBindings();
+    const PadBindings before = b;
+    const PadLabels ps = padLabels(SDL_CONTROLLER_TYPE_PS4, "Pad");
+    std::string why;
+    EXPECT_FALSE(rebindButton(b, 0, SDL_CONTROLLER_BUTTON_B, ps, why));
+    EXPECT_EQ(why, "Circle is taken by BACK / SLOW");
+    EXPECT_FALSE(rebindButton(b, 4, SDL_CONTROLLER_BUTTON_DPAD_UP, ps, why));
+    EXPECT_NE(why.find("D-pad"), std::string::npos) << why;
+    EXPECT_FALSE(rebindButton(b, 4, SDL_CONTROLLER_BUTTON_MAX, ps, why));
+    EXPECT_FALSE(rebindButton(b, kPadActionCount, SDL_CONTROLLER_BUTTON_BACK, ps, why)) << "no such action";
+    EXPECT_EQ(b, before);
+    EXPECT_TRUE(rebindButton(b, 4, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, ps, why));
+    EXPECT_EQ(b[4], SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    EXPECT_TRUE(rebindButton(b, 0, SDL_CONTROLLER_BUTTON_A, ps, why)) << "its own button keeps it";
+    // Saved by SDL's names, and read back from them.
+    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button)
+        EXPECT_EQ(buttonFromId(buttonId(button)), button) << buttonId(button);
+    EXPECT_EQ(buttonId(SDL_CONTROLLER_BUTTON_LEFTSHOULDER), "leftshoulder");
+    EXPECT_EQ(buttonFromId("nosuchbutton"), -1);
+    EXPECT_EQ(buttonFromId(""), -1);
 }
 
 TEST_F(VirtualPad, TheLeftStickSteersPastItsDeadZone) {
@@ -188,21 +241,25 @@ TEST_F(VirtualPad, PluggingInAndPullingOutWhileTheGameRuns) {
 TEST(PadLabels, TheButtonsAreCalledAsTheControllerPrintsThem) {
     struct Case {
         int type;
-        const char *confirm, *back, *menu;
+        const char *a, *b, *start, *y, *leftShoulder;
     };
-    for (Case c : {Case{SDL_CONTROLLER_TYPE_XBOX360, "A", "B", "Start"},
-                   Case{SDL_CONTROLLER_TYPE_XBOXONE, "A", "B", "Menu"},
-                   Case{SDL_CONTROLLER_TYPE_PS3, "Cross", "Circle", "Start"},
-                   Case{SDL_CONTROLLER_TYPE_PS4, "Cross", "Circle", "Options"},
-                   Case{SDL_CONTROLLER_TYPE_PS5, "Cross", "Circle", "Options"},
-                   Case{SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO, "A", "B", "+"},
-                   Case{SDL_CONTROLLER_TYPE_UNKNOWN, "A", "B", "Start"}}) {
+    for (Case c : {Case{SDL_CONTROLLER_TYPE_XBOX360, "A", "B", "Start", "Y", "LB"},
+                   Case{SDL_CONTROLLER_TYPE_XBOXONE, "A", "B", "Menu", "Y", "LB"},
+                   Case{SDL_CONTROLLER_TYPE_PS3, "Cross", "Circle", "Start", "Triangle", "L1"},
+                   Case{SDL_CONTROLLER_TYPE_PS4, "Cross", "Circle", "Options", "Triangle", "L1"},
+                   Case{SDL_CONTROLLER_TYPE_PS5, "Cross", "Circle", "Options", "Triangle", "L1"},
+                   Case{SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO, "A", "B", "+", "Y", "L"},
+                   Case{SDL_CONTROLLER_TYPE_UNKNOWN, "A", "B", "Start", "Y", "LB"}}) {
         PadLabels l = padLabels(c.type, "Pad");
         EXPECT_EQ(l.name, "Pad");
-        EXPECT_EQ(l.confirm, c.confirm) << c.type;
-        EXPECT_EQ(l.back, c.back) << c.type;
-        EXPECT_EQ(l.menu, c.menu) << c.type;
+        EXPECT_EQ(l.button(SDL_CONTROLLER_BUTTON_A), c.a) << c.type;
+        EXPECT_EQ(l.button(SDL_CONTROLLER_BUTTON_B), c.b) << c.type;
+        EXPECT_EQ(l.button(SDL_CONTROLLER_BUTTON_START), c.start) << c.type;
+        EXPECT_EQ(l.button(SDL_CONTROLLER_BUTTON_Y), c.y) << c.type;
+        EXPECT_EQ(l.button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER), c.leftShoulder) << c.type;
+        EXPECT_EQ(l.buttons.size(), size_t(SDL_CONTROLLER_BUTTON_MAX));
     }
+    EXPECT_EQ(padLabels(SDL_CONTROLLER_TYPE_PS4, "").button(-1), "?");
 }
 
 }  // namespace

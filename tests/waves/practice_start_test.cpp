@@ -183,35 +183,5 @@ TEST(PracticeStart, TheSoulIsUnhurtWhileRunningAheadAndHurtAgainAfter) {
     EXPECT_LT(start.rec().Player.Hp, 32);
 }
 
-TEST(PracticeStart, StartingNowInAnotherRoomGivesTheFightFromFreshRecords) {
-    double soulX = 0, soulY = 0;
-    {
-        Launched launched("p2:4", 1);
-        soulX = launched.rec().Player.x;
-        soulY = launched.rec().Player.y;
-    }
-    Launched title("p05", 1);
-    ASSERT_TRUE(title.ok);
-    GameRecords& rec = title.rec();
-    rec.Debug = true;
-    rec.Player.Hp = 3;
-    rec.Player.Name = "Someone";
-    std::string error;
-    EXPECT_FALSE(StartPracticeNow(*title.game, "p2:7", error));
-    EXPECT_EQ(rec.Player.Hp, 3) << "a refused name changes nothing";
-    title.game->input().setKey(qv::Key::Left, true);  // held through the start: not in the run ahead
-    title.game->stepFrame();
-    ASSERT_TRUE(StartPracticeNow(*title.game, "p2:4", error)) << error;
-    EXPECT_EQ(rec.Player.x, soulX);
-    EXPECT_EQ(rec.Player.y, soulY);
-    EXPECT_TRUE(title.game->input().held(qv::Key::Left)) << "the player's keys are given back";
-    ASSERT_TRUE(title.wave());
-    EXPECT_EQ(title.wave()->timer, 7399);
-    EXPECT_EQ(rec.Player.Hp, 32);
-    EXPECT_EQ(rec.Player.Name, "Lumo");
-    EXPECT_TRUE(rec.Debug) << "debug mode stays as the player set it";
-    EXPECT_FALSE(rec.Player.Unhurt);
-}
-
 }  // namespace
 }  // namespace quorvane
