@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "app/pause_layer.hpp"
 #include "app/png_writer.hpp"
 #include "app/replay_window.hpp"
+#include "app/screenshot.hpp"
 #include "app/state_dump.hpp"
 #include "app/state_values.hpp"
 #include "core/catalogue.hpp"
@@ -370,6 +372,16 @@ void finishRunningReplay() {
     if (running) running->finishReplay();
 }
 
+// F12: one line on the standard output says where the picture went, or on stderr why it did not.
+void takeScreenshot(const qv::Image& frame, const std::string& saveDir) {
+    std::string error;
+    const std::string path = saveScreenshot(frame, saveDir, std::time(nullptr), error);
+    if (path.empty())
+        complain(error);
+    else
+        std::cout << "quorvane: screenshot saved as " << path << std::endl;
+}
+
 // Closes the audio device before the mixer it feeds is destroyed.
 struct AudioGuard {
     qv::SdlPlatform* sdl;
@@ -506,9 +518,11 @@ int run(const std::vector<std::string>& args, qv::Platform* window) {
         sdl->onInputEvent = [&session](const qv::InputEvent& e) { session.fromKeyboard(e); };
         sdl->onFocusLost = [&session] { session.focusLost(); };
     }
+    if (sdl) sdl->onScreenshot = [&o](const qv::Image& frame) { takeScreenshot(frame, o.launch.saveDir); };
     int code = session.run(last);
     pause.keepWindowState();
     if (sdl) {
+        sdl->onScreenshot = nullptr;
         sdl->onInputEvent = nullptr;
         sdl->onFocusLost = nullptr;
         sdl->onKeyCapture = nullptr;

@@ -55,6 +55,8 @@ public:
     // When set, the next key pressed goes here as a scancode instead of to the game (choosing a
     // key); it is cleared before it is called.
     std::function<void(int scancode)> onKeyCapture;
+    // F12 was pressed: the next frame shown goes here. F12 is the window's own key, never the game's.
+    std::function<void(const Image& frame)> onScreenshot;
     // Which physical keys the movable actions sit on.
     void setBindings(const Bindings& bindings);
 
