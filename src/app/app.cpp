@@ -10,6 +10,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/asset_dir.hpp"
 #include "app/battle_replays.hpp"
 #include "app/behaviour_stamp.hpp"
 #include "app/file_out.hpp"
@@ -33,14 +34,6 @@ namespace {
 constexpr const char* kBattleRoom = "Room_Battle";
 
 using qv::complain;
-
-// The baked assets live next to the executable in the build tree; QUORVANE_ASSETS overrides.
-std::string assetDir() {
-    if (const char* env = std::getenv("QUORVANE_ASSETS"); env && *env) return env;
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ((ec ? std::filesystem::current_path() : exe.parent_path()) / "assets").string();
-}
 
 // --save-dir is made if missing; without it saves go to the per-user folder.
 bool resolveSaveDir(std::string& dir, std::string& error) {
@@ -444,12 +437,17 @@ int run(const std::vector<std::string>& args, qv::Platform* window) {
 
     qv::StopSignals stopSignals;
     qv::AssetStore assets;
-    if (std::string dir = assetDir(); !assets.load(dir, error)) {
-        complain("cannot load the game's assets from '" + dir + "': " + error);
+    const std::string assetDir = findAssetDir(error);
+    if (assetDir.empty()) {
+        complain(error);
+        return kExitFailure;
+    }
+    if (!assets.load(assetDir, error)) {
+        complain("cannot load the game's assets from '" + assetDir + "': " + error);
         return kExitFailure;
     }
     if (std::string missing = quorvane::MissingCatalogueAsset(assets); !missing.empty()) {
-        complain("the game's assets in '" + assetDir() + "' do not match this build: " + missing);
+        complain("the game's assets in '" + assetDir + "' do not match this build: " + missing);
         return kExitFailure;
     }
     const uint64_t stamp = behaviourStamp(assets);
