@@ -47,6 +47,9 @@ deb=$(ls "$work"/package/quorvane_*.deb)
 dpkg-deb -c "$deb" >"$work/contents"
 for part in $parts; do grep -q " \./usr/$part\$" "$work/contents" || fail "the package holds no /usr/$part"; done
 dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-2\.0-0' || fail "the package does not depend on SDL2's library"
+# Its dependencies name packages the system knows (only simulated: nothing is installed).
+apt-get install --simulate --no-install-recommends "$deb" >"$work/log" 2>&1 ||
+    { cat "$work/log" >&2; fail "apt cannot install the package"; }
 dpkg-deb -x "$deb" "$work/unpacked"
 start "$work/unpacked/usr"
 

@@ -152,4 +152,4 @@ tail -1 "$work/killed.txt" | grep -q '^[0-9]* end$' || fail "the killed run's re
 timeout 60 "$exe" --headless --input "$work/killed.txt" --save-dir "$work" >"$work/game.log" 2>&1 ||
     fail "the replay of the killed run does not play back headless"
 
-echo "window test: ok (window 'Quorvane', keys reached the game, $lit lit pixels, replays verified)"
+echo "window test: ok (window 'Quorvane', keys reached the game, $lit lit pixels, F12 pictures kept, replays verified)"
