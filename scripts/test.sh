@@ -1,6 +1,7 @@
 #!/bin/sh
 # Sets up a fresh machine, builds with warnings as errors, and runs every test: the source checks
-# (format, art generators), the unit tests, the same tests under AddressSanitizer and UBSan (with
+# (format, art generators), the unit tests, the install into a scratch prefix and the Debian
+# package (scripts/check_install.sh), the same tests under AddressSanitizer and UBSan (with
 # the soak runs of phase 2), a short run of each fuzz target in a clang build of its own, the
 # real-window check under Xvfb (in the plain and the sanitizer build) and the real-audio check
 # through a PulseAudio null sink.
@@ -22,6 +23,9 @@ echo "== build and unit tests"
 cmake -S . -B build -DQV_WERROR=ON -DQV_TESTS=ON -DQV_BENCH=ON
 cmake --build build -j"$JOBS"
 $CTEST --test-dir build
+
+echo "== install and Debian package"
+scripts/check_install.sh build
 
 echo "== sanitizer build and unit tests"
 cmake -S . -B build-asan -DQV_WERROR=ON -DQV_SANITIZE=ON -DQV_TESTS=ON -DQV_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <limits>
 #include <memory>
 
+#include "app/asset_dir.hpp"
 #include "app/battle_replays.hpp"
 #include "app/behaviour_stamp.hpp"
 #include "app/file_out.hpp"
@@ -19,6 +21,7 @@
 #include "app/pause_layer.hpp"
 #include "app/png_writer.hpp"
 #include "app/replay_window.hpp"
+#include "app/screenshot.hpp"
 #include "app/state_dump.hpp"
 #include "app/state_values.hpp"
 #include "core/catalogue.hpp"
@@ -34,14 +37,6 @@ namespace {
 constexpr const char* kBattleRoom = "Room_Battle";
 
 using qv::complain;
-
-// The baked assets live next to the executable in the build tree; QUORVANE_ASSETS overrides.
-std::string assetDir() {
-    if (const char* env = std::getenv("QUORVANE_ASSETS"); env && *env) return env;
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ((ec ? std::filesystem::current_path() : exe.parent_path()) / "assets").string();
-}
 
 // --save-dir is made if missing; without it saves go to the per-user folder.
 bool resolveSaveDir(std::string& dir, std::string& error) {
@@ -438,6 +433,16 @@ void finishRunningReplay() {
     if (running) running->finishReplay();
 }
 
+// F12: one line on the standard output says where the picture went, or on stderr why it did not.
+void takeScreenshot(const qv::Image& frame, const std::string& saveDir) {
+    std::string error;
+    const std::string path = saveScreenshot(frame, saveDir, std::time(nullptr), error);
+    if (path.empty())
+        complain(error);
+    else
+        std::cout << "quorvane: screenshot saved as " << path << std::endl;
+}
+
 }  // namespace
 
 int run(const std::vector<std::string>& args, qv::Platform* window) {
@@ -492,12 +497,17 @@ int run(const std::vector<std::string>& args, qv::Platform* window) {
 
     qv::StopSignals stopSignals;
     qv::AssetStore assets;
-    if (std::string dir = assetDir(); !assets.load(dir, error)) {
-        complain("cannot load the game's assets from '" + dir + "': " + error);
+    const std::string assetDir = findAssetDir(error);
+    if (assetDir.empty()) {
+        complain(error);
+        return kExitFailure;
+    }
+    if (!assets.load(assetDir, error)) {
+        complain("cannot load the game's assets from '" + assetDir + "': " + error);
         return kExitFailure;
     }
     if (std::string missing = quorvane::MissingCatalogueAsset(assets); !missing.empty()) {
-        complain("the game's assets in '" + assetDir() + "' do not match this build: " + missing);
+        complain("the game's assets in '" + assetDir + "' do not match this build: " + missing);
         return kExitFailure;
     }
     const uint64_t stamp = behaviourStamp(assets);
@@ -555,9 +565,11 @@ int run(const std::vector<std::string>& args, qv::Platform* window) {
         sdl->onInputEvent = [&session](const qv::InputEvent& e) { session.fromKeyboard(e); };
         sdl->onFocusLost = [&session] { session.focusLost(); };
     }
+    if (sdl) sdl->onScreenshot = [&o](const qv::Image& frame) { takeScreenshot(frame, o.launch.saveDir); };
     int code = session.run(last);
     pause.keepWindowState();
     if (sdl) {
+        sdl->onScreenshot = nullptr;
         sdl->onInputEvent = nullptr;
         sdl->onFocusLost = nullptr;
         sdl->onKeyCapture = nullptr;

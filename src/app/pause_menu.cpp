@@ -93,6 +93,7 @@ std::vector<ControlLine> ControlLines(const Settings& s, const qv::PadLabels& pa
         {with(key(qv::Key::Escape), qv::Key::Escape), "this menu"},
         {"F2", "start again from the title"},
         {"F4 / Alt+Return", "full screen"},
+        {"F12", "screenshot into the save folder"},
         {"mouse", "aim (aimed yellow); credits slider"},
     };
 }

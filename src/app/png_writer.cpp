@@ -6,16 +6,22 @@
 
 namespace quorvane::app {
 
-bool writePng(const qv::Image& image, const std::string& path) {
+std::string encodePng(const qv::Image& image) {
     static_assert(sizeof(qv::Rgba) == 4, "the pixels go to the encoder as they are");
-    if (image.w <= 0 || image.h <= 0) return false;
+    if (image.w <= 0 || image.h <= 0) return "";
     // Encoded in memory first: the encoder's own file writing ignores a failed write.
     std::string png;
     auto append = [](void* into, void* data, int size) {
         static_cast<std::string*>(into)->append(static_cast<const char*>(data), size_t(size));
     };
-    return stbi_write_png_to_func(append, &png, image.w, image.h, 4, image.px.data(), image.w * 4) != 0 &&
-           writeWholeFile(path, png);
+    if (stbi_write_png_to_func(append, &png, image.w, image.h, 4, image.px.data(), image.w * 4) == 0)
+        return "";
+    return png;
+}
+
+bool writePng(const qv::Image& image, const std::string& path) {
+    const std::string png = encodePng(image);
+    return !png.empty() && writeWholeFile(path, png);
 }
 
 }  // namespace quorvane::app

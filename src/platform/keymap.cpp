@@ -44,6 +44,7 @@ bool fixedKey(int scancode) {
     switch (scancode) {
     case SDL_SCANCODE_F2:
     case SDL_SCANCODE_F4:
+    case SDL_SCANCODE_F12:
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
     case SDL_SCANCODE_BACKSPACE:

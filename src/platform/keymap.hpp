@@ -1,7 +1,7 @@
 #pragma once
 // The actions a player may move to other keys, and the physical keys (scancodes, as SDL numbers
 // them: USB usage ids, the same on every layout) they sit on. Keys no action holds keep their
-// usual meaning (F2, F4, Enter, Backspace, the letters of the debug keys).
+// usual meaning (F2, F4, F12, Enter, Backspace, the letters of the debug keys).
 #include <array>
 #include <cstddef>
 #include <string>
@@ -44,7 +44,7 @@ std::string scancodeName(int scancode);
 int scancodeFromName(const std::string& name);
 
 // Moves an action to a key. Refused, with a one-line reason, when another action holds the key
-// or the key is one of the fixed ones (F2, F4, Enter, Backspace, Alt); a no-op when it already
+// or the key is one of the fixed ones (F2, F4, F12, Enter, Backspace, Alt); a no-op when it already
 // holds it.
 bool rebind(Bindings& bindings, size_t action, int scancode, std::string& why);
 

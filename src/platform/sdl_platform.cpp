@@ -177,7 +177,8 @@ struct SdlPlatform::Impl {
     double counterFreq = 1;
     FramePacer pacer{kPeriod, kMaxCatchUp, 0};
     bool started = false;
-    int skipPresents = 0;  // presents of a catch-up batch that are not shown
+    int skipPresents = 0;     // presents of a catch-up batch that are not shown
+    bool shotWanted = false;  // F12 pressed: the next frame shown is kept
 
     double fpsSecondStart = 0;
     int fpsCount = 0, fpsLast = 0;
@@ -307,6 +308,10 @@ bool SdlPlatform::pollEvents(Input& input) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            if (e.key.keysym.sym == SDLK_F12) {
+                if (e.type == SDL_KEYDOWN && !e.key.repeat) m.shotWanted = true;
+                break;
+            }
             if (e.key.repeat || windowKey(*this, e.key)) break;
             auto key = m.keyFor(e.key.keysym);
             bool down = e.type == SDL_KEYDOWN;
@@ -474,6 +479,8 @@ void SdlPlatform::present(const Image& frame) {
     }
     if (m.renderer) m.presentToTexture(frame);
     m.measure(cpuSeconds(clock) - cpu0);
+    if (m.shotWanted && onScreenshot) onScreenshot(frame);
+    m.shotWanted = false;
 
     double t = m.now();
     ++m.fpsCount;

@@ -59,6 +59,8 @@ public:
     // When set, the next controller button pressed goes here (its SDL number) instead of to the
     // game (choosing a button); it is cleared before it is called.
     std::function<void(int button)> onButtonCapture;
+    // F12 was pressed: the next frame shown goes here. F12 is the window's own key, never the game's.
+    std::function<void(const Image& frame)> onScreenshot;
     // Which physical keys the movable actions sit on.
     void setBindings(const Bindings& bindings);
     // Which controller buttons the pad's actions sit on.

@@ -118,6 +118,8 @@ TEST(Rebind, RefusesAKeyAnotherActionHoldsOrAFixedOneAndTakesAFreeOne) {
     EXPECT_FALSE(qv::rebind(keys, Action("confirm"), keys[Action("back")], why));
     EXPECT_NE(why.find("BACK"), std::string::npos) << why;
     EXPECT_FALSE(qv::rebind(keys, Action("menu"), qv::scancodeFromName("F4"), why));
+    EXPECT_FALSE(qv::rebind(keys, Action("confirm"), qv::scancodeFromName("F12"), why))
+        << "the screenshot key";
     EXPECT_FALSE(qv::rebind(keys, Action("heal"), 0, why));
     EXPECT_EQ(keys, before);
     EXPECT_TRUE(qv::rebind(keys, Action("heal"), qv::scancodeFromName("J"), why));
@@ -197,8 +199,8 @@ TEST(PauseMenuTest, TheControlsPageNamesEveryActionByItsKey) {
     ASSERT_TRUE(qv::rebind(s.keys, Action("skip"), qv::scancodeFromName("K"), why));
     std::string all;
     for (const ControlLine& l : ControlLines(s)) all += l.keys + " | " + l.what + "\n";
-    for (const char* expect :
-         {"K | skip", "H | phase 2: heal", "Z / Return", "Escape | this menu", "W A S D", "F2"})
+    for (const char* expect : {"K | skip", "H | phase 2: heal", "Z / Return", "Escape | this menu", "W A S D",
+                               "F2", "F12 | screenshot"})
         EXPECT_NE(all.find(expect), std::string::npos) << expect << " in\n" << all;
     EXPECT_EQ(all.find("Start"), std::string::npos) << "no controller, no buttons";
     // A controller's buttons stand beside the keys they give.

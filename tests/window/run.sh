@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real-window check: starts the game under Xvfb, waits for its window titled "Quorvane",
 # switches the debug overlay on with real key events (hold D and B, press G), takes a screenshot of
-# the screen and checks that the overlay's text shows, then opens and closes the pause menu. Then it asks the game to quit (SIGTERM, which
+# the screen and checks that the overlay's text shows, then opens and closes the pause menu, with an
+# F12 picture taken before and in it. Then it asks the game to quit (SIGTERM, which
 # the game takes like the window's close button), and plays the replay the run recorded back
 # headless: the key presses must be in it and every checksum must match; watched in the window
 # with Tab held, it must verify again and end by itself. Last it kills the X
@@ -71,6 +72,11 @@ lit=$(timeout 20 convert "$work/shot.png" -threshold 50% -format "%[fx:int(mean*
     fail "cannot read the screenshot"
 [ "${lit:-0}" -ge 20 ] || fail "the screenshot is blank ($lit lit pixels): the key presses did not show"
 
+# F12 keeps the frame shown in the save folder's screenshots/, 1:1, and says where; once in play
+# and once over the pause menu. It never reaches the game: the replay below has no trace of it.
+timeout 5 xdotool key F12 || fail "xdotool key F12 failed"
+sleep 0.3
+
 # Escape opens the pause menu (its white frame alone lights thousands of pixels) and closes it
 # again; the replay below must not show the pause at all.
 timeout 5 xdotool key Escape || fail "xdotool key Escape failed"
@@ -80,7 +86,20 @@ timeout 20 import -window root "$work/paused.png" || fail "screenshot failed"
 lit=$(timeout 20 convert "$work/paused.png" -threshold 50% -format "%[fx:int(mean*w*h)]" info:) ||
     fail "cannot read the screenshot"
 [ "${lit:-0}" -ge $((before + 5000)) ] || fail "Escape did not show the pause menu ($before, then $lit lit pixels)"
+timeout 5 xdotool key F12 || fail "xdotool key F12 failed"
 sleep 1
+shots=$(ls "$work"/screenshots/*.png 2>/dev/null | wc -l)
+[ "$shots" -eq 2 ] || fail "F12 twice left $shots pictures in screenshots/, not 2"
+[ "$(grep -c '^quorvane: screenshot saved as .*screenshots/.*\.png$' "$work/game.log")" -eq 2 ] ||
+    fail "F12 did not say twice where its picture went"
+for shot in "$work"/screenshots/*.png; do
+    size=$(timeout 20 identify -format "%wx%h" "$shot") || fail "cannot read the F12 picture $shot"
+    [ "$size" = 640x480 ] || fail "the F12 picture is $size, not the port's 640x480"
+done
+menu_shot=$(grep '^quorvane: screenshot saved as ' "$work/game.log" | tail -1 | sed 's/^quorvane: screenshot saved as //')
+menu_lit=$(timeout 20 convert "$menu_shot" -threshold 50% -format "%[fx:int(mean*w*h)]" info:) ||
+    fail "cannot read the F12 picture"
+[ "${menu_lit:-0}" -ge 5000 ] || fail "the F12 picture over the pause menu does not show it ($menu_lit lit pixels)"
 timeout 5 xdotool key Escape || fail "xdotool key Escape failed"
 sleep 0.5
 
@@ -94,6 +113,7 @@ gpid=""
 
 grep -q '^[0-9]* g down$' "$work/replay.txt" || fail "the recorded replay has no G press"
 grep -q '^[0-9]* check ' "$work/replay.txt" || fail "the recorded replay has no checksum"
+grep -qi 'f12' "$work/replay.txt" && fail "F12 reached the recorded replay"
 timeout 60 "$exe" --headless --input "$work/replay.txt" --save-dir "$work" >"$work/game.log" 2>&1 ||
     fail "the replay of the window run does not play back headless"
 
@@ -132,4 +152,4 @@ tail -1 "$work/killed.txt" | grep -q '^[0-9]* end$' || fail "the killed run's re
 timeout 60 "$exe" --headless --input "$work/killed.txt" --save-dir "$work" >"$work/game.log" 2>&1 ||
     fail "the replay of the killed run does not play back headless"
 
-echo "window test: ok (window 'Quorvane', keys reached the game, $lit lit pixels, replays verified)"
+echo "window test: ok (window 'Quorvane', keys reached the game, $lit lit pixels, F12 pictures kept, replays verified)"

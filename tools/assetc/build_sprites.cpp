@@ -60,6 +60,8 @@ qv::BoundingBox opaqueBounds(const SpriteDef& def) {
     return b;
 }
 
+}  // namespace
+
 std::vector<SpriteDef> readDefinitions(const std::string& srcDir) {
     std::map<std::string, SpriteDef> defs;
     std::map<std::string, fs::path> strips;
@@ -96,8 +98,6 @@ std::vector<SpriteDef> readDefinitions(const std::string& srcDir) {
     }
     return out;
 }
-
-}  // namespace
 
 void buildSprites(const std::string& srcDir, const std::string& outDir, const std::string& idHeader) {
     std::vector<SpriteDef> defs = readDefinitions(srcDir);

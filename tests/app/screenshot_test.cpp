@@ -1,0 +1,119 @@
+// F12's pictures: named by date and time, never over a file already there, and a folder that
+// cannot be written answered with one reason.
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "app/screenshot.hpp"
+
+namespace quorvane::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ScreenshotTest : ::testing::Test {
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("qv_shots_" + std::to_string(getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    static std::string Read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+// A port-sized frame with one marked corner, so a picture on its side or flipped shows.
+qv::Image Frame() {
+    qv::Image f(640, 480, {10, 20, 30, 255});
+    f.at(0, 0) = {255, 0, 0, 255};
+    f.at(639, 479) = {0, 255, 0, 255};
+    return f;
+}
+
+// Noon on Christmas Eve, local time, as a time stamp.
+std::time_t Noon() {
+    std::tm t{};
+    t.tm_year = 2026 - 1900;
+    t.tm_mon = 11;
+    t.tm_mday = 24;
+    t.tm_hour = 12;
+    t.tm_min = 5;
+    t.tm_sec = 9;
+    t.tm_isdst = -1;
+    return std::mktime(&t);
+}
+
+TEST(ScreenshotName, DateAndTimeToTheSecondThenACount) {
+    std::tm t{};
+    t.tm_year = 2026 - 1900;
+    t.tm_mon = 0;
+    t.tm_mday = 2;
+    t.tm_hour = 3;
+    t.tm_min = 4;
+    t.tm_sec = 5;
+    struct Case {
+        int n;
+        const char* name;
+    };
+    for (const Case& c : {Case{1, "2026-01-02_030405.png"}, Case{2, "2026-01-02_030405_2.png"},
+                          Case{12, "2026-01-02_030405_12.png"}})
+        EXPECT_EQ(screenshotName(t, c.n), c.name) << c.n;
+}
+
+TEST_F(ScreenshotTest, WritesTheFrameOneToOneIntoScreenshots) {
+    std::string error;
+    const std::string path = saveScreenshot(Frame(), dir.string(), Noon(), error);
+    ASSERT_FALSE(path.empty()) << error;
+    EXPECT_EQ(fs::path(path), dir / "screenshots" / "2026-12-24_120509.png");
+    int w = 0, h = 0, channels = 0;
+    unsigned char* px = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 480);
+    EXPECT_EQ(px[0], 255) << "the red corner at the top left";
+    const size_t last = (size_t(479) * 640 + 639) * 4;
+    EXPECT_EQ(px[last + 1], 255) << "the green corner at the bottom right";
+    stbi_image_free(px);
+}
+
+TEST_F(ScreenshotTest, NeverWritesOverAFileAlreadyThere) {
+    fs::create_directories(dir / "screenshots");
+    std::ofstream(dir / "screenshots" / "2026-12-24_120509.png") << "kept";
+    std::string error;
+    const std::string second = saveScreenshot(Frame(), dir.string(), Noon(), error);
+    const std::string third = saveScreenshot(Frame(), dir.string(), Noon(), error);
+    EXPECT_EQ(fs::path(second).filename(), "2026-12-24_120509_2.png") << error;
+    EXPECT_EQ(fs::path(third).filename(), "2026-12-24_120509_3.png") << error;
+    EXPECT_EQ(Read(dir / "screenshots" / "2026-12-24_120509.png"), "kept");
+    EXPECT_EQ(Read(second), Read(third)) << "the same frame, the same picture";
+}
+
+TEST_F(ScreenshotTest, AFolderThatCannotBeWrittenGivesOneReason) {
+    std::ofstream(dir / "file") << "x";
+    struct Case {
+        std::string saveDir, named;
+    };
+    for (const Case& c : {Case{(dir / "file").string(), (dir / "file").string()},  // under a plain file
+                          Case{"", "--save-dir"}}) {
+        std::string error;
+        EXPECT_EQ(saveScreenshot(Frame(), c.saveDir, Noon(), error), "") << c.saveDir;
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace quorvane::app
