@@ -2,10 +2,13 @@
 // Smooth sampling for draws through a turned or zoomed view ("sharp bilinear"): a pixel whose centre
 // lies well inside a source texel takes that texel as it is; only within a blend width of a texel
 // edge does it mix the two texels there, and at the source's outer edges the pixel's coverage fades
-// the draw out over the same width. The width is half a pixel's footprint in texels, so pixel art stays
-// crisp and a turned edge gets half a pixel of ramp instead of a stair step. Per pixel it is integer
-// arithmetic only, so every build paints the same pixels.
+// the draw out over the same width. The width is half a pixel's footprint in texels, so pixel art
+// stays crisp and a turned edge gets half a pixel of ramp instead of a stair step.
+//
+// This is the rule, pixel by pixel; smooth_lanes.inc does the same eight pixels at a time with the
+// same operations (integers, and floats only where every build rounds them alike).
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -21,88 +24,88 @@ public:
     static constexpr double kWidth = 0.5;              // of the blends, in pixels
 
     // inv maps target pixels to source texels.
-    SmoothSampler(const Image& src, const Affine& inv)
-        : texels_(src.px.data()),
-          w_(src.w),
-          h_(src.h),
-          limU_(int64_t(src.w) << 32),
-          limV_(int64_t(src.h) << 32) {
+    SmoothSampler(const Image& src, const Affine& inv) : texels_(src.px.data()), w_(src.w), h_(src.h) {
         // Texels a blend width spans along each source axis.
-        double footU = kWidth * std::hypot(inv.a, inv.b), footV = kWidth * std::hypot(inv.c, inv.d);
-        blendU_ = slope(std::min(footU, 1.0));
-        blendV_ = slope(std::min(footV, 1.0));
-        edgeU_ = slope(footU);
-        edgeV_ = slope(footV);
-        reachU_ = footU / 2;
-        reachV_ = footV / 2;
+        double spanU = kWidth * std::hypot(inv.a, inv.b), spanV = kWidth * std::hypot(inv.c, inv.d);
+        // Within a texel, the offset from its edge is measured in 2^-32 texels.
+        blendU_ = float(kFull / std::max(std::min(spanU, 1.0), kThinnest) / 4294967296.0);
+        blendV_ = float(kFull / std::max(std::min(spanV, 1.0), kThinnest) / 4294967296.0);
+        edgeU_ = float(kFull / std::max(spanU, kThinnest));
+        edgeV_ = float(kFull / std::max(spanV, kThinnest));
+        reachU_ = spanU / 2;
+        reachV_ = spanV / 2;
     }
 
     // How far (in texels) beyond the source rectangle a pixel centre may still be partly covered.
     double reachU() const { return reachU_; }
     double reachV() const { return reachV_; }
+    const Rgba* texels() const { return texels_; }
+    int width() const { return w_; }
+    int height() const { return h_; }
+    float blendU() const { return blendU_; }
+    float blendV() const { return blendV_; }
+    float edgeU() const { return edgeU_; }
+    float edgeV() const { return edgeV_; }
 
     // The pixel's share of the draw, 0 .. kFull, at source position (u, v) (32.32).
     int coverage(int64_t u, int64_t v) const {
-        return (ramp(std::min(u, limU_ - u), edgeU_) * ramp(std::min(v, limV_ - v), edgeV_) + 128) >> 8;
+        return (edge(u, w_, edgeU_) * edge(v, h_, edgeV_) + 128) >> 8;
     }
 
-    // The texel colour at (u, v), its alpha scaled by the coverage cover (> 0).
-    Rgba sample(int64_t u, int64_t v, int cover) const {
-        const int64_t tu = u - kOne / 2, tv = v - kOne / 2;  // from texel centres
-        int wu = ramp(fraction(tu), blendU_), wv = ramp(fraction(tv), blendV_);
-        int x0 = std::clamp(int(tu >> 32), 0, w_ - 1), y0 = std::clamp(int(tv >> 32), 0, h_ - 1);
-        int x1 = std::min(x0 + 1, w_ - 1), y1 = std::min(y0 + 1, h_ - 1);
-        if (tu < 0) x1 = x0;  // left of the first texel's centre: only it
-        if (tv < 0) y1 = y0;
-        if (wu == kFull) x0 = x1;
-        if (wv == kFull) y0 = y1;
-        if (x0 == x1) wu = 0;
-        if (y0 == y1) wv = 0;
-        const Rgba* row0 = texels_ + size_t(y0) * size_t(w_);
-        Rgba t = row0[x0];
-        if (wu) t = mix(t, row0[x1], wu);
-        if (wv) {
-            const Rgba* row1 = texels_ + size_t(y1) * size_t(w_);
-            Rgba below = row1[x0];
-            if (wu) below = mix(below, row1[x1], wu);
-            t = mix(t, below, wv);
-        }
-        if (cover < kFull) t.a = uint8_t((t.a * cover + 128) >> 8);
+    // The colour at (u, v), its alpha scaled by the coverage.
+    Rgba sample(int64_t u, int64_t v) const {
+        int x, wu, y, wv;
+        pair(u, w_, blendU_, x, wu);
+        pair(v, h_, blendV_, y, wv);
+        const int x1 = std::min(x + 1, w_ - 1), y1 = std::min(y + 1, h_ - 1);
+        const Rgba* row0 = texels_ + size_t(y) * size_t(w_);
+        const Rgba* row1 = texels_ + size_t(y1) * size_t(w_);
+        Rgba t = mix(mix(row0[x], row0[x1], wu), mix(row1[x], row1[x1], wu), wv);
+        t.a = uint8_t((t.a * coverage(u, v) + 128) >> 8);
         return t;
     }
 
-private:
-    static int lerp(int a, int b, int w) { return a + (((b - a) * w + 128) >> 8); }
+    // (a * (kFull - w) + b * w + 128) / kFull, rounded down.
+    static int lerp(int a, int b, int w) { return (a * (kFull - w) + b * w + 128) >> 8; }
 
-    // Two texels mixed by w (0 .. kFull toward b). Colours are weighted by alpha, so a clear texel
-    // lends its neighbour no colour of its own.
+    // The weight the colours mix by: a clear texel lends its neighbour no colour of its own.
+    static int colourWeight(int alphaA, int alphaB, int w) {
+        if (w == 0 || w == kFull) return w;
+        return alphaB == 0 ? 0 : alphaA == 0 ? kFull : w;
+    }
+
     static Rgba mix(Rgba a, Rgba b, int w) {
-        int alpha = lerp(a.a, b.a, w);
-        if (a.a == b.a)
-            return Rgba{uint8_t(lerp(a.r, b.r, w)), uint8_t(lerp(a.g, b.g, w)), uint8_t(lerp(a.b, b.b, w)),
-                        uint8_t(alpha)};
-        const int wa = (kFull - w) * a.a, wb = w * b.a, sum = wa + wb;
-        if (sum == 0) return Rgba{0, 0, 0, 0};
-        auto channel = [&](int ca, int cb) { return uint8_t((wa * ca + wb * cb + sum / 2) / sum); };
-        return Rgba{channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), uint8_t(alpha)};
+        int c = colourWeight(a.a, b.a, w);
+        return Rgba{uint8_t(lerp(a.r, b.r, c)), uint8_t(lerp(a.g, b.g, c)), uint8_t(lerp(a.b, b.b, c)),
+                    uint8_t(lerp(a.a, b.a, w))};
     }
 
-    // How far a position (measured from texel centres) lies past the edge between two texels (32.32).
-    static int64_t fraction(int64_t t) { return (t & (kOne - 1)) - kOne / 2; }
+    // 0 .. kFull, kFull / 2 at x = 0, truncated.
+    static int ramp(float x) { return int(std::min(std::max(x + 128.0f, 0.0f), 256.0f)); }
 
-    // A ramp from 0 to kFull, kFull / 2 at offset 0 (32.32 texels), rising kFull per 1 / slope texels.
-    static int ramp(int64_t offset, int64_t slope) {
-        int64_t fine =
-            std::clamp<int64_t>(offset, -(int64_t(1) << 43), int64_t(1) << 43) >> 12;  // 2^-20 texels
-        return int(std::clamp<int64_t>(kFull / 2 + ((fine * slope) >> 20), 0, kFull));
+    // The first texel of the two a position mixes, and the weight of the second. Texels past either
+    // end repeat the end texel (weight 0 or kFull), so the pair always lies inside the image.
+    static void pair(int64_t pos, int n, float blend, int& first, int& w) {
+        const int64_t t = pos - kOne / 2;  // from texel centres
+        const int i = int(t >> 32);
+        w = ramp(float(std::bit_cast<int32_t>(uint32_t(t) ^ 0x80000000u)) * blend);
+        first = std::clamp(i, 0, std::max(n - 2, 0));
+        if (i < 0) w = 0;
+        if (i > n - 2) w = kFull;
     }
-    // kFull per width texels, kept finite for the tiniest widths.
-    static int64_t slope(double width) { return std::llround(kFull / std::max(width, 1.0 / 4096)); }
+
+    // Coverage along one axis: the distance from the nearer end, through a ramp.
+    static int edge(int64_t pos, int n, float slope) {
+        const float texels = float(int32_t(pos >> 32)) + float(int32_t(uint32_t(pos) >> 8)) * 0x1p-24f;
+        return ramp(std::min(texels, float(n) - texels) * slope);
+    }
+
+private:
+    static constexpr double kThinnest = 1.0 / 4096;  // texels; keeps the slopes finite
 
     const Rgba* texels_;
     int w_, h_;
-    int64_t limU_, limV_;
-    int64_t blendU_, blendV_, edgeU_, edgeV_;
+    float blendU_, blendV_, edgeU_, edgeV_;
     double reachU_, reachV_;
 };
 
