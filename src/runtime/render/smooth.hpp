@@ -60,7 +60,9 @@ public:
         const int x1 = std::min(x + 1, w_ - 1), y1 = std::min(y + 1, h_ - 1);
         const Rgba* row0 = texels_ + size_t(y) * size_t(w_);
         const Rgba* row1 = texels_ + size_t(y1) * size_t(w_);
-        Rgba t = mix(mix(row0[x], row0[x1], wu), mix(row1[x], row1[x1], wu), wv);
+        const Rgba t00 = row0[x], t10 = row0[x1], t01 = row1[x], t11 = row1[x1];
+        if ((t00.a | t10.a | t01.a | t11.a) == 0) return Rgba{0, 0, 0, 0};  // nothing there
+        Rgba t = mix(mix(t00, t10, wu), mix(t01, t11, wu), wv);
         t.a = uint8_t((t.a * coverage(u, v) + 128) >> 8);
         return t;
     }
