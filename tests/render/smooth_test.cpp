@@ -181,22 +181,28 @@ TEST(SmoothLanes, EightPixelsAtOnceFollowTheRule) {
     if (!hasAvx2()) GTEST_SKIP() << "this processor has no AVX2";
     std::mt19937 rng(11);
     std::uniform_real_distribution<double> turn(-180, 180), size(0.2, 6), where(-1.5, 1.5);
-    for (auto [w, h] : {std::pair{2, 2}, {3, 7}, {13, 5}, {40, 2}}) {
-        const Image src = randomImage(w, h, rng);
-        for (int trial = 0; trial < 200; ++trial) {
-            const Affine place = turned(0, 0, turn(rng), size(rng), size(rng), src);
-            Affine inv;
-            ASSERT_TRUE(place.inverse(inv));
-            const SmoothSampler rule(src, inv);
-            const avx2::SmoothLanes lanes(rule);
-            const auto fix = [](double t) { return int64_t(std::llround(t * 4294967296.0)); };
-            const int64_t u = fix((0.5 + where(rng)) * w), v = fix((0.5 + where(rng)) * h);
-            const int64_t du = fix(inv.a), dv = fix(inv.c);
-            Rgba got[8];
-            lanes.eight(got, u, v, du, dv);
-            for (int k = 0; k < 8; ++k)
-                ASSERT_EQ(got[k], rule.sample(u + k * du, v + k * dv))
-                    << w << "x" << h << " trial " << trial << " pixel " << k;
+    for (auto [w, h] : {std::pair{2, 2}, {3, 7}, {13, 5}, {40, 2}, {28, 1}, {6, 6}}) {
+        for (int pattern = 0; pattern < 3; ++pattern) {
+            // Texels at random; alike along each row (a gradient down); alike down each column.
+            Image src = randomImage(w, h, rng);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    if (pattern) src.at(x, y) = pattern == 1 ? src.at(0, y) : src.at(x, 0);
+            for (int trial = 0; trial < 200; ++trial) {
+                const Affine place = turned(0, 0, turn(rng), size(rng), size(rng), src);
+                Affine inv;
+                ASSERT_TRUE(place.inverse(inv));
+                const SmoothSampler rule(src, inv);
+                const avx2::SmoothLanes lanes(rule);
+                const auto fix = [](double t) { return int64_t(std::llround(t * 4294967296.0)); };
+                const int64_t u = fix((0.5 + where(rng)) * w), v = fix((0.5 + where(rng)) * h);
+                const int64_t du = fix(inv.a), dv = fix(inv.c);
+                Rgba got[8];
+                lanes.eight(got, u, v, du, dv);
+                for (int k = 0; k < 8; ++k)
+                    ASSERT_EQ(got[k], rule.sample(u + k * du, v + k * dv))
+                        << w << "x" << h << " pattern " << pattern << " trial " << trial << " pixel " << k;
+            }
         }
     }
 }

@@ -34,6 +34,9 @@ public:
         edgeV_ = float(kFull / std::max(spanV, kThinnest));
         reachU_ = spanU / 2;
         reachV_ = spanV / 2;
+        // A little deeper than the reach, so the ramps' float rounding cannot matter.
+        deepU_ = std::llround((reachU_ + kDeeper) * 4294967296.0);
+        deepV_ = std::llround((reachV_ + kDeeper) * 4294967296.0);
     }
 
     // How far (in texels) beyond the source rectangle a pixel centre may still be partly covered.
@@ -50,6 +53,14 @@ public:
     // The pixel's share of the draw, 0 .. kFull, at source position (u, v) (32.32).
     int coverage(int64_t u, int64_t v) const {
         return (edge(u, w_, edgeU_) * edge(v, h_, edgeV_) + 128) >> 8;
+    }
+
+    // True when the coverage is kFull all along the line from (u0, v0) to (u1, v1).
+    bool deepInside(int64_t u0, int64_t v0, int64_t u1, int64_t v1) const {
+        auto within = [](int64_t a, int64_t b, int64_t deep, int n) {
+            return std::min(a, b) >= deep && std::max(a, b) <= (int64_t(n) << 32) - deep;
+        };
+        return within(u0, u1, deepU_, w_) && within(v0, v1, deepV_, h_);
     }
 
     // The colour at (u, v), its alpha scaled by the coverage.
@@ -104,11 +115,13 @@ public:
 
 private:
     static constexpr double kThinnest = 1.0 / 4096;  // texels; keeps the slopes finite
+    static constexpr double kDeeper = 1.0 / 1024;    // texels
 
     const Rgba* texels_;
     int w_, h_;
     float blendU_, blendV_, edgeU_, edgeV_;
     double reachU_, reachV_;
+    int64_t deepU_, deepV_;
 };
 
 }  // namespace qv::render
