@@ -103,6 +103,20 @@ struct RowSetup {
     }
 };
 
+// Where the source rectangle's corners land on the target.
+struct Extent {
+    double minX, minY, maxX, maxY;
+};
+Extent extentOf(const Affine& toTarget, const Image& src) {
+    double xs[4], ys[4];
+    toTarget.apply(0, 0, xs[0], ys[0]);
+    toTarget.apply(src.w, 0, xs[1], ys[1]);
+    toTarget.apply(src.w, src.h, xs[2], ys[2]);
+    toTarget.apply(0, src.h, xs[3], ys[3]);
+    return {std::min({xs[0], xs[1], xs[2], xs[3]}), std::min({ys[0], ys[1], ys[2], ys[3]}),
+            std::max({xs[0], xs[1], xs[2], xs[3]}), std::max({ys[0], ys[1], ys[2], ys[3]})};
+}
+
 // A source whose texels are all alike (the 2 x 2 square of bars and cover sheets): its runs need
 // no fetching.
 bool uniform(const Image& src) {
@@ -147,13 +161,7 @@ PixelBox PixelBox::within(const PixelBox& o) const {
 }
 
 PixelBox drawBounds(const Image& dst, const Image& src, const Affine& toTarget) {
-    double xs[4], ys[4];
-    toTarget.apply(0, 0, xs[0], ys[0]);
-    toTarget.apply(src.w, 0, xs[1], ys[1]);
-    toTarget.apply(src.w, src.h, xs[2], ys[2]);
-    toTarget.apply(0, src.h, xs[3], ys[3]);
-    double minX = std::min({xs[0], xs[1], xs[2], xs[3]}), maxX = std::max({xs[0], xs[1], xs[2], xs[3]});
-    double minY = std::min({ys[0], ys[1], ys[2], ys[3]}), maxY = std::max({ys[0], ys[1], ys[2], ys[3]});
+    const auto [minX, minY, maxX, maxY] = extentOf(toTarget, src);
     if (!(minX <= maxX && minY <= maxY)) return {};  // not finite
     // The row loops' own reach: half a pixel to a pixel and a half either side of the corners.
     PixelBox box{toInt(std::floor(minX - 2)), toInt(std::floor(minY - 1)), toInt(std::ceil(maxX + 2)),
