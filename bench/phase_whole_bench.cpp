@@ -38,6 +38,7 @@ void BM_PhaseTwoWhole(benchmark::State& state) {
             return;
         }
         run.game().setRasterEnabled(state.range(0) != 0);
+        run.game().drawingAids().smoothView = state.range(1) != 0;
         frames.clear();
         state.ResumeTiming();
         for (int i = 0; i < kMaxFrames && run.ok() && run.Timer() <= kLastTimelineFrame; ++i) {
@@ -68,8 +69,15 @@ void BM_PhaseTwoWhole(benchmark::State& state) {
     }
     state.SetLabel(worst);
 }
-// 1: rendered, as a window shows it; 0: logic and draw events alone, as a headless run.
-BENCHMARK(BM_PhaseTwoWhole)->ArgName("render")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+// render 1: drawn, as a window shows it; 0: logic and draw events alone, as a headless run.
+// smooth 1: the turned view drawn smoothly, as a window does by default.
+BENCHMARK(BM_PhaseTwoWhole)
+    ->ArgNames({"render", "smooth"})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // One blend of a half-transparent picture over the whole port.
 void BM_ReferenceBlend(benchmark::State& state) {

@@ -125,6 +125,30 @@ void BM_HeavyScene_MaskComposite(benchmark::State& state) {
 void BM_HeavyScene_CoverSheets(benchmark::State& state) {
     HeavyScene().run(state, &HeavyScene::coverSheets);
 }
+// The fight's edge gradient (320 x 120, fading down) at x scale 2 through a view the sway turns by
+// two degrees: the largest sprite of a swayed frame. smooth 0: nearest texels; 1: the smooth view.
+void BM_SwayedGradient(benchmark::State& state) {
+    qv::AssetStore store;
+    qv::Renderer r(store);
+    qv::Sprite grad;
+    grad.width = 320;
+    grad.height = 120;
+    grad.originX = 160;
+    qv::Image img(320, 120);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 320; ++x) img.at(x, y) = Rgba{255, 255, 255, uint8_t(192 - 192 * y / 119)};
+    grad.frames.push_back(img);
+    r.setSmoothView(state.range(0) != 0);
+    r.setView({3, -4, 640, 480, 2});
+    r.beginFrame();
+    for (auto _ : state) {
+        r.drawSprite(grad, 0, 320, 0, 2, 1, 0, 0xFFFFFF, 0.8);
+        benchmark::DoNotOptimize(r.frame().px.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SwayedGradient)->ArgName("smooth")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
 BENCHMARK(BM_HeavyScene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_HeavyScene_Sprites)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_HeavyScene_MaskComposite)->Unit(benchmark::kMillisecond)->MinTime(1.0);

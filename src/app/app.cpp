@@ -527,6 +527,9 @@ int run(const std::vector<std::string>& args, qv::Platform* window) {
     settings.aids.reducedFlashes |= o.aids.reducedFlashes;
     settings.aids.reducedShake |= o.aids.reducedShake;
     settings.aids.colourAid |= o.aids.colourAid;
+    // Smooth in a window unless the player turned it off; headless only when asked, so the pictures
+    // of headless runs stay those of the plain renderer.
+    settings.aids.smoothView = o.headless ? o.aids.smoothView : settings.aids.smoothView || o.aids.smoothView;
 
     std::unique_ptr<qv::Platform> owned;
     qv::SdlPlatform* sdl = nullptr;

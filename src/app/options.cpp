@@ -126,6 +126,7 @@ const std::map<std::string, bool qv::DrawingAids::*>& aidOptions() {
         {"--reduced-flashes", &qv::DrawingAids::reducedFlashes},
         {"--reduced-shake", &qv::DrawingAids::reducedShake},
         {"--colour-aid", &qv::DrawingAids::colourAid},
+        {"--smooth-view", &qv::DrawingAids::smoothView},
     };
     return table;
 }
@@ -218,6 +219,7 @@ std::string usage() {
            "  --reduced-flashes   soften and cap the white flashes (at most three a second)\n"
            "  --reduced-shake     draw the camera's shake and sway at a quarter\n"
            "  --colour-aid        mark cyan attacks with bands and orange ones with a dark line\n"
+           "  --smooth-view       headless: draw a turned or zoomed view smoothly, as a window does\n"
            "  --help              this text\n"
            "Exit codes: 0 ok, 1 no display or broken assets, 2 bad option or file, 3 replay mismatch.\n";
 }

@@ -45,6 +45,8 @@ const std::vector<OptionRow> kOptionRows = {
      [](Settings& s, int) { s.aids.reducedShake = !s.aids.reducedShake; }},
     {"COLOUR AID", [](const Settings& s) { return onOff(s.aids.colourAid); },
      [](Settings& s, int) { s.aids.colourAid = !s.aids.colourAid; }},
+    {"SMOOTH VIEW", [](const Settings& s) { return onOff(s.aids.smoothView); },
+     [](Settings& s, int) { s.aids.smoothView = !s.aids.smoothView; }},
     {"CONTROLLER", [](const Settings&) { return std::string(">"); }, nullptr, int(PauseMenu::Page::Buttons)},
     {"KEYS", [](const Settings&) { return std::string(">"); }, nullptr, int(PauseMenu::Page::Keys)},
 };

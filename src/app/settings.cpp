@@ -110,6 +110,7 @@ Settings SettingsFile::load() {
     s.aids.reducedFlashes = read(kAids, "ReducedFlashes", s.aids.reducedFlashes) != 0;
     s.aids.reducedShake = read(kAids, "ReducedShake", s.aids.reducedShake) != 0;
     s.aids.colourAid = read(kAids, "ColourAid", s.aids.colourAid) != 0;
+    s.aids.smoothView = read(kAids, "SmoothView", s.aids.smoothView) != 0;
     s.practice = ini.readString(kPlay, "Practice", "");
     s.keys = readKeys(ini, damaged, found);
     s.buttons = readButtons(ini, damaged);
@@ -132,6 +133,7 @@ bool SettingsFile::save(const Settings& s) {
     ini.writeReal(kAids, "ReducedFlashes", s.aids.reducedFlashes);
     ini.writeReal(kAids, "ReducedShake", s.aids.reducedShake);
     ini.writeReal(kAids, "ColourAid", s.aids.colourAid);
+    ini.writeReal(kAids, "SmoothView", s.aids.smoothView);
     for (size_t i = 0; i < qv::kActionCount; ++i)
         ini.writeString(kKeys, qv::kActions[i].id, qv::scancodeName(s.keys[i]));
     for (size_t i = 0; i < qv::kPadActionCount; ++i)

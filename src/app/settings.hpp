@@ -18,7 +18,7 @@ struct Settings {
     int scale = 0;            // window scale; 0 lets the platform choose
     bool fullscreen = false;
     bool pauseOnFocusLoss = true;
-    qv::DrawingAids aids;  // off: the game looks as written
+    qv::DrawingAids aids{.smoothView = true};  // the aids off, a turned view drawn smoothly
     std::string practice;  // the start last chosen in the pause menu, where its list opens next
     qv::Bindings keys = qv::defaultBindings();
     qv::PadBindings buttons = qv::defaultPadBindings();

@@ -171,6 +171,7 @@ void Game::applyMotion() {
 
 void Game::draw() {
     renderer_.beginFrame();
+    renderer_.setSmoothView(aids_.smoothView);
     renderer_.setView(drawnView_);
     std::vector<Instance*> order;
     order.reserve(instances_.size());

@@ -45,6 +45,10 @@ public:
     const View& view() const;
     // Room coordinates of a port pixel under the current view.
     void portToRoom(double px, double py, double& rx, double& ry) const;
+    // Draws onto the frame through a turned or zoomed view sampled smoothly (edges and texels blended
+    // over a pixel) rather than nearest; a view that maps room pixels one to one is drawn as ever.
+    void setSmoothView(bool on);
+    bool smoothView() const;
 
     // Drawing state (applies to whatever target is current).
     void setBlend(BlendMode m);

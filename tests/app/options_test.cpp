@@ -48,9 +48,10 @@ TEST(Options, ReadsEveryOptionOfTheTable) {
                         "/tmp/s",
                         "--reduced-flashes",
                         "--reduced-shake",
-                        "--colour-aid"});
+                        "--colour-aid",
+                        "--smooth-view"});
     EXPECT_TRUE(o.headless && o.mute && o.fullscreen && o.render);
-    EXPECT_TRUE(o.aids.reducedFlashes && o.aids.reducedShake && o.aids.colourAid);
+    EXPECT_TRUE(o.aids.reducedFlashes && o.aids.reducedShake && o.aids.colourAid && o.aids.smoothView);
     EXPECT_FALSE(o.help);
     EXPECT_EQ(o.frames, 120);
     ASSERT_TRUE(o.seed);
@@ -81,7 +82,8 @@ TEST(Options, DefaultsLeaveTheChoicesOpen) {
     EXPECT_FALSE(o.seed);
     EXPECT_EQ(o.launch.wave, -1);
     EXPECT_EQ(o.scale, 0);
-    EXPECT_FALSE(o.aids.reducedFlashes || o.aids.reducedShake || o.aids.colourAid);  // drawn as written
+    EXPECT_FALSE(o.aids.reducedFlashes || o.aids.reducedShake || o.aids.colourAid ||
+                 o.aids.smoothView);  // drawn as written
 }
 
 TEST(Options, EachAidTurnsOnAlone) {
@@ -89,6 +91,7 @@ TEST(Options, EachAidTurnsOnAlone) {
         {"--reduced-flashes", &qv::DrawingAids::reducedFlashes},
         {"--reduced-shake", &qv::DrawingAids::reducedShake},
         {"--colour-aid", &qv::DrawingAids::colourAid},
+        {"--smooth-view", &qv::DrawingAids::smoothView},
     };
     for (auto [name, on] : aids)
         for (auto [other, member] : aids)

@@ -49,6 +49,7 @@ TEST_F(SettingsFileTest, WhatIsSavedIsReadBackByTheNextRun) {
     s.pauseOnFocusLoss = false;
     s.aids.reducedFlashes = true;
     s.aids.colourAid = true;
+    s.aids.smoothView = false;  // on unless turned off
     s.practice = "p2:3";
     std::string why;
     ASSERT_TRUE(qv::rebind(s.keys, Action("confirm"), qv::scancodeFromName("Space"), why)) << why;
@@ -262,6 +263,7 @@ TEST_F(OptionsPage, EachDrawingAidIsTurnedOnAtOnceAndSaved) {
     SettingsFile file(dir.string());
     PauseLayer layer(*game, nullptr, file, file.load());
     layer.apply(false);
+    EXPECT_EQ(game->drawingAids(), (qv::DrawingAids{.smoothView = true}));  // a window's defaults
     layer.open();
     auto step = [&](const qv::Input& in) { return layer.tick(in); };
     using K = qv::Key;
@@ -269,8 +271,9 @@ TEST_F(OptionsPage, EachDrawingAidIsTurnedOnAtOnceAndSaved) {
     ASSERT_EQ(layer.menu().page(), PauseMenu::Page::Options);
     for (int i = 0; i < 5; ++i) keys.Press({K::Down}, step);  // REDUCED FLASHES
     keys.Press({K::Z}, step);
-    EXPECT_EQ(game->drawingAids(), (qv::DrawingAids{.reducedFlashes = true}));
+    EXPECT_EQ(game->drawingAids(), (qv::DrawingAids{.reducedFlashes = true, .smoothView = true}));
     keys.Press({K::Down, K::Z, K::Down, K::Z}, step);  // REDUCED SHAKE, COLOUR AID
+    keys.Press({K::Down, K::Z}, step);                 // SMOOTH VIEW off
     const qv::DrawingAids all{.reducedFlashes = true, .reducedShake = true, .colourAid = true};
     EXPECT_EQ(game->drawingAids(), all);
     layer.close();

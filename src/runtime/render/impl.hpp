@@ -19,6 +19,8 @@ struct Renderer::Impl {
 
     View view;
     render::Affine roomToPort, portToRoom;
+    bool viewExact = true;  // the view maps room pixels onto port pixels one to one (quarter turns too)
+    bool smooth = false;    // a view that is not exact is sampled smoothly
 
     BlendMode mode = BlendMode::Normal;
     bool writeRgb = true, writeAlpha = true;
@@ -53,6 +55,8 @@ struct Renderer::Impl {
     // Room (or surface) coordinates to target pixels.
     render::Affine toTarget() const;
     render::Paint paint(Color color, double alpha) const;
+    // How draws onto the current target are sampled.
+    render::Sampling sampling() const;
     // Draws src mapped by place (source texels to room coordinates) onto the current target.
     void draw(const Image& src, const render::Affine& place, const render::Paint& p);
     // Same with place already in target pixels, optionally cut by a half-plane in target pixels.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "smooth.hpp"
 #include "span.hpp"
 
 namespace qv::render {
@@ -30,7 +31,7 @@ inline double ceilRow(double x) {
 
 // Narrows the pixel range [lo, hi] of one row to the pixels whose centre X = x + 0.5 may give
 // 0 <= k * X + c < n (invK = 1 / k). One pixel of slack: the exact test is done per pixel.
-inline void narrow(double k, double invK, double c, int n, double& lo, double& hi) {
+inline void narrow(double k, double invK, double c, double n, double& lo, double& hi) {
     if (k == 0) {
         if (!(c >= 0 && c < n)) hi = lo - 1;
         return;
@@ -79,7 +80,7 @@ constexpr int kRowBlock = 4;  // rows set up together
 struct RowSetup {
     const Affine& inv;
     double invA, invC;
-    int w, h;
+    double w, h;  // the source rectangle [0, w) x [0, h)
     double boxLo, boxHi;
 
     RowStart row(int y, const HalfPlane* side) const {
@@ -101,6 +102,20 @@ struct RowSetup {
         return out;
     }
 };
+
+// Where the source rectangle's corners land on the target.
+struct Extent {
+    double minX, minY, maxX, maxY;
+};
+Extent extentOf(const Affine& toTarget, const Image& src) {
+    double xs[4], ys[4];
+    toTarget.apply(0, 0, xs[0], ys[0]);
+    toTarget.apply(src.w, 0, xs[1], ys[1]);
+    toTarget.apply(src.w, src.h, xs[2], ys[2]);
+    toTarget.apply(0, src.h, xs[3], ys[3]);
+    return {std::min({xs[0], xs[1], xs[2], xs[3]}), std::min({ys[0], ys[1], ys[2], ys[3]}),
+            std::max({xs[0], xs[1], xs[2], xs[3]}), std::max({ys[0], ys[1], ys[2], ys[3]})};
+}
 
 // A source whose texels are all alike (the 2 x 2 square of bars and cover sheets): its runs need
 // no fetching.
@@ -146,13 +161,7 @@ PixelBox PixelBox::within(const PixelBox& o) const {
 }
 
 PixelBox drawBounds(const Image& dst, const Image& src, const Affine& toTarget) {
-    double xs[4], ys[4];
-    toTarget.apply(0, 0, xs[0], ys[0]);
-    toTarget.apply(src.w, 0, xs[1], ys[1]);
-    toTarget.apply(src.w, src.h, xs[2], ys[2]);
-    toTarget.apply(0, src.h, xs[3], ys[3]);
-    double minX = std::min({xs[0], xs[1], xs[2], xs[3]}), maxX = std::max({xs[0], xs[1], xs[2], xs[3]});
-    double minY = std::min({ys[0], ys[1], ys[2], ys[3]}), maxY = std::max({ys[0], ys[1], ys[2], ys[3]});
+    const auto [minX, minY, maxX, maxY] = extentOf(toTarget, src);
     if (!(minX <= maxX && minY <= maxY)) return {};  // not finite
     // The row loops' own reach: half a pixel to a pixel and a half either side of the corners.
     PixelBox box{toInt(std::floor(minX - 2)), toInt(std::floor(minY - 1)), toInt(std::ceil(maxX + 2)),
@@ -161,7 +170,7 @@ PixelBox drawBounds(const Image& dst, const Image& src, const Affine& toTarget) 
 }
 
 void drawImage(Image& dst, const Image& src, const Affine& toTarget, const Paint& paint,
-               const HalfPlane* side, const PixelBox* clip) {
+               const HalfPlane* side, const PixelBox* clip, Sampling sampling) {
     if (clip && clip->empty()) return;
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
     if (src.px.size() >= (size_t(1) << 31)) return;  // texels are fetched by 32-bit index
@@ -172,11 +181,11 @@ void drawImage(Image& dst, const Image& src, const Affine& toTarget, const Paint
         return;  // smaller than a millionth of a pixel: covers no pixel centre worth the risk
 #if QV_HAS_LANES
     if (hasAvx2())
-        avx2::drawAll(dst, src, toTarget, inv, paint, side, clip);
+        avx2::drawAll(dst, src, toTarget, inv, paint, side, clip, sampling);
     else
-        sse2::drawAll(dst, src, toTarget, inv, paint, side, clip);
+        sse2::drawAll(dst, src, toTarget, inv, paint, side, clip, sampling);
 #else
-    scalar::drawAll(dst, src, toTarget, inv, paint, side, clip);
+    scalar::drawAll(dst, src, toTarget, inv, paint, side, clip, sampling);
 #endif
 }
 

@@ -27,11 +27,17 @@ struct PixelBox {
     PixelBox within(const PixelBox& o) const;
 };
 
+// Nearest: a pixel takes the texel under its centre. Smooth: a draw that is not a plain shift is
+// sampled as smooth.hpp says (a shift is drawn as with nearest, pixel for pixel).
+enum class Sampling { Nearest, Smooth };
+
 // toTarget maps source texel coordinates to target pixel coordinates. With a clip, pixels outside
 // it are left alone and those inside get exactly what they would get without it.
 void drawImage(Image& dst, const Image& src, const Affine& toTarget, const Paint& paint,
-               const HalfPlane* side = nullptr, const PixelBox* clip = nullptr);
-// Every target pixel drawImage may paint for this placement lies in the box (a few to spare).
+               const HalfPlane* side = nullptr, const PixelBox* clip = nullptr,
+               Sampling sampling = Sampling::Nearest);
+// Every target pixel drawImage may paint for this placement, with either sampling, lies in the box
+// (a few to spare).
 PixelBox drawBounds(const Image& dst, const Image& src, const Affine& toTarget);
 
 }  // namespace qv::render

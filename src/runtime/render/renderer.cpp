@@ -85,7 +85,7 @@ void Renderer::Impl::drawOnTarget(const Image& src, const Affine& toPixels, cons
     } else {
         targetSurface()->drawn.add(render::drawBounds(*dst, src, toPixels));
     }
-    render::drawImage(*dst, src, toPixels, p, side, clip);
+    render::drawImage(*dst, src, toPixels, p, side, clip, sampling());
 }
 
 void Renderer::beginFrame() {

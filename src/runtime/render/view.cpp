@@ -19,6 +19,18 @@ void Renderer::setView(const View& v) {
                     Affine::translate(-kPortWidth / 2.0, -kPortHeight / 2.0);
     impl_->portToRoom = toRoom;
     toRoom.inverse(impl_->roomToPort);
+    const Affine& m = impl_->roomToPort;
+    auto unit = [](double k) { return k == 1 || k == -1; };
+    impl_->viewExact =
+        (m.b == 0 && m.c == 0 && unit(m.a) && unit(m.d)) || (m.a == 0 && m.d == 0 && unit(m.b) && unit(m.c));
+}
+
+void Renderer::setSmoothView(bool on) {
+    impl_->smooth = on;
+}
+
+bool Renderer::smoothView() const {
+    return impl_->smooth;
 }
 
 const View& Renderer::view() const {
@@ -31,6 +43,11 @@ void Renderer::portToRoom(double px, double py, double& rx, double& ry) const {
 
 Affine Renderer::Impl::toTarget() const {
     return target == kFrameTarget ? roomToPort : Affine{};
+}
+
+render::Sampling Renderer::Impl::sampling() const {
+    return smooth && !viewExact && target == kFrameTarget ? render::Sampling::Smooth
+                                                          : render::Sampling::Nearest;
 }
 
 }  // namespace qv

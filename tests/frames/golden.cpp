@@ -1,0 +1,2 @@
+// The renderer tests' image helpers (crop, golden compare), built into this program too.
+#include "../render/helpers.cpp"
