@@ -15,11 +15,21 @@ uint32_t pack(const Rgba& p, const PixelLayout& l) {
            l.fixed;
 }
 
-// The first `done` pixels of a row at whole scale 1 or 2 in the usual X11 layout (red in bits
-// 16-23, blue in 0-7), four at a time: our red and blue bytes trade places.
-int swappedRun(const Rgba* in, int n, int k, const PixelLayout& l, uint32_t* out) {
+// The first pixels of a port row at whole scale 1 or 2 in the usual X11 layout (red in bits 16-23,
+// blue in 0-7), four at a time, into each of the `rows` window rows it covers: our red and blue bytes
+// trade places. Rows starting on 16 bytes are written past the caches: the X server reads the
+// window's pixels, not us, and an ordinary store would first fetch every line it writes. Returns
+// how many port pixels it did.
+int swappedRun(const Rgba* in, int n, int k, const PixelLayout& l, uint32_t* out, size_t pitch, int rows) {
 #if defined(__SSE2__)
     if ((k != 1 && k != 2) || l.redShift != 16 || l.greenShift != 8 || l.blueShift != 0) return 0;
+    const bool aligned = reinterpret_cast<uintptr_t>(out) % 16 == 0 && pitch % 4 == 0;
+    auto put = [aligned](uint32_t* at, __m128i v) {
+        if (aligned)
+            _mm_stream_si128(reinterpret_cast<__m128i*>(at), v);
+        else
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(at), v);
+    };
     const __m128i low = _mm_set1_epi32(0xFF), green = _mm_set1_epi32(0xFF00),
                   add = _mm_set1_epi32(int(l.fixed));
     int x = 0;
@@ -28,39 +38,55 @@ int swappedRun(const Rgba* in, int n, int k, const PixelLayout& l, uint32_t* out
         __m128i r = _mm_slli_epi32(_mm_and_si128(v, low), 16);
         __m128i b = _mm_and_si128(_mm_srli_epi32(v, 16), low);
         __m128i o = _mm_or_si128(_mm_or_si128(r, b), _mm_or_si128(_mm_and_si128(v, green), add));
-        if (k == 1) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), o);
-        } else {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * x), _mm_unpacklo_epi32(o, o));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * x + 4), _mm_unpackhi_epi32(o, o));
+        for (int row = 0; row < rows; ++row) {
+            uint32_t* line = out + size_t(row) * pitch;
+            if (k == 1) {
+                put(line + x, o);
+            } else {
+                put(line + 2 * x, _mm_unpacklo_epi32(o, o));
+                put(line + 2 * x + 4, _mm_unpackhi_epi32(o, o));
+            }
         }
     }
     return x;
 #else
-    (void)in, (void)n, (void)k, (void)l, (void)out;
+    (void)in, (void)n, (void)k, (void)l, (void)out, (void)pitch, (void)rows;
     return 0;
 #endif
 }
 
-// One row at a whole scale k: each texel k times.
-void wholeRow(const Rgba* in, int n, int k, const PixelLayout& l, uint32_t* out) {
-    for (int x = swappedRun(in, n, k, l, out); x < n; ++x) {
+// A port row at a whole scale k into the `rows` window rows it covers: each texel k times.
+void wholeRows(const Rgba* in, int n, int k, const PixelLayout& l, uint32_t* out, size_t pitch, int rows) {
+    const int done = swappedRun(in, n, k, l, out, pitch, rows);
+    const int written = done > 0 ? rows : 1;  // without the fast run, one row is packed and copied
+    for (int x = done; x < n; ++x) {
         uint32_t v = pack(in[x], l);
-        for (int j = 0; j < k; ++j) out[x * k + j] = v;
+        for (int row = 0; row < written; ++row)
+            for (int j = 0; j < k; ++j) out[size_t(row) * pitch + size_t(x * k + j)] = v;
     }
+    for (int row = written; row < rows; ++row)
+        std::memcpy(out + size_t(row) * pitch, out, size_t(n * k) * sizeof(uint32_t));
 }
 }  // namespace
 
 void scalePort(const Image& frame, const PortRect& to, const PixelLayout& layout, uint32_t* pixels,
                int pitch) {
     if (to.w <= 0 || to.h <= 0 || frame.w <= 0 || frame.h <= 0) return;
-    // Whole scales (the usual window) widen each texel k times; other sizes look the column up.
+    // Whole scales (the usual window) widen each texel k times and write its k rows at once; other
+    // sizes look the column up and copy a row that repeats.
     const bool whole = to.w % frame.w == 0 && to.w / frame.w * frame.h == to.h;
-    std::vector<int> column;
-    if (!whole) {
-        column.resize(size_t(to.w));
-        for (int x = 0; x < to.w; ++x) column[size_t(x)] = int(int64_t(x) * frame.w / to.w);
+    if (whole) {
+        const int k = to.w / frame.w;
+        for (int row = 0; row < frame.h; ++row)
+            wholeRows(&frame.px[size_t(row) * size_t(frame.w)], frame.w, k, layout,
+                      pixels + size_t(to.y + row * k) * size_t(pitch) + to.x, size_t(pitch), k);
+#if defined(__SSE2__)
+        _mm_sfence();  // the streamed rows are out before the window is shown
+#endif
+        return;
     }
+    std::vector<int> column(size_t(to.w));
+    for (int x = 0; x < to.w; ++x) column[size_t(x)] = int(int64_t(x) * frame.w / to.w);
     int lastRow = -1;
     uint32_t* previous = nullptr;
     for (int y = 0; y < to.h; ++y) {
@@ -71,10 +97,7 @@ void scalePort(const Image& frame, const PortRect& to, const PixelLayout& layout
             continue;
         }
         const Rgba* in = &frame.px[size_t(row) * size_t(frame.w)];
-        if (whole)
-            wholeRow(in, frame.w, to.w / frame.w, layout, out);
-        else
-            for (int x = 0; x < to.w; ++x) out[x] = pack(in[column[size_t(x)]], layout);
+        for (int x = 0; x < to.w; ++x) out[x] = pack(in[column[size_t(x)]], layout);
         lastRow = row;
         previous = out;
     }

@@ -44,7 +44,7 @@ inline constexpr int kMaxAtlasSide = 16384;
 // The pixels of all sprite frames and glyphs together, 4 bytes each (about 9 MB today), and of any
 // one atlas.
 inline constexpr uint64_t kMaxPixelBytes = uint64_t(256) << 20;
-// The samples of all sounds together, 2 bytes each (about 40 MB today, nearly all of it music).
+// The samples of all sounds together, 2 bytes each (about 59 MB today, nearly all of it music).
 inline constexpr uint64_t kMaxSampleBytes = uint64_t(512) << 20;
 // One baked text file: the sprite index, a font, the sound index (the largest is 11 KB today).
 inline constexpr uint64_t kMaxTextBytes = uint64_t(16) << 20;

@@ -1,7 +1,6 @@
 #include "assets.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -112,8 +111,8 @@ uint32_t readLE(const char* p, int bytes) {
     return v;
 }
 
-// The format the sound builder writes and the mixer plays. The samples are read straight into
-// place: the music tracks are large, and a copy of the file would double them.
+// The format the sound builder writes and the mixer plays. Only the head is read here: the samples
+// are mapped, and come into memory as they are played.
 bool loadWav(const fs::path& path, MemoryBudget& samples, SoundData& sound, std::string& error) {
     if (const std::string why = notAFile(path); !why.empty()) return fail(error, path, why);
     std::ifstream in(path, std::ios::binary);
@@ -145,14 +144,11 @@ bool loadWav(const fs::path& path, MemoryBudget& samples, SoundData& sound, std:
                             "holds " + ByteSize(size) + " of samples, more than the " +
                                 ByteSize(samples.bytes) + " left of the " + ByteSize(baked::kMaxSampleBytes) +
                                 " the sounds may take");
+            std::string why;
+            sound.data = SoundSamples::map(path.string(), body, size_t(size / 2), why);
+            if (!sound.data) return fail(error, path, why);
             sound.name = path.stem().string();
             sound.sampleRate = int(baked::kWavRate);
-            sound.samples.resize(size_t(size / 2));
-            if (!in.read(reinterpret_cast<char*>(sound.samples.data()),
-                         std::streamsize(sound.samples.size() * 2)))
-                return fail(error, path, "cannot be read");
-            if constexpr (std::endian::native == std::endian::big)
-                for (int16_t& v : sound.samples) v = int16_t(uint16_t(v) >> 8 | uint16_t(v) << 8);
             return true;
         }
         at = body + size + (size & 1);

@@ -9,6 +9,7 @@
 
 #include "asset_ids.hpp"
 #include "image.hpp"
+#include "sound_samples.hpp"
 
 namespace qv {
 
@@ -47,10 +48,17 @@ struct Font {
 struct SoundData {
     std::string name;
     int sampleRate = 44100;
-    std::vector<int16_t> samples;  // mono; 16 bits keep the long music tracks small in memory
-    size_t frameCount() const { return samples.size(); }
+    std::shared_ptr<const SoundSamples> data;  // shared by the copies of the sound; null: no samples
+    // Mono, 16 bits.
+    std::span<const int16_t> samples() const { return data ? data->view() : std::span<const int16_t>{}; }
+    size_t frameCount() const { return samples().size(); }
     double seconds() const { return double(frameCount()) / sampleRate; }
 };
+
+// A sound made in memory (tests, generated content).
+inline SoundData MadeSound(std::string name, std::vector<int16_t> samples) {
+    return {std::move(name), 44100, std::make_shared<const SoundSamples>(std::move(samples))};
+}
 
 // The names a build was compiled against (the generated id headers), by id; null where no asset has
 // that id.

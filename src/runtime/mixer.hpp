@@ -89,6 +89,7 @@ public:
     bool held() const;
 
     // Which frame the log stamps new entries with; moves the voices by the frames since the last call.
+    // A sound no voice plays any more lets go of its samples' memory here (SoundSamples::letGo).
     void setFrame(long frame);
     // On by default; off once an audio device pulls the samples.
     void setFrameClock(bool on);
@@ -136,6 +137,9 @@ private:
     // tenth of a second: no clipped wave, so no crackle.
     void limit(float* out, int frames);
     void logStart(const SoundData& sound, double gain, bool loop);
+    void advanceTo(long frame);
+    // The samples of the sounds whose last voice ended since the last call.
+    std::vector<const SoundSamples*> fallenSilent();
     void trimLog();
 
     const AssetStore& assets_;
@@ -149,7 +153,8 @@ private:
     bool frameClock_ = true;
     bool muted_ = false;
     bool held_ = false;
-    std::vector<bool> music_;  // by sound index
+    std::vector<bool> music_;     // by sound index
+    std::vector<bool> sounding_;  // by sound index: started, and not yet found silent by setFrame
     double musicGain_ = 1, effectsGain_ = 1;
     float limitGain_ = 1;
     long resyncs_ = 0;

@@ -9,22 +9,28 @@ namespace qv {
 namespace {
 
 TEST(PortScaler, EveryWindowPixelTakesItsNearestPortPixelAndTheBarsStay) {
-    Image frame(5, 3);
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x)
-            frame.at(x, y) = Rgba{uint8_t(40 * x), uint8_t(70 * y), uint8_t(x + y), 9};
+    // 21 pixels wide: five runs of four and one left over, for the whole scales' fast rows.
+    constexpr int kPortW = 21, kPortH = 3;
+    Image frame(kPortW, kPortH);
+    for (int y = 0; y < kPortH; ++y)
+        for (int x = 0; x < kPortW; ++x)
+            frame.at(x, y) = Rgba{uint8_t(12 * x), uint8_t(70 * y), uint8_t(x + y), 9};
     const PixelLayout layouts[] = {{16, 8, 0, 0xFF000000u}, {0, 8, 16, 0}};
     struct Case {
         const char* name;
         PortRect to;
     };
-    const Case cases[] = {{"scale 1", {1, 2, 5, 3}},
-                          {"scale 2", {0, 1, 10, 6}},
-                          {"scale 3", {2, 0, 15, 9}},
-                          {"scale 5", {0, 0, 25, 15}},
-                          {"smaller than the port", {3, 3, 4, 2}},
-                          {"stretched unevenly", {0, 0, 13, 7}}};
-    constexpr int kW = 30, kH = 16;
+    // A window row is 96 pixels, so rows at x 0 start on 16 bytes (written past the caches) and
+    // rows at x 1 do not.
+    const Case cases[] = {{"scale 1", {1, 2, 21, 3}},
+                          {"scale 1 on 16 bytes", {0, 1, 21, 3}},
+                          {"scale 2", {1, 1, 42, 6}},
+                          {"scale 2 on 16 bytes", {0, 1, 42, 6}},
+                          {"scale 3", {2, 0, 63, 9}},
+                          {"scale 4", {0, 0, 84, 12}},
+                          {"smaller than the port", {3, 3, 10, 2}},
+                          {"stretched unevenly", {0, 0, 50, 7}}};
+    constexpr int kW = 96, kH = 16;
     constexpr uint32_t kBar = 0x12345678u;
     for (const PixelLayout& l : layouts)
         for (const Case& c : cases) {
@@ -35,7 +41,8 @@ TEST(PortScaler, EveryWindowPixelTakesItsNearestPortPixelAndTheBarsStay) {
                 for (int x = 0; x < kW; ++x) {
                     uint32_t want = kBar;
                     if (x >= c.to.x && x < c.to.x + c.to.w && y >= c.to.y && y < c.to.y + c.to.h) {
-                        const Rgba& p = frame.at((x - c.to.x) * 5 / c.to.w, (y - c.to.y) * 3 / c.to.h);
+                        const Rgba& p =
+                            frame.at((x - c.to.x) * kPortW / c.to.w, (y - c.to.y) * kPortH / c.to.h);
                         want = uint32_t(p.r) << l.redShift | uint32_t(p.g) << l.greenShift |
                                uint32_t(p.b) << l.blueShift | l.fixed;
                     }

@@ -14,10 +14,10 @@ namespace {
 // How long the sound stays within 40 dB of its peak.
 double SoundingSeconds(const qv::SoundData& s) {
     int peak = 0;
-    for (int16_t v : s.samples) peak = std::max(peak, std::abs(int(v)));
+    for (int16_t v : s.samples()) peak = std::max(peak, std::abs(int(v)));
     size_t last = 0;
-    for (size_t i = 0; i < s.samples.size(); ++i)
-        if (std::abs(int(s.samples[i])) * 100 > peak) last = i;
+    for (size_t i = 0; i < s.samples().size(); ++i)
+        if (std::abs(int(s.samples()[i])) * 100 > peak) last = i;
     return double(last) / s.sampleRate;
 }
 
@@ -25,7 +25,7 @@ double SoundingSeconds(const qv::SoundData& s) {
 double LowShareDb(const qv::SoundData& s) {
     const double a = 1 - std::exp(-2 * std::numbers::pi * 200 / s.sampleRate);
     double low = 0, all = 0, y = 0;
-    for (int16_t v : s.samples) {
+    for (int16_t v : s.samples()) {
         y += a * (v - y);
         low += y * y;
         all += double(v) * v;

@@ -98,7 +98,7 @@ TEST(LoudnessPlan, EveryBakedSoundMeetsIt) {
         if (!sound) continue;  // no sound has this number
         ++measured;
         std::vector<float> x;
-        for (int16_t v : sound->samples) x.push_back(float(v / 32768.0));
+        for (int16_t v : sound->samples()) x.push_back(float(v / 32768.0));
         const std::string& name = sound->name;
         EXPECT_LE(peakDbfs(x), kCeilingDbfs + 0.01) << name;
         if (IsMusic(name)) {

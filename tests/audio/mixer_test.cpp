@@ -20,10 +20,8 @@ struct MixerTest : ::testing::Test {
 
     // A flat sound: every sample at level, so one mixed sample is level times the gain.
     qv::SoundId flat(const char* name, double seconds, int16_t level = kHalf) {
-        qv::SoundData s;
-        s.name = name;
-        s.samples.assign(size_t(seconds * Mixer::kSampleRate), level);
-        return assets.addSound(std::move(s));
+        return assets.addSound(
+            qv::MadeSound(name, std::vector<int16_t>(size_t(seconds * Mixer::kSampleRate), level)));
     }
     // Plays frame after frame of the game's clock.
     void frames(long n) {
@@ -175,10 +173,9 @@ TEST_F(MixerTest, ALoopWrapsSampleExactly) {
 
 TEST_F(MixerTest, WithADeviceThePositionStillFollowsTheFramesAndTheSoundIsKeptNearIt) {
     // A ramp: each output sample tells where in the sound the device is.
-    qv::SoundData ramp;
-    ramp.name = "Snd_Ramp";
-    for (int i = 0; i < 10 * Mixer::kSampleRate; ++i) ramp.samples.push_back(int16_t(i / 16));
-    assets.addSound(std::move(ramp));
+    std::vector<int16_t> ramp;
+    for (int i = 0; i < 10 * Mixer::kSampleRate; ++i) ramp.push_back(int16_t(i / 16));
+    assets.addSound(qv::MadeSound("Snd_Ramp", std::move(ramp)));
     auto heardAt = [&] { return double(sample()) * 32768 * 16 / Mixer::kSampleRate; };  // seconds
 
     mixer.setFrameClock(false);

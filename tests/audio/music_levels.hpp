@@ -21,10 +21,10 @@ inline const qv::SoundData& Baked(const char* name) {
 }
 
 inline double MeanLevel(const qv::SoundData& s, long from, long to) {
-    from = std::clamp<long>(from, 0, long(s.samples.size()));
-    to = std::clamp<long>(to, from, long(s.samples.size()));
+    from = std::clamp<long>(from, 0, long(s.samples().size()));
+    to = std::clamp<long>(to, from, long(s.samples().size()));
     double sum = 0;
-    for (long i = from; i < to; ++i) sum += std::abs(int(s.samples[size_t(i)]));
+    for (long i = from; i < to; ++i) sum += std::abs(int(s.samples()[size_t(i)]));
     return to > from ? sum / double(to - from) : 0;
 }
 

@@ -123,7 +123,7 @@ TEST(PhaseTwoMusic, BeatsFallOnTheTimelineGridOfEveryMovement) {
 
 TEST(LoopedMusic, TheSeamIsNoBiggerThanAnyOtherStep) {
     for (const char* name : {"Snd_GameOverMusic", "Snd_MenuMusic", "Snd_BattleMusic"}) {
-        const auto& s = Baked(name).samples;
+        const auto s = Baked(name).samples();
         ASSERT_GT(s.size(), 2u) << name;
         std::vector<int> steps;
         for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));

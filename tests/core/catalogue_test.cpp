@@ -73,7 +73,7 @@ TEST(Catalogue, SoundsKeepTheGamesNumbersAndNoneIsSilent) {
         const qv::SoundData* s = BakedAssets().sound(qv::SoundId{int(n)});
         ASSERT_NE(s, nullptr) << kSoundNames[n];
         int peak = 0;
-        for (int16_t v : s->samples) peak = std::max(peak, std::abs(int(v)));
+        for (int16_t v : s->samples()) peak = std::max(peak, std::abs(int(v)));
         EXPECT_GT(peak, 1000) << kSoundNames[n] << " is (nearly) silent";
     }
     EXPECT_EQ(Snd_MusicP2, qv::SoundId{39});

@@ -74,7 +74,26 @@ int Mixer::play(SoundId id, double priority, bool loop, double gain) {
     slot->loop = loop;
     slot->gain = slot->gainTarget = gain;
     logStart(*sound, gain, loop);
+    const size_t i = size_t(id.index);
+    if (i >= sounding_.size()) sounding_.resize(i + 1, false);
+    if (!sounding_[i] && sound->data) sound->data->prefetch();
+    sounding_[i] = true;
     return slot->handle;
+}
+
+std::vector<const SoundSamples*> Mixer::fallenSilent() {
+    std::vector<const SoundSamples*> silent;
+    for (size_t i = 0; i < sounding_.size(); ++i) {
+        if (!sounding_[i]) continue;
+        const bool heard = std::any_of(voices_.begin(), voices_.end(), [i](const Voice& v) {
+            return v.handle != 0 && size_t(v.sound.index) == i;
+        });
+        if (heard) continue;
+        sounding_[i] = false;
+        if (const SoundData* s = assets_.sound(SoundId{int(i)}); s && s->data)
+            silent.push_back(s->data.get());
+    }
+    return silent;
 }
 
 void Mixer::logStart(const SoundData& sound, double gain, bool loop) {
@@ -169,7 +188,7 @@ void Mixer::step(Voice& v, const SoundData& s, float* out, int frames, double ma
         }
         int run = int(std::min<int64_t>(frames - done, length - v.cursor));
         if (out) {
-            const int16_t* src = s.samples.data() + v.cursor;
+            const int16_t* src = s.samples().data() + v.cursor;
             float* dst = out + 2 * done;
             for (int i = 0; i < run; ++i) {
                 if (v.fadeLeft > 0) {
@@ -274,7 +293,17 @@ void Mixer::followFrames(int64_t samples) {
 }
 
 void Mixer::setFrame(long frame) {
-    std::lock_guard guard(lock_);
+    std::vector<const SoundSamples*> silent;
+    {
+        std::lock_guard guard(lock_);
+        advanceTo(frame);
+        silent = fallenSilent();
+    }
+    // Outside the lock, so that the audio thread never waits on the pages being handed back.
+    for (const SoundSamples* s : silent) s->letGo();
+}
+
+void Mixer::advanceTo(long frame) {
     // A minute at most, so a jump in the numbering cannot overflow.
     const int64_t samples = std::clamp(frame - frame_, 0L, 3600L) * kSamplesPerFrame;
     frame_ = frame;
