@@ -43,27 +43,27 @@ qv::Image Frame() {
     return f;
 }
 
+// A local date and time, as the clock's broken-down form.
+std::tm LocalTime(int year, int month, int day, int hour, int minute, int second) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    t.tm_isdst = -1;
+    return t;
+}
+
 // Noon on Christmas Eve, local time, as a time stamp.
 std::time_t Noon() {
-    std::tm t{};
-    t.tm_year = 2026 - 1900;
-    t.tm_mon = 11;
-    t.tm_mday = 24;
-    t.tm_hour = 12;
-    t.tm_min = 5;
-    t.tm_sec = 9;
-    t.tm_isdst = -1;
+    std::tm t = LocalTime(2026, 12, 24, 12, 5, 9);
     return std::mktime(&t);
 }
 
 TEST(ScreenshotName, DateAndTimeToTheSecondThenACount) {
-    std::tm t{};
-    t.tm_year = 2026 - 1900;
-    t.tm_mon = 0;
-    t.tm_mday = 2;
-    t.tm_hour = 3;
-    t.tm_min = 4;
-    t.tm_sec = 5;
+    const std::tm t = LocalTime(2026, 1, 2, 3, 4, 5);
     struct Case {
         int n;
         const char* name;
