@@ -19,10 +19,13 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 input="$here/tests/replays/phase2_whole.input"
 
 xpid="" gpid=""
+# A fresh save folder: the window's defaults, and no kept battles in the player's own folder.
+saves=$(mktemp -d)
 cleanup() {
     [ -n "$gpid" ] && kill "$gpid" 2>/dev/null
     [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
     wait 2>/dev/null
+    rm -rf "$saves"
 }
 trap cleanup EXIT
 
@@ -35,7 +38,7 @@ for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${disp#:}" ] && break; sleep 0.1; d
 [ -e "/tmp/.X11-unix/X${disp#:}" ] || { echo "window load: Xvfb did not start" >&2; exit 1; }
 
 # shellcheck disable=SC2086
-DISPLAY=$disp SDL_AUDIODRIVER=dummy "$exe" --mute --scale "$scale" --practice p2 --seed 11 --input "$input" \
+DISPLAY=$disp SDL_AUDIODRIVER=dummy "$exe" --mute --save-dir "$saves" --scale "$scale" --practice p2 --seed 11 --input "$input" \
     ${QV_ARGS:-} >/dev/null 2>&1 &
 gpid=$!
 
