@@ -6,7 +6,8 @@
 #
 #   bench/window_load.sh BUILD_DIR/quorvane [SECONDS (default 20)] [SCALE (default 2)]
 #
-# Extra arguments for the game go in QV_ARGS. Needs Xvfb. Exits non-zero when the game does not
+# Extra arguments for the game go in QV_ARGS; QV_SETTINGS names a settings.ini to play with (else
+# the window's defaults). Needs Xvfb. Exits non-zero when the game does not
 # come up or dies.
 set -u
 
@@ -27,6 +28,7 @@ cleanup() {
     wait 2>/dev/null
     rm -rf "$saves"
 }
+[ -n "${QV_SETTINGS:-}" ] && cp "$QV_SETTINGS" "$saves/settings.ini"
 trap cleanup EXIT
 
 disp=""
