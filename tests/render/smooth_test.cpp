@@ -206,6 +206,35 @@ TEST(SmoothLanes, EightPixelsAtOnceFollowTheRule) {
         }
     }
 }
+
+// A walk stepped along a row carries its fractions into whole texels, forwards and backwards.
+TEST(SmoothLanes, AWalkSteppedAlongARowFollowsTheRule) {
+    if (!hasAvx2()) GTEST_SKIP() << "this processor has no AVX2";
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> turn(-180, 180), size(0.3, 4);
+    const Image src = randomImage(37, 23, rng);
+    for (int trial = 0; trial < 100; ++trial) {
+        const Affine place = turned(0, 0, turn(rng), size(rng), size(rng), src);
+        Affine inv;
+        ASSERT_TRUE(place.inverse(inv));
+        const SmoothSampler rule(src, inv);
+        const avx2::SmoothLanes lanes(rule);
+        const auto fix = [](double t) { return int64_t(std::llround(t * 4294967296.0)); };
+        // From the middle, so that a few steps either way stay near the source.
+        const int64_t du = fix(inv.a), dv = fix(inv.c);
+        const int64_t u = fix(src.w / 2.0) - 12 * du, v = fix(src.h / 2.0) - 12 * dv;
+        avx2::SmoothLanes::Walk walk{u, v, du, dv};
+        for (int step = 0; step < 3; ++step, walk.step()) {
+            Rgba got[8];
+            lanes.eight(got, walk);
+            for (int k = 0; k < 8; ++k) {
+                const int64_t at = 8 * step + k;
+                ASSERT_EQ(got[k], rule.sample(u + at * du, v + at * dv))
+                    << "trial " << trial << " pixel " << at;
+            }
+        }
+    }
+}
 #endif
 
 }  // namespace
