@@ -9,6 +9,9 @@
 
 namespace qv {
 
+// Every pixel set to one colour.
+void fillImage(Image& img, Rgba colour);
+
 struct Renderer::Impl {
     static constexpr int kFrameTarget = -1;
     static constexpr int kNoTarget = -2;  // a target surface that does not exist
@@ -21,6 +24,20 @@ struct Renderer::Impl {
     render::Affine roomToPort, portToRoom;
     bool viewExact = true;  // the view maps room pixels onto port pixels one to one (quarter turns too)
     bool smooth = false;    // a view that is not exact is sampled smoothly
+
+    // A turned or zoomed view drawn smoothly: the frame's draws land unturned, pixel for pixel, in
+    // an image of the room around the view, and the port is sampled from it once when the frame is
+    // read (or the view changes). One smooth pass of the port costs less than sampling every draw.
+    struct RoomPass {
+        Image image;
+        int x0 = 0, y0 = 0;  // the room pixel at the image's top-left
+        bool open = false;
+    };
+    RoomPass pass;
+    // Every pixel of the frame (or of the open pass) holds `frameFill`: nothing is drawn since the
+    // frame began or was cleared. Only then can a pass open, as the room behind it is known.
+    bool frameUniform = true;
+    Rgba frameFill{0, 0, 0, 255};
 
     BlendMode mode = BlendMode::Normal;
     bool writeRgb = true, writeAlpha = true;
@@ -49,6 +66,11 @@ struct Renderer::Impl {
     const render::PixelBox* clip = nullptr;
 
     void resetState();
+    // Opens the room pass when the frame is drawn smoothly through a view that is not exact and
+    // nothing is on it yet; settles an open pass the settings no longer call for.
+    void updatePass();
+    // Samples the open pass onto the frame and closes it; the frame's draws go straight on again.
+    void settlePass();
     // The image draws go to, or null when the target surface is gone (draws are then dropped).
     Image* targetImage();
     Surface* targetSurface();  // null for the frame

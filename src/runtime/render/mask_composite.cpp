@@ -43,8 +43,9 @@ void compositeMask(Renderer& r, int surface, const std::function<void(Renderer&)
         im.measuring = &window;
         drawWindow(r);
         im.measuring = nullptr;
-        window = window.within({0, 0, im.frame.w, im.frame.h});
-        setAlpha(im.frame, window, 0);
+        Image& frame = *im.targetImage();  // the room pass's image while one is open
+        window = window.within({0, 0, frame.w, frame.h});
+        setAlpha(frame, window, 0);
         drawWindow(r);
         r.setColorWrite(true, true);
         r.setBlend(BlendMode::DestAlpha);
@@ -53,7 +54,7 @@ void compositeMask(Renderer& r, int surface, const std::function<void(Renderer&)
         r.drawSurface(surface, 0, 0);
         im.clip = nullptr;
         r.setAlphaTest(false);
-        setAlpha(im.frame, window, 255);
+        setAlpha(frame, window, 255);
     } else {
         // The window: alpha 1 inside every open shape, 0 elsewhere; colours untouched.
         fillFrameAlpha(r, 0);

@@ -9,9 +9,6 @@ namespace qv {
 
 using render::Affine;
 
-namespace {
-constexpr int kMaxSurfaceSide = 8192;
-
 // std::fill stores an Rgba byte by byte; copying a filled row goes a vector at a time.
 void fillImage(Image& img, Rgba colour) {
     if (img.px.empty()) return;
@@ -20,6 +17,9 @@ void fillImage(Image& img, Rgba colour) {
     for (size_t at = row; at < img.px.size(); at += row)
         std::memcpy(&img.px[at], img.px.data(), row * sizeof(Rgba));
 }
+
+namespace {
+constexpr int kMaxSurfaceSide = 8192;
 
 void fillBox(Image& img, const render::PixelBox& box, Rgba colour) {
     if (box.empty()) return;
@@ -49,7 +49,7 @@ Renderer::Impl::Surface* Renderer::Impl::targetSurface() {
 }
 
 Image* Renderer::Impl::targetImage() {
-    if (target == kFrameTarget) return &frame;
+    if (target == kFrameTarget) return pass.open ? &pass.image : &frame;
     Surface* s = targetSurface();
     return s ? &s->image : nullptr;
 }
@@ -82,6 +82,7 @@ void Renderer::Impl::drawOnTarget(const Image& src, const Affine& toPixels, cons
     }
     if (target == kFrameTarget) {
         if (p.mode == BlendMode::Off && p.writeAlpha) frameOpaque = false;
+        frameUniform = false;
     } else {
         targetSurface()->drawn.add(render::drawBounds(*dst, src, toPixels));
     }
@@ -91,14 +92,22 @@ void Renderer::Impl::drawOnTarget(const Image& src, const Affine& toPixels, cons
 void Renderer::beginFrame() {
     impl_->resetState();
     if (!impl_->raster) return;
-    fillImage(impl_->frame, Rgba{0, 0, 0, 255});
+    impl_->pass.open = false;  // last frame's draws, already shown or never to be
+    impl_->frameFill = Rgba{0, 0, 0, 255};
+    impl_->frameUniform = true;
     impl_->frameOpaque = true;
+    impl_->updatePass();
+    if (!impl_->pass.open) fillImage(impl_->frame, impl_->frameFill);
 }
 
+// Reading the frame finishes an open pass (the const reader too: the picture is what it shows).
 const Image& Renderer::frame() const {
+    if (impl_->pass.open) impl_->settlePass();
     return impl_->frame;
 }
 Image& Renderer::frame() {
+    if (impl_->pass.open) impl_->settlePass();
+    impl_->frameUniform = false;  // the caller may paint on it
     return impl_->frame;
 }
 
@@ -127,6 +136,9 @@ void Renderer::clear(Color color, double alpha) {
     if (!s) {
         fillImage(*dst, fill);
         impl_->frameOpaque = a == 255;
+        impl_->frameFill = fill;
+        impl_->frameUniform = true;
+        impl_->updatePass();
         return;
     }
     if (s->filled && s->fill == fill)
@@ -190,13 +202,14 @@ void Renderer::redrawFrameCopies(std::initializer_list<std::pair<double, double>
     render::Paint p = impl_->paint(0xFFFFFF, alpha);
     p.opaqueSource = true;  // the frame's alpha holds mask scraps, not the picture
     if (!impl_->raster || render::changesNothing(p)) return;
-    impl_->snapshot = impl_->frame;
-    for (auto [dx, dy] : offsets)
-        render::drawImage(impl_->frame, impl_->snapshot, Affine::translate(dx, dy), p);
+    Image& frame = this->frame();  // in port pixels: an open pass is settled first
+    impl_->snapshot = frame;
+    for (auto [dx, dy] : offsets) render::drawImage(frame, impl_->snapshot, Affine::translate(dx, dy), p);
 }
 
 void Renderer::setRasterEnabled(bool on) {
     impl_->raster = on;
+    impl_->updatePass();
 }
 bool Renderer::rasterEnabled() const {
     return impl_->raster;

@@ -11,6 +11,9 @@ void Renderer::setView(const View& v) {
     if (!(v.w > 0 && v.h > 0 && std::isfinite(v.w) && std::isfinite(v.h) && std::isfinite(v.x) &&
           std::isfinite(v.y) && std::isfinite(v.angle)))
         return;  // a degenerate view would show nothing; keep the last good one
+    const View& old = impl_->view;
+    bool same = v.x == old.x && v.y == old.y && v.w == old.w && v.h == old.h && v.angle == old.angle;
+    if (impl_->pass.open && !same) impl_->settlePass();  // what is drawn so far, through its own view
     impl_->view = v;
     // Port pixel -> room: centre the port, scale to the view size, turn by the view's angle,
     // move to the view's centre. A view turned counter-clockwise shows the room turned clockwise.
@@ -23,10 +26,12 @@ void Renderer::setView(const View& v) {
     auto unit = [](double k) { return k == 1 || k == -1; };
     impl_->viewExact =
         (m.b == 0 && m.c == 0 && unit(m.a) && unit(m.d)) || (m.a == 0 && m.d == 0 && unit(m.b) && unit(m.c));
+    impl_->updatePass();
 }
 
 void Renderer::setSmoothView(bool on) {
     impl_->smooth = on;
+    impl_->updatePass();
 }
 
 bool Renderer::smoothView() const {
@@ -42,12 +47,13 @@ void Renderer::portToRoom(double px, double py, double& rx, double& ry) const {
 }
 
 Affine Renderer::Impl::toTarget() const {
-    return target == kFrameTarget ? roomToPort : Affine{};
+    if (target != kFrameTarget) return Affine{};
+    return pass.open ? Affine::translate(-pass.x0, -pass.y0) : roomToPort;
 }
 
 render::Sampling Renderer::Impl::sampling() const {
-    return smooth && !viewExact && target == kFrameTarget ? render::Sampling::Smooth
-                                                          : render::Sampling::Nearest;
+    return smooth && !viewExact && target == kFrameTarget && !pass.open ? render::Sampling::Smooth
+                                                                        : render::Sampling::Nearest;
 }
 
 }  // namespace qv
