@@ -14,12 +14,9 @@ namespace {
 constexpr int kMargin = 2;
 // A view zoomed out this far is drawn draw by draw instead: the image would outgrow the port many times.
 constexpr long kMaxPixels = 2048L * 2048L;
-}  // namespace
 
-void Renderer::Impl::updatePass() {
-    const bool wanted = raster && smooth && !viewExact;
-    if (pass.open && !wanted) settlePass();
-    if (pass.open || !wanted || !frameUniform) return;
+// The room pixels the port shows through a view, with the margin; false when too many for an image.
+bool roomBox(const Affine& portToRoom, int& x0, int& y0, int& w, int& h) {
     double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
     for (auto [px, py] : {std::pair{0, 0}, {kPortWidth, 0}, {kPortWidth, kPortHeight}, {0, kPortHeight}}) {
         double x, y;
@@ -29,14 +26,34 @@ void Renderer::Impl::updatePass() {
         maxX = std::max(maxX, x);
         maxY = std::max(maxY, y);
     }
-    if (!(maxX - minX < 1e6 && maxY - minY < 1e6) || std::abs(minX) > 1e6 || std::abs(minY) > 1e6) return;
-    const int x0 = int(std::floor(minX)) - kMargin, y0 = int(std::floor(minY)) - kMargin;
-    const int w = int(std::ceil(maxX)) + kMargin - x0, h = int(std::ceil(maxY)) + kMargin - y0;
-    if (long(w) * long(h) > kMaxPixels) return;
-    if (pass.image.w == w && pass.image.h == h)
+    if (!(maxX - minX < 1e6 && maxY - minY < 1e6) || std::abs(minX) > 1e6 || std::abs(minY) > 1e6)
+        return false;
+    x0 = int(std::floor(minX)) - kMargin;
+    y0 = int(std::floor(minY)) - kMargin;
+    w = int(std::ceil(maxX)) + kMargin - x0;
+    h = int(std::ceil(maxY)) + kMargin - y0;
+    return long(w) * long(h) <= kMaxPixels;
+}
+}  // namespace
+
+void Renderer::Impl::updatePass() {
+    const bool wanted = raster && smooth && !viewExact;
+    if (pass.open && !wanted) settlePass();
+    if (!wanted || !frameUniform) return;
+    // An open pass here holds the fill alone: it moves to the view rather than being sampled.
+    int x0, y0, w, h;
+    if (!roomBox(portToRoom, x0, y0, w, h)) {
+        if (pass.open) settlePass();
+        return;
+    }
+    if (pass.image.w != w || pass.image.h != h) {
+        pass.image.px.resize(size_t(w) * size_t(h));  // the buffer stays as the turning view resizes it
+        pass.image.w = w;
+        pass.image.h = h;
         fillImage(pass.image, frameFill);
-    else
-        pass.image = Image(w, h, frameFill);
+    } else if (!pass.open) {
+        fillImage(pass.image, frameFill);
+    }
     pass.x0 = x0;
     pass.y0 = y0;
     pass.open = true;

@@ -13,7 +13,8 @@ void Renderer::setView(const View& v) {
         return;  // a degenerate view would show nothing; keep the last good one
     const View& old = impl_->view;
     bool same = v.x == old.x && v.y == old.y && v.w == old.w && v.h == old.h && v.angle == old.angle;
-    if (impl_->pass.open && !same) impl_->settlePass();  // what is drawn so far, through its own view
+    // What is drawn so far goes through its own view; a pass with nothing on it moves with the view.
+    if (impl_->pass.open && !same && !impl_->frameUniform) impl_->settlePass();
     impl_->view = v;
     // Port pixel -> room: centre the port, scale to the view size, turn by the view's angle,
     // move to the view's centre. A view turned counter-clockwise shows the room turned clockwise.
