@@ -170,9 +170,10 @@ void Game::applyMotion() {
 }
 
 void Game::draw() {
-    renderer_.beginFrame();
+    // The view first, so the frame begins with the room pass already around it.
     renderer_.setSmoothView(aids_.smoothView);
     renderer_.setView(drawnView_);
+    renderer_.beginFrame();
     std::vector<Instance*> order;
     order.reserve(instances_.size());
     for (auto& in : instances_)
