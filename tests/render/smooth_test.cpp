@@ -41,6 +41,11 @@ Image randomImage(int w, int h, std::mt19937& rng) {
     return img;
 }
 
+// A texel position in the lanes' fixed point: 32 bits of fraction.
+int64_t fixed32(double t) {
+    return int64_t(std::llround(t * 4294967296.0));
+}
+
 Affine turned(double cx, double cy, double degrees, double sx, double sy, const Image& src) {
     return Affine::translate(cx, cy) * Affine::rotate(degrees) * Affine::scale(sx, sy) *
            Affine::translate(-src.w / 2.0, -src.h / 2.0);
@@ -194,9 +199,8 @@ TEST(SmoothLanes, EightPixelsAtOnceFollowTheRule) {
                 ASSERT_TRUE(place.inverse(inv));
                 const SmoothSampler rule(src, inv);
                 const avx2::SmoothLanes lanes(rule);
-                const auto fix = [](double t) { return int64_t(std::llround(t * 4294967296.0)); };
-                const int64_t u = fix((0.5 + where(rng)) * w), v = fix((0.5 + where(rng)) * h);
-                const int64_t du = fix(inv.a), dv = fix(inv.c);
+                const int64_t u = fixed32((0.5 + where(rng)) * w), v = fixed32((0.5 + where(rng)) * h);
+                const int64_t du = fixed32(inv.a), dv = fixed32(inv.c);
                 Rgba got[8];
                 lanes.eight(got, u, v, du, dv);
                 for (int k = 0; k < 8; ++k)
@@ -219,10 +223,9 @@ TEST(SmoothLanes, AWalkSteppedAlongARowFollowsTheRule) {
         ASSERT_TRUE(place.inverse(inv));
         const SmoothSampler rule(src, inv);
         const avx2::SmoothLanes lanes(rule);
-        const auto fix = [](double t) { return int64_t(std::llround(t * 4294967296.0)); };
         // From the middle, so that a few steps either way stay near the source.
-        const int64_t du = fix(inv.a), dv = fix(inv.c);
-        const int64_t u = fix(src.w / 2.0) - 12 * du, v = fix(src.h / 2.0) - 12 * dv;
+        const int64_t du = fixed32(inv.a), dv = fixed32(inv.c);
+        const int64_t u = fixed32(src.w / 2.0) - 12 * du, v = fixed32(src.h / 2.0) - 12 * dv;
         avx2::SmoothLanes::Walk walk{u, v, du, dv};
         for (int step = 0; step < 3; ++step, walk.step()) {
             Rgba got[8];
