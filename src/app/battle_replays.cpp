@@ -1,12 +1,12 @@
 #include "app/battle_replays.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <vector>
 
 #include "app/file_out.hpp"
+#include "runtime/complain.hpp"
 
 namespace quorvane::app {
 
@@ -69,8 +69,7 @@ std::string BattleReplays::keep(long frame) {
     std::string text =
         body.substr(0, headerEnd_) + watch + body.substr(headerEnd_) + std::to_string(frame) + " end\n";
     if (!replaceFile(path.string(), text)) {
-        if (!complained_)
-            std::fprintf(stderr, "quorvane: cannot keep the battle's replay in '%s'\n", dir_.c_str());
+        if (!complained_) qv::complain("cannot keep the battle's replay in '" + dir_ + "'");
         complained_ = true;
         return "";
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/content.hpp"
 #include "app/practice_start.hpp"
 #include "assets/font_ids.hpp"
 #include "assets/sprite_ids.hpp"

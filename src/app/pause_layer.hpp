@@ -38,10 +38,11 @@ public:
     // A practice started from the menu is a new game: the layer serves that one from now on, with
     // the settings put to work on it.
     void follow(qv::Game& game);
+    // Hands the window's next key and button back to the game (a key or button being chosen).
+    void stopCapture();
 
 private:
     PauseCommand handle(PauseCommand c);
-    void stopCapture();
     void draw();
 
     qv::Game* game_;

@@ -63,10 +63,6 @@ int OptionRowOf(PauseMenu::Page page) {
 
 }  // namespace
 
-const std::vector<OptionRow>& OptionRows() {
-    return kOptionRows;
-}
-
 std::vector<ControlLine> ControlLines(const Settings& s, const qv::PadLabels& pad) {
     // The controller's button of the action that gives `k`, after the keys.
     auto with = [&](std::string keys, qv::Key k) {

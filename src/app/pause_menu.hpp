@@ -34,7 +34,6 @@ struct OptionRow {
     void (*change)(Settings& s, int step);  // null: the row opens the page `opens`
     int opens = 0;                          // a PauseMenu::Page
 };
-const std::vector<OptionRow>& OptionRows();
 
 // What the controls page lists: the key (as the settings have it) and what it does.
 struct ControlLine {

@@ -19,8 +19,6 @@ constexpr int kAheadSteps = 300;  // a shown frame's worth of running ahead to t
 class ReplayWindow : public qv::Platform {
 public:
     ReplayWindow(qv::Platform& window, long watchFrom) : window_(window), watch_(watchFrom) {}
-    // Whether the frame after `frame` is shown at all (else it need not be drawn).
-    bool shows(long frame) const { return frame >= watch_; }
     std::function<void(bool)> quiet;
 
     bool pollEvents(qv::Input& gameInput) override;

@@ -306,7 +306,7 @@ private:
     void afterDraw() {
         long f = playFrame();
         // Named before a restart at the end of the frame puts the wave counter back.
-        if (game().currentRoomName() == kBattleRoom) battle_ = battleName(Records(game()));
+        if (keeper_ && game().currentRoomName() == kBattleRoom) battle_ = battleName(Records(game()));
         for (const FrameOutput& s : o_.shots)
             if (s.frame == f && !writePng(game().renderer().frame(), s.path))
                 fail(kExitUsage, "cannot write the shot '" + s.path + "'");
@@ -411,8 +411,8 @@ int RunSession(const RunPlan& plan, LaunchedGame& launched, const Recordings& re
         sdl->onScreenshot = nullptr;
         sdl->onInputEvent = nullptr;
         sdl->onFocusLost = nullptr;
-        sdl->onKeyCapture = nullptr;
     }
+    pause.stopCapture();
     return code;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <vector>
 
 #include "runtime/complain.hpp"
 #include "runtime/ini.hpp"

@@ -467,8 +467,10 @@ void SdlPlatform::present(const Image& frame) {
         --m.skipPresents;
         return;
     }
+    // The clocks are read only while the cheaper way to present is still being measured.
+    const bool probing = m.probe != Impl::Probe::Done;
     const clockid_t clock = m.renderer ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_THREAD_CPUTIME_ID;
-    double cpu0 = cpuSeconds(clock);
+    const double cpu0 = probing ? cpuSeconds(clock) : 0;
     if (!m.renderer && !m.presentToSurface(frame)) {
         std::string error;
         m.probe = Impl::Probe::Done;
@@ -478,7 +480,7 @@ void SdlPlatform::present(const Image& frame) {
         }
     }
     if (m.renderer) m.presentToTexture(frame);
-    m.measure(cpuSeconds(clock) - cpu0);
+    if (probing) m.measure(cpuSeconds(clock) - cpu0);
     if (m.shotWanted && onScreenshot) onScreenshot(frame);
     m.shotWanted = false;
 

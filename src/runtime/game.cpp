@@ -226,7 +226,7 @@ void Game::runFrame(bool shown) {
     ++frame_;
     mixer_.setFrame(frame_);
     input_.sample();
-    // The view the mouse is read through is the one drawn last frame.
+    // The mouse is read through the game's own view; the frame is drawn through drawnView_.
     renderer_.setView(view_);
     drawnView_ = view_;
 
