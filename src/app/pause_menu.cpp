@@ -241,7 +241,7 @@ PauseCommand PauseMenu::confirm() {
         return PauseCommand::None;
     case Page::Practice:
         if (practices_.empty()) return PauseCommand::None;
-        practice_ = settings_.practice = practices_[size_t(cursor_)].name;
+        settings_.practice = practices_[size_t(cursor_)].name;
         return PauseCommand::Practice;
     case Page::Options:
         if (!kOptionRows[size_t(cursor_)].change) {

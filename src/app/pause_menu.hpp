@@ -69,7 +69,7 @@ public:
     const std::string& note() const { return note_; }
     // A line in place of the page's hint, until the page changes.
     void say(std::string note);
-    const std::string& practice() const { return practice_; }
+    const std::string& practice() const { return settings_.practice; }
     // The controller the controls page names (none: keys only) and the buttons page shows.
     void setPad(qv::PadLabels pad) { pad_ = std::move(pad); }
     // The labels the buttons page uses: the controller's, or plain ones without one.
@@ -88,7 +88,7 @@ private:
     Page page_ = Page::Main;
     int cursor_ = 0;
     bool choosing_ = false;
-    std::string note_, practice_;
+    std::string note_;
 };
 
 }  // namespace quorvane::app

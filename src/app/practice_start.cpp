@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "app/rooms.hpp"
 #include "app/run_ahead_progress.hpp"
 #include "app/wave_registry.hpp"
 #include "core/globals.hpp"
@@ -33,7 +34,6 @@ constexpr PracticeStart kStarts[] = {
 };
 // Every attack turn is the placeholder wave, so the menus can be walked turn after turn.
 constexpr const char* kBasics = "basics";
-constexpr const char* kBattleRoom = "Room_Battle";
 // Frames the run ahead may take beyond the movement's counter before it gives up.
 constexpr long kRunAheadSlack = 600;
 
@@ -106,33 +106,6 @@ bool RunAhead(qv::Game& game, const PracticeStart& start, std::string& error) {
     }
 }
 
-bool Begin(qv::Game& game, const std::string& name, std::string& error) {
-    GameRecords& rec = Records(game);
-    if (name == kBasics) {
-        rec.PracticeBasics = true;
-        game.startRoom(game.roomIndex(kBattleRoom));
-        return true;
-    }
-    const PracticeStart* start = FindStart(name, error);
-    if (!start) return false;
-    if (!HasWaveController(start->wave + 1)) {
-        error = "practice '" + name + "' is not in the game yet";
-        return false;
-    }
-    rec.Wave = start->wave;
-    if (start->from == 0) {
-        game.startRoom(game.roomIndex(kBattleRoom));
-        return true;
-    }
-    qv::Random& random = game.random();
-    const auto later = uint64_t(random.range(0, std::numeric_limits<long>::max()));
-    random.seed(kRunAheadSeed);
-    game.startRoom(game.roomIndex(kBattleRoom));
-    const bool reached = RunAhead(game, *start, error);
-    random.seed(later);
-    return reached;
-}
-
 }  // namespace
 
 const std::vector<PracticeChoice>& PracticeChoices() {
@@ -158,7 +131,30 @@ bool KnownPractice(const std::string& name, std::string& error) {
 }
 
 bool StartPracticeAtLaunch(qv::Game& game, const std::string& name, std::string& error) {
-    return Begin(game, name, error);
+    GameRecords& rec = Records(game);
+    if (name == kBasics) {
+        rec.PracticeBasics = true;
+        game.startRoom(game.roomIndex(kBattleRoom));
+        return true;
+    }
+    const PracticeStart* start = FindStart(name, error);
+    if (!start) return false;
+    if (!HasWaveController(start->wave + 1)) {
+        error = "practice '" + name + "' is not in the game yet";
+        return false;
+    }
+    rec.Wave = start->wave;
+    if (start->from == 0) {
+        game.startRoom(game.roomIndex(kBattleRoom));
+        return true;
+    }
+    qv::Random& random = game.random();
+    const auto later = uint64_t(random.range(0, std::numeric_limits<long>::max()));
+    random.seed(kRunAheadSeed);
+    game.startRoom(game.roomIndex(kBattleRoom));
+    const bool reached = RunAhead(game, *start, error);
+    random.seed(later);
+    return reached;
 }
 
 }  // namespace quorvane

@@ -24,7 +24,7 @@ void RegisterRooms(qv::Game& game) {
                       WithDriver(g);
                       g.create<Obj_Menu>(0, 0, 0);
                   }});
-    game.addRoom({"Room_Battle", [](qv::Game& g) {
+    game.addRoom({kBattleRoom, [](qv::Game& g) {
                       WithDriver(g);
                       g.create<BattleSystem>(0, 0, Layer.Arena - 1);
                   }});

@@ -12,6 +12,7 @@
 #include "app/battle_replays.hpp"
 #include "app/file_out.hpp"
 #include "app/png_writer.hpp"
+#include "app/rooms.hpp"
 #include "app/screenshot.hpp"
 #include "app/state_dump.hpp"
 #include "app/state_values.hpp"
@@ -23,8 +24,6 @@
 namespace quorvane::app {
 
 namespace {
-
-constexpr const char* kBattleRoom = "Room_Battle";
 
 using qv::complain;
 
