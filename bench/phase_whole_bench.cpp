@@ -95,4 +95,34 @@ void BM_ReferenceBlend(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceBlend)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
+// The port of a busy swayed frame (timeline 3262: the dark backdrop, both edge gradients, the
+// puppets and the box) drawn as one picture through a view turned by 2.5 degrees, over and over.
+// smooth 1: the room pass fills, takes the picture unturned and resamples the port, as every
+// swayed frame of the smooth view ends; 0: the picture drawn turned, nearest.
+void BM_SwayedPort(benchmark::State& state) {
+    const qv::AssetStore* assets = BakedAssets(state);
+    if (!assets) return;
+    PhaseTwoRun run(*assets, 3262);
+    if (!run.ok()) {
+        state.SkipWithError("phase 2 did not start");
+        return;
+    }
+    run.game().setRasterEnabled(true);
+    run.game().stepFrame();
+    qv::Sprite port;
+    port.width = qv::kPortWidth;
+    port.height = qv::kPortHeight;
+    port.frames.push_back(run.game().renderer().frame());
+    qv::Renderer r(*assets);
+    r.setSmoothView(state.range(0) != 0);
+    for (auto _ : state) {
+        r.setView({0, 0, qv::kPortWidth, qv::kPortHeight, 2.5});
+        r.beginFrame();
+        r.drawSprite(port, 0, 0, 0, 1, 1, 0, 0xFFFFFF, 1);
+        benchmark::DoNotOptimize(r.frame().px.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SwayedPort)->ArgName("smooth")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
 }  // namespace

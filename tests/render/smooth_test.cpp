@@ -187,12 +187,16 @@ TEST(SmoothLanes, EightPixelsAtOnceFollowTheRule) {
     std::mt19937 rng(11);
     std::uniform_real_distribution<double> turn(-180, 180), size(0.2, 6), where(-1.5, 1.5);
     for (auto [w, h] : {std::pair{2, 2}, {3, 7}, {13, 5}, {40, 2}, {28, 1}, {6, 6}}) {
-        for (int pattern = 0; pattern < 3; ++pattern) {
-            // Texels at random; alike along each row (a gradient down); alike down each column.
+        for (int pattern = 0; pattern < 4; ++pattern) {
+            // Texels at random; alike along each row (a gradient down); alike down each column;
+            // a clear half, whose colour must not show, beside an opaque one.
             Image src = randomImage(w, h, rng);
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x)
-                    if (pattern) src.at(x, y) = pattern == 1 ? src.at(0, y) : src.at(x, 0);
+                    if (pattern == 3)
+                        src.at(x, y) = x < w / 2 ? Rgba{200, 100, 50, 0} : kWhite;
+                    else if (pattern)
+                        src.at(x, y) = pattern == 1 ? src.at(0, y) : src.at(x, 0);
             for (int trial = 0; trial < 200; ++trial) {
                 const Affine place = turned(0, 0, turn(rng), size(rng), size(rng), src);
                 Affine inv;
@@ -236,6 +240,45 @@ TEST(SmoothLanes, AWalkSteppedAlongARowFollowsTheRule) {
                     << "trial " << trial << " pixel " << at;
             }
         }
+    }
+}
+
+// Whole rows painted in blocks: a block over texels all alike takes their colour at once, and
+// every pixel, in such blocks or not, near the source's edges or deep inside, is what the rule gives.
+TEST(SmoothLanes, RowsPaintedInBlocksFollowTheRule) {
+    if (!hasAvx2()) GTEST_SKIP() << "this processor has no AVX2";
+    std::mt19937 rng(9);
+    std::uniform_real_distribution<double> turn(-8, 8), size(0.7, 1.6);
+    // Patches of one colour (one of them clear, with a colour of its own) among random texels.
+    Image src = randomImage(90, 60, rng);
+    for (int y = 0; y < src.h; ++y)
+        for (int x = 0; x < src.w; ++x)
+            if ((x / 15 + y / 12) % 2 == 0)
+                src.at(x, y) = x < 45 ? Rgba{30, 40, 50, 255} : Rgba{90, 10, 200, 0};
+    constexpr int kWidth = 96, kRows = 8;
+    for (int trial = 0; trial < 60; ++trial) {
+        const Affine place = turned(48, 40, turn(rng), size(rng), size(rng), src);
+        Affine inv;
+        ASSERT_TRUE(place.inverse(inv));
+        const SmoothSampler rule(src, inv);
+        const avx2::SmoothLanes lanes(rule);
+        const int64_t du = fixed32(inv.a), dv = fixed32(inv.c);
+        const int top = trial % 40;
+        std::vector<Rgba> target(size_t(kWidth) * kRows);
+        Rgba* rows[kRows];
+        int64_t u[kRows], v[kRows];
+        for (int r = 0; r < kRows; ++r) {
+            double x, y;
+            inv.apply(0.5, top + r + 0.5, x, y);
+            rows[r] = target.data() + size_t(r) * kWidth;
+            u[r] = fixed32(x);
+            v[r] = fixed32(y);
+        }
+        lanes.band(rows, u, v, kRows, kWidth, du, dv);
+        for (int r = 0; r < kRows; ++r)
+            for (int k = 0; k < kWidth; ++k)
+                ASSERT_EQ(rows[r][k], rule.sample(u[r] + k * du, v[r] + k * dv))
+                    << "trial " << trial << " row " << r << " pixel " << k;
     }
 }
 #endif
