@@ -53,7 +53,7 @@ TEST(ScreenshotName, DateAndTimeToTheSecondThenACount) {
     };
     for (const Case& c : {Case{1, "2026-01-02_030405.png"}, Case{2, "2026-01-02_030405_2.png"},
                           Case{12, "2026-01-02_030405_12.png"}})
-        EXPECT_EQ(screenshotName(t, c.n), c.name) << c.n;
+        EXPECT_EQ(datedName(kScreenshotName, t, c.n), c.name) << c.n;
 }
 
 TEST_F(ScreenshotTest, WritesTheFrameOneToOneIntoScreenshots) {
