@@ -160,6 +160,7 @@ struct SdlPlatform::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int surfaceW = -1, surfaceH = -1;  // the window pixels' size when last cleared to black
+    PortScaler scaler;
 
     // The choice is measured: after a few presents to settle, the window pixels' cost over
     // kProbeFrames presents; only when they cost more than kCheapPresent does the texture get a
@@ -405,8 +406,8 @@ bool SdlPlatform::Impl::presentToSurface(const Image& frame) {
     PixelLayout layout{std::countr_zero(f.Rmask), std::countr_zero(f.Gmask), std::countr_zero(f.Bmask),
                        f.Amask};
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
-    scalePort(frame, letterbox(s->w, s->h, kPortWidth, kPortHeight), layout,
-              static_cast<uint32_t*>(s->pixels), s->pitch / 4);
+    scaler.scale(frame, letterbox(s->w, s->h, kPortWidth, kPortHeight), layout,
+                 static_cast<uint32_t*>(s->pixels), s->pitch / 4);
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     return SDL_UpdateWindowSurface(window) == 0;
 }
