@@ -14,8 +14,9 @@ void BM_ScalePortIntoWindow(benchmark::State& state) {
     qv::Image frame(qv::kPortWidth, qv::kPortHeight, qv::Rgba{30, 60, 90, 255});
     std::vector<uint32_t> window(size_t(qv::kPortWidth * k) * size_t(qv::kPortHeight * k));
     const qv::PortRect to{0, 0, qv::kPortWidth * k, qv::kPortHeight * k};
+    qv::PortScaler scaler;
     for (auto _ : state) {
-        qv::scalePort(frame, to, qv::PixelLayout{16, 8, 0, 0xFF000000u}, window.data(), to.w);
+        scaler.scale(frame, to, qv::PixelLayout{16, 8, 0, 0xFF000000u}, window.data(), to.w);
         benchmark::DoNotOptimize(window.data());
         benchmark::ClobberMemory();
     }

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/file_out.hpp"
+#include "app/dated_file.hpp"
 #include "runtime/complain.hpp"
 
 namespace quorvane::app {
@@ -53,28 +53,20 @@ void BattleReplays::afterFrame(long frame, bool battleNext, const std::string& n
 }
 
 std::string BattleReplays::keep(long frame) {
-    char when[32];
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::strftime(when, sizeof when, "%Y-%m-%d_%H%M", &local);
-    std::error_code ec;
-    fs::create_directories(dir_, ec);
-    fs::path path = fs::path(dir_) / (std::string(when) + "_" + name_ + ".replay");
-    for (int n = 2; fs::exists(path, ec); ++n)
-        path = fs::path(dir_) / (std::string(when) + "_" + name_ + "_" + std::to_string(n) + ".replay");
-
     const std::string body = text_.str();
     std::string watch = battleStart_ > 0 ? "0 watch " + std::to_string(battleStart_) + "\n" : "";
     std::string text =
         body.substr(0, headerEnd_) + watch + body.substr(headerEnd_) + std::to_string(frame) + " end\n";
-    if (!replaceFile(path.string(), text)) {
+    // Stamped to the minute: "2026-12-24_1105_phase2.replay", then "_2" within that minute.
+    const std::string path = writeDatedFile(dir_, {"%Y-%m-%d_%H%M", "_" + name_, ".replay"},
+                                            std::time(nullptr), text, replaceNewFile);
+    if (path.empty()) {
         if (!complained_) qv::complain("cannot keep the battle's replay in '" + dir_ + "'");
         complained_ = true;
         return "";
     }
     pruneReplays(dir_, kKeptReplays);
-    return path.string();
+    return path;
 }
 
 void BattleReplays::finish(long frame) {

@@ -49,4 +49,10 @@ bool replaceFile(const std::string& path, const std::string& data) {
     return false;
 }
 
+NewFile replaceNewFile(const std::string& path, const std::string& data) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) return NewFile::Taken;
+    return replaceFile(path, data) ? NewFile::Written : NewFile::Failed;
+}
+
 }  // namespace quorvane::app

@@ -13,5 +13,7 @@ NewFile writeNewFile(const std::string& path, const std::string& data);
 // Writes beside the file first, synced to the disk, then renames it over the file: a crash or a
 // full disk leaves the old file (or none), never half of the new one.
 bool replaceFile(const std::string& path, const std::string& data);
+// replaceFile for a file that is not there yet: one already there is left as it was (Taken).
+NewFile replaceNewFile(const std::string& path, const std::string& data);
 
 }  // namespace quorvane::app

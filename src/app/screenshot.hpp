@@ -5,12 +5,13 @@
 #include <ctime>
 #include <string>
 
+#include "app/dated_file.hpp"
 #include "runtime/image.hpp"
 
 namespace quorvane::app {
 
 // "2026-12-24_110532.png"; the n-th of the same second (n > 1) "2026-12-24_110532_2.png".
-std::string screenshotName(const std::tm& when, int n);
+inline const DatedName kScreenshotName{"%Y-%m-%d_%H%M%S", "", ".png"};
 
 // Writes the frame into saveDir/screenshots/ (made if missing) under the first name of its second
 // that no file has; returns the path, or "" with a one-line reason in error.

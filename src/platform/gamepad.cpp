@@ -110,14 +110,20 @@ Gamepads::Keys Gamepads::combined() const {
     return all;
 }
 
-void Gamepads::report(const Keys& before, const KeySink& sink) const {
-    Keys after = combined();
-    for (size_t k = 0; k < after.size(); ++k)
-        if (after[k] != before[k]) sink(Key(k), after[k]);
+void Gamepads::update(const KeySink& sink) {
+    const Keys before = held_;
+    held_ = combined();
+    for (size_t k = 0; k < held_.size(); ++k)
+        if (held_[k] != before[k]) sink(Key(k), held_[k]);
 }
 
 bool Gamepads::holds(Key k) const {
-    return combined()[size_t(k)];
+    return held_[size_t(k)];
+}
+
+void Gamepads::setBindings(const PadBindings& bindings) {
+    bindings_ = bindings;
+    held_ = combined();
 }
 
 Gamepads::Pad* Gamepads::find(int instance) {
@@ -160,7 +166,6 @@ void Gamepads::moveStick(Pad& pad, int axis, int value) {
 bool Gamepads::handle(const SDL_Event& e, const KeySink& sink) {
     // Every window event comes here first: those of no controller cost a comparison.
     if (e.type < SDL_CONTROLLERAXISMOTION || e.type > SDL_CONTROLLERDEVICEREMOVED) return false;
-    const Keys before = combined();
     switch (e.type) {
     case SDL_CONTROLLERDEVICEADDED:
         add(e.cdevice.which);
@@ -184,17 +189,16 @@ bool Gamepads::handle(const SDL_Event& e, const KeySink& sink) {
     default:
         return false;
     }
-    report(before, sink);
+    update(sink);
     return true;
 }
 
 void Gamepads::releaseAll(const KeySink& sink) {
-    const Keys before = combined();
     for (Pad& p : pads_) {
         p.buttons = {};
         p.stick = {};
     }
-    report(before, sink);
+    update(sink);
 }
 
 PadLabels Gamepads::labels() const {

@@ -44,8 +44,8 @@ public:
     void releaseAll(const KeySink& sink);
     bool holds(Key k) const;
     static constexpr size_t kButtons = 21;  // SDL_CONTROLLER_BUTTON_MAX
-    // Which buttons the pad's actions sit on.
-    void setBindings(const PadBindings& bindings) { bindings_ = bindings; }
+    // Which buttons the pad's actions sit on. The keys they hold change silently.
+    void setBindings(const PadBindings& bindings);
     // The controller used or plugged in last.
     PadLabels labels() const;
 
@@ -59,7 +59,8 @@ private:
     };
     std::optional<Key> buttonKey(int button) const;
     Keys combined() const;
-    void report(const Keys& before, const KeySink& sink) const;
+    // Takes the keys the controllers hold now and reports those that changed.
+    void update(const KeySink& sink);
     Pad* find(int instance);
     void add(int deviceIndex);
     void remove(int instance);
@@ -68,6 +69,7 @@ private:
     bool started_ = false;
     PadBindings bindings_ = defaultPadBindings();
     std::vector<Pad> pads_;
+    Keys held_{};      // combined(), kept up to date as the pads and bindings change
     int active_ = -1;  // instance id
 };
 

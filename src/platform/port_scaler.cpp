@@ -1,7 +1,6 @@
 #include "platform/port_scaler.hpp"
 
 #include <cstring>
-#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -69,8 +68,8 @@ void wholeRows(const Rgba* in, int n, int k, const PixelLayout& l, uint32_t* out
 }
 }  // namespace
 
-void scalePort(const Image& frame, const PortRect& to, const PixelLayout& layout, uint32_t* pixels,
-               int pitch) {
+void PortScaler::scale(const Image& frame, const PortRect& to, const PixelLayout& layout, uint32_t* pixels,
+                       int pitch) {
     if (to.w <= 0 || to.h <= 0 || frame.w <= 0 || frame.h <= 0) return;
     // Whole scales (the usual window) widen each texel k times and write its k rows at once; other
     // sizes look the column up and copy a row that repeats.
@@ -85,8 +84,11 @@ void scalePort(const Image& frame, const PortRect& to, const PixelLayout& layout
 #endif
         return;
     }
-    std::vector<int> column(size_t(to.w));
-    for (int x = 0; x < to.w; ++x) column[size_t(x)] = int(int64_t(x) * frame.w / to.w);
+    if (column_.size() != size_t(to.w) || columnFrameW_ != frame.w) {
+        column_.resize(size_t(to.w));
+        for (int x = 0; x < to.w; ++x) column_[size_t(x)] = int(int64_t(x) * frame.w / to.w);
+        columnFrameW_ = frame.w;
+    }
     int lastRow = -1;
     uint32_t* previous = nullptr;
     for (int y = 0; y < to.h; ++y) {
@@ -97,7 +99,7 @@ void scalePort(const Image& frame, const PortRect& to, const PixelLayout& layout
             continue;
         }
         const Rgba* in = &frame.px[size_t(row) * size_t(frame.w)];
-        for (int x = 0; x < to.w; ++x) out[x] = pack(in[column[size_t(x)]], layout);
+        for (int x = 0; x < to.w; ++x) out[x] = pack(in[column_[size_t(x)]], layout);
         lastRow = row;
         previous = out;
     }

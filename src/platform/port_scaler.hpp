@@ -2,6 +2,7 @@
 // Our frame, scaled onto a window's own 32-bit pixels: each port pixel becomes a block of window
 // pixels (nearest neighbour), as the letterbox places it; rows that repeat are copied whole.
 #include <cstdint>
+#include <vector>
 
 #include "platform/letterbox.hpp"
 #include "runtime/image.hpp"
@@ -14,9 +15,18 @@ struct PixelLayout {
     uint32_t fixed = 0;
 };
 
-// Writes the frame into the rectangle `to` of a window of pixels with `pitch` pixels a row. The
-// rectangle lies inside the window.
-void scalePort(const Image& frame, const PortRect& to, const PixelLayout& layout, uint32_t* pixels,
+class PortScaler {
+public:
+    // Writes the frame into the rectangle `to` of a window of pixels with `pitch` pixels a row. The
+    // rectangle lies inside the window.
+    void scale(const Image& frame, const PortRect& to, const PixelLayout& layout, uint32_t* pixels,
                int pitch);
+
+private:
+    // The port column of each window column at a size that is not a whole scale, kept from frame
+    // to frame: it changes only with the widths.
+    std::vector<int> column_;
+    int columnFrameW_ = 0;
+};
 
 }  // namespace qv

@@ -147,6 +147,12 @@ bool windowKey(SdlPlatform& window, const SDL_KeyboardEvent& key) {
     return false;
 }
 
+// The window's own pixels, when they are the 32-bit ones the scaler writes; null otherwise.
+SDL_Surface* usablePixels(SDL_Window* window) {
+    SDL_Surface* s = SDL_GetWindowSurface(window);
+    return s && s->format->BytesPerPixel == 4 ? s : nullptr;
+}
+
 void audioCallback(void* userdata, Uint8* stream, int len) {
     static_cast<Mixer*>(userdata)->mix(reinterpret_cast<float*>(stream), len / int(2 * sizeof(float)));
 }
@@ -160,6 +166,7 @@ struct SdlPlatform::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int surfaceW = -1, surfaceH = -1;  // the window pixels' size when last cleared to black
+    PortScaler scaler;
 
     // The choice is measured: after a few presents to settle, the window pixels' cost over
     // kProbeFrames presents; only when they cost more than kCheapPresent does the texture get a
@@ -204,6 +211,11 @@ struct SdlPlatform::Impl {
     double now() const { return double(SDL_GetPerformanceCounter()) / counterFreq; }
 
     bool startTexture(std::string& error);
+    // The window's own pixels are not to be had: the texture from now on, measured no more.
+    bool fallBackToTexture(std::string& error) {
+        probe = Probe::Done;
+        return startTexture(error);
+    }
     void stopTexture();
     bool presentToSurface(const Image& frame);
     void presentToTexture(const Image& frame);
@@ -266,11 +278,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const WindowConfig& config, std::
                 "); use --headless to run without a display";
         return nullptr;
     }
-    SDL_Surface* pixels = SDL_GetWindowSurface(impl->window);
-    if (!pixels || pixels->format->BytesPerPixel != 4) {
-        impl->probe = Impl::Probe::Done;
-        if (!impl->startTexture(error)) return nullptr;
-    }
+    if (!usablePixels(impl->window) && !impl->fallBackToTexture(error)) return nullptr;
 
     auto platform = std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(impl)));
     platform->setBindings(defaultBindings());
@@ -394,8 +402,8 @@ void SdlPlatform::Impl::stopTexture() {
 }
 
 bool SdlPlatform::Impl::presentToSurface(const Image& frame) {
-    SDL_Surface* s = SDL_GetWindowSurface(window);  // a new one after the window changed size
-    if (!s || s->format->BytesPerPixel != 4) return false;
+    SDL_Surface* s = usablePixels(window);  // a new one after the window changed size
+    if (!s) return false;
     if (s->w != surfaceW || s->h != surfaceH) {
         SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));  // the bars, once
         surfaceW = s->w;
@@ -405,8 +413,8 @@ bool SdlPlatform::Impl::presentToSurface(const Image& frame) {
     PixelLayout layout{std::countr_zero(f.Rmask), std::countr_zero(f.Gmask), std::countr_zero(f.Bmask),
                        f.Amask};
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
-    scalePort(frame, letterbox(s->w, s->h, kPortWidth, kPortHeight), layout,
-              static_cast<uint32_t*>(s->pixels), s->pitch / 4);
+    scaler.scale(frame, letterbox(s->w, s->h, kPortWidth, kPortHeight), layout,
+                 static_cast<uint32_t*>(s->pixels), s->pitch / 4);
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     return SDL_UpdateWindowSurface(window) == 0;
 }
@@ -473,8 +481,7 @@ void SdlPlatform::present(const Image& frame) {
     const double cpu0 = probing ? cpuSeconds(clock) : 0;
     if (!m.renderer && !m.presentToSurface(frame)) {
         std::string error;
-        m.probe = Impl::Probe::Done;
-        if (!m.startTexture(error)) {
+        if (!m.fallBackToTexture(error)) {
             complain(error);
             return;
         }

@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
-#include <unistd.h>
-
+#include "../support/scratch.hpp"
 #include "app/asset_dir.hpp"
 
 namespace quorvane::app {
@@ -15,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(AssetDir, InstalledBesideTheProgramOrInTheBuildTree) {
-    const fs::path root = fs::temp_directory_path() / ("qv_asset_dir_" + std::to_string(getpid()));
+    const qvtest::ScratchDir root;
     const fs::path bin = root / "prefix" / "bin";
     const fs::path installed = (bin / installedAssets()).lexically_normal(), built = bin / "assets";
     EXPECT_EQ(installed, root / "prefix" / "share" / "quorvane");
@@ -33,12 +31,12 @@ TEST(AssetDir, InstalledBesideTheProgramOrInTheBuildTree) {
         {"chosen, though nothing is there", false, false, "/elsewhere", "/elsewhere"},
     };
     for (const Case& c : cases) {
-        fs::remove_all(root);
+        fs::remove_all(root / "prefix");
         fs::create_directories(bin);
         for (auto [wanted, dir] : {std::pair{c.installed, installed}, std::pair{c.built, built}}) {
             if (!wanted) continue;
             fs::create_directories(dir);
-            std::ofstream(dir / "sprites.idx") << "";
+            qvtest::writeFile(dir / "sprites.idx", "");
         }
         std::string error;
         const std::string found = findAssetDir(bin.string(), c.chosen, error);
@@ -48,7 +46,6 @@ TEST(AssetDir, InstalledBesideTheProgramOrInTheBuildTree) {
         EXPECT_NE(error.find(built.string()), std::string::npos) << error;
         EXPECT_NE(error.find("QUORVANE_ASSETS"), std::string::npos) << error;
     }
-    fs::remove_all(root);
 }
 
 }  // namespace

@@ -2,16 +2,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "../support/scratch.hpp"
 #include "app/app.hpp"
 #include "app/battle_replays.hpp"
 #include "app/input_script.hpp"
@@ -22,16 +20,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The save folder is not there until the game makes it.
 struct KeptReplays : testing::Test {
-    fs::path dir, replays;
-    void SetUp() override {
-        setenv("QUORVANE_ASSETS", QV_ASSET_DIR, 1);
-        dir = fs::temp_directory_path() / ("qv_kept_" + std::to_string(getpid()) + "_" +
-                                           testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        replays = dir / "replays";
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    qvtest::ScratchDir scratch;
+    fs::path dir = scratch / "saves", replays = dir / "replays";
+    void SetUp() override { setenv("QUORVANE_ASSETS", QV_ASSET_DIR, 1); }
 
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
@@ -40,12 +33,6 @@ struct KeptReplays : testing::Test {
             names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
-    }
-    static std::string Text(const fs::path& file) {
-        std::ifstream in(file);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
     }
     int Run(std::vector<std::string> args) {
         args.insert(args.end(), {"--headless", "--mute", "--save-dir", dir.string()});
@@ -60,7 +47,7 @@ TEST_F(KeptReplays, ABattleIsKeptByDateAndPhaseAndPlaysBack) {
     EXPECT_THAT(names[0], testing::MatchesRegex(
                               "20[0-9][0-9]-[01][0-9]-[0-3][0-9]_[0-2][0-9][0-5][0-9]_phase2\\.replay"));
     const fs::path kept = replays / names[0];
-    std::string text = Text(kept);
+    std::string text = qvtest::readFile(kept);
     EXPECT_THAT(text, testing::HasSubstr("\n0 practice p2\n0 watch 1\n"));
     EXPECT_THAT(text, testing::HasSubstr("\n120 check "));
     EXPECT_THAT(text, testing::EndsWith("\n130 end\n"));
@@ -73,27 +60,25 @@ TEST_F(KeptReplays, ABattleIsKeptByDateAndPhaseAndPlaysBack) {
 
 TEST_F(KeptReplays, ABattleLeftIsKeptUpToItsLastFrameUnderThePhaseItWasIn) {
     // Phase 1 from the start; F2 at frame 30 restarts into the title, whose frames are not kept.
-    fs::create_directories(dir);
-    std::ofstream(dir / "f2.input") << "30 f2 down\n31 f2 up\n";
+    qvtest::writeFile(dir / "f2.input", "30 f2 down\n31 f2 up\n");
     ASSERT_EQ(
         Run({"--practice", "p1", "--seed", "3", "--frames", "200", "--input", (dir / "f2.input").string()}),
         kExitOk);
     std::vector<std::string> names = Names();
     ASSERT_EQ(names.size(), 1u);
     EXPECT_THAT(names[0], testing::EndsWith("_phase1.replay"));
-    std::string text = Text(replays / names[0]);
+    std::string text = qvtest::readFile(replays / names[0]);
     EXPECT_THAT(text, testing::EndsWith("\n30 f2 down\n30 end\n"));
 }
 
 TEST_F(KeptReplays, TheTwentyFirstRemovesTheOldest) {
-    fs::create_directories(replays);
     auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
     for (int i = 0; i < kKeptReplays; ++i) {
         fs::path f = replays / ("old_" + std::to_string(100 + i) + ".replay");
-        std::ofstream(f) << "# quorvane replay 4\n";
+        qvtest::writeFile(f, "# quorvane replay 4\n");
         fs::last_write_time(f, old + std::chrono::minutes(i));
     }
-    std::ofstream(replays / "notes.txt") << "the player's own file\n";
+    qvtest::writeFile(replays / "notes.txt", "the player's own file\n");
     ASSERT_EQ(Run({"--practice", "p2", "--seed", "3", "--frames", "30"}), kExitOk);
     std::vector<std::string> names = Names();
     ASSERT_EQ(names.size(), size_t(kKeptReplays) + 1);

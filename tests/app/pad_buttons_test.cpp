@@ -3,14 +3,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "../content_fixture.hpp"
+#include "../support/scratch.hpp"
+#include "../support/virtual_pad.hpp"
 #include "app/pause_layer.hpp"
 #include "app/settings.hpp"
 #include "platform/sdl_platform.hpp"
@@ -19,37 +17,28 @@ namespace quorvane::app {
 namespace {
 
 struct PadOnly : quorvane::testing::ContentFixture {
-    std::filesystem::path dir;
+    qvtest::ScratchDir dir;
     std::unique_ptr<qv::SdlPlatform> window;
     SDL_Joystick* pad = nullptr;
     qv::Input in;
 
     void SetUp() override {
         ContentFixture::SetUp();
-        dir = std::filesystem::temp_directory_path() / ("qv_pad_" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");  // the dummy window has no focus
         std::string error;
-        window = qv::SdlPlatform::open({1, false}, error);
+        window = qvtest::openDummyWindow(error);
         ASSERT_TRUE(window) << error;
-        int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                               SDL_CONTROLLER_BUTTON_MAX, 0);
-        ASSERT_GE(device, 0) << SDL_GetError();
-        pad = SDL_JoystickOpen(device);
+        pad = qvtest::plugInVirtualPad();
         ASSERT_TRUE(pad) << SDL_GetError();
     }
     void TearDown() override {
         if (pad) SDL_JoystickClose(pad);
         window.reset();
-        std::filesystem::remove_all(dir);
         ContentFixture::TearDown();
     }
 
     // One tick of the menu: the window's events, then the menu's step.
     void Tick(PauseLayer& layer) {
-        for (int i = 0; i < 2; ++i) window->pollEvents(in);
-        in.sample();
+        qvtest::pollFrame(*window, in);
         layer.tick(in);
     }
     // A button pressed and let go, a tick each.
@@ -62,7 +51,7 @@ struct PadOnly : quorvane::testing::ContentFixture {
 };
 
 TEST_F(PadOnly, TheButtonsAreMovedFromTheMenuWithThePadAndKept) {
-    SettingsFile file(dir.string());
+    SettingsFile file(dir.path().string());
     PauseLayer layer(*game, window.get(), file, file.load());
     layer.apply(false);
     layer.open();

@@ -3,15 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include "../support/scratch.hpp"
 #include "app/app.hpp"
 #include "app/options.hpp"
 
@@ -19,18 +17,13 @@ namespace quorvane::app {
 namespace {
 
 struct PauseRun : testing::Test {
-    std::filesystem::path dir;
+    qvtest::ScratchDir dir;
 
     void SetUp() override {
         setenv("QUORVANE_ASSETS", QV_ASSET_DIR, 1);
-        dir = std::filesystem::temp_directory_path() /
-              ("qv_pause_" + std::to_string(getpid()) + "_" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
         // The soul steps left across the pauses below, and the phase's music plays throughout.
-        std::ofstream(dir / "run.input") << "40 left down\n70 left up\n100 z down\n104 z up\n";
+        qvtest::writeFile(dir / "run.input", "40 left down\n70 left up\n100 z down\n104 z up\n");
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     // Runs phase 2 for `frames` frames, recording; extra options such as a --pause.
     std::string Record(const std::string& name, long frames, std::vector<std::string> extra = {}) {
@@ -44,15 +37,9 @@ struct PauseRun : testing::Test {
                                          "--save-dir", (dir / name).string()};
         args.insert(args.end(), extra.begin(), extra.end());
         EXPECT_EQ(run(args), kExitOk) << name;
-        std::ifstream in(file);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        return qvtest::readFile(file);
     }
-    nlohmann::json Dump(const std::string& path) {
-        std::ifstream in(path);
-        return nlohmann::json::parse(in);
-    }
+    nlohmann::json Dump(const std::string& path) { return nlohmann::json::parse(qvtest::readFile(path)); }
 };
 
 TEST_F(PauseRun, APausedRunRecordsExactlyTheReplayOfAnUnpausedOne) {
@@ -79,7 +66,7 @@ TEST_F(PauseRun, APausedRunRecordsExactlyTheReplayOfAnUnpausedOne) {
 TEST_F(PauseRun, AScriptsEscapeIsAKeyLikeAnyOtherAndOpensNoMenu) {
     // A replay recorded in a window holds the player's Escape presses: played back they must not
     // stop the run to wait for a menu nobody answers.
-    std::ofstream(dir / "run.input") << "40 escape down\n41 escape up\n";
+    qvtest::writeFile(dir / "run.input", "40 escape down\n41 escape up\n");
     const std::string withEscape = Record("escape", 130);
     EXPECT_NE(withEscape.find("40 escape down"), std::string::npos);
     EXPECT_NE(withEscape.find("130 end"), std::string::npos);
@@ -163,7 +150,8 @@ TEST_F(PauseRun, APracticeFromTheMenuIsRecordedAfreshAndPlaysAsTheSameStartFromT
          true},
     };
     for (const Case& c : cases) {
-        std::ofstream(dir / "run.input") << c.before << "40 left down\n70 left up\n100 z down\n104 z up\n";
+        qvtest::writeFile(dir / "run.input",
+                          c.before + std::string("40 left down\n70 left up\n100 z down\n104 z up\n"));
         fs::remove_all(dir / "menu");
         testing::internal::CaptureStderr();
         const std::string after = (dir / "after.json").string();
@@ -182,16 +170,13 @@ TEST_F(PauseRun, APracticeFromTheMenuIsRecordedAfreshAndPlaysAsTheSameStartFromT
         // The player's replays: the battle before the pause, and the practice.
         std::map<std::string, std::string> kept;  // file by the practice it names
         for (const auto& e : fs::directory_iterator(dir / "menu" / "replays")) {
-            std::stringstream file;
-            file << std::ifstream(e.path()).rdbuf();
-            const size_t at = file.str().find("\n0 practice ") + 12;
-            kept[file.str().substr(at, file.str().find('\n', at) - at)] = e.path().string();
+            const std::string file = qvtest::readFile(e.path());
+            const size_t at = file.find("\n0 practice ") + 12;
+            kept[file.substr(at, file.find('\n', at) - at)] = e.path().string();
         }
         ASSERT_EQ(kept.size(), 2u) << c.practice;
         ASSERT_EQ(kept.count("p2") + kept.count(c.practice), 2u);
-        std::stringstream before;
-        before << std::ifstream(kept["p2"]).rdbuf();
-        EXPECT_NE(before.str().find("\n90 end\n"), std::string::npos);
+        EXPECT_NE(qvtest::readFile(kept["p2"]).find("\n90 end\n"), std::string::npos);
 
         // Each plays back with every check; the practice's, a fresh launch of that start, reaches the
         // same state as the run that chose it in the menu.

@@ -32,10 +32,11 @@ TEST(PortScaler, EveryWindowPixelTakesItsNearestPortPixelAndTheBarsStay) {
                           {"stretched unevenly", {0, 0, 50, 7}}};
     constexpr int kW = 96, kH = 16;
     constexpr uint32_t kBar = 0x12345678u;
+    PortScaler scaler;  // one for every case, as the window keeps it while its size changes
     for (const PixelLayout& l : layouts)
         for (const Case& c : cases) {
             std::vector<uint32_t> window(kW * kH, kBar);
-            scalePort(frame, c.to, l, window.data(), kW);
+            scaler.scale(frame, c.to, l, window.data(), kW);
             int wrong = 0;
             for (int y = 0; y < kH; ++y)
                 for (int x = 0; x < kW; ++x) {

@@ -3,14 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include "../support/scratch.hpp"
 #include "app/app.hpp"
 #include "app/input_script.hpp"
 #include "app/options.hpp"
@@ -19,42 +16,32 @@ namespace quorvane::app {
 namespace {
 
 struct ReplayRun : testing::Test {
-    std::filesystem::path dir;
+    qvtest::ScratchDir dir;
     std::string file;
 
     // Records a short phase-2 run in which the soul steps left for half a second.
     void SetUp() override {
         setenv("QUORVANE_ASSETS", QV_ASSET_DIR, 1);
-        dir = std::filesystem::temp_directory_path() /
-              ("qv_replay_" + std::to_string(getpid()) + "_" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
         file = (dir / "run.replay").string();
         std::string input = (dir / "run.input").string();
-        std::ofstream(input) << "40 left down\n70 left up\n";
+        qvtest::writeFile(input, "40 left down\n70 left up\n");
         ASSERT_EQ(run({"--headless", "--mute", "--practice", "p2", "--seed", "3", "--frames", "130",
-                       "--input", input, "--record", file, "--save-dir", dir.string()}),
+                       "--input", input, "--record", file, "--save-dir", dir.path().string()}),
                   kExitOk);
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
-    std::string Text() const {
-        std::ifstream in(file);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string Text() const { return qvtest::readFile(file); }
     void Rewrite(const std::string& from, const std::string& to) {
         std::string text = Text();
         size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << from;
         text.replace(at, from.size(), to);
-        std::ofstream(file) << text;
+        qvtest::writeFile(file, text);
     }
     // Plays the replay back; returns the exit code and leaves what it said in `said`.
     int Play() {
         testing::internal::CaptureStderr();
-        int code = run({"--headless", "--mute", "--input", file, "--save-dir", dir.string()});
+        int code = run({"--headless", "--mute", "--input", file, "--save-dir", dir.path().string()});
         said = testing::internal::GetCapturedStderr();
         return code;
     }
@@ -120,31 +107,26 @@ TEST_F(ReplayRun, ACutReplayPlaysUpToItsLastLineAndSaysWhereItEnds) {
 // --dump and the input name them, and its replay, which runs the fight ahead again, plays back.
 TEST(PracticeReplay, ALateStartCountsItsFramesFromTheHandOverAndPlaysBack) {
     setenv("QUORVANE_ASSETS", QV_ASSET_DIR, 1);
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("qv_practice_replay_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    const qvtest::ScratchDir dir;
     const std::string input = (dir / "run.input").string(), file = (dir / "run.replay").string(),
                       dump = (dir / "first.json").string();
-    std::ofstream(input) << "40 left down\n70 left up\n";
+    qvtest::writeFile(input, "40 left down\n70 left up\n");
     ASSERT_EQ(run({"--headless", "--mute", "--practice", "p2:3", "--seed", "3", "--frames", "130", "--input",
-                   input, "--record", file, "--dump", "1:" + dump, "--save-dir", dir.string()}),
+                   input, "--record", file, "--dump", "1:" + dump, "--save-dir", dir.path().string()}),
               kExitOk);
-    std::ifstream dumped(dump);
-    const nlohmann::json first = nlohmann::json::parse(dumped);
+    const nlohmann::json first = nlohmann::json::parse(qvtest::readFile(dump));
     // The game's own count goes on from the run ahead: the skip at its frame 1 set phase 2's counter to 1929.
     EXPECT_EQ(first["frame"].get<long>(), 1 + (5560 - 1929));
     double timer = 0;
     for (const nlohmann::json& in : first["instances"])
         if (in["object"] == "Wave_P2") timer = in["timer"].get<double>();
     EXPECT_EQ(timer, 5560) << "frame 1 of play is the movement's first";
-    std::stringstream text;
-    text << std::ifstream(file).rdbuf();
+    const std::string text = qvtest::readFile(file);
     for (const char* line : {"\n0 practice p2:3\n", "\n40 left down\n", "\n120 check ", "\n130 end\n"})
-        EXPECT_NE(text.str().find(line), std::string::npos) << line;
+        EXPECT_NE(text.find(line), std::string::npos) << line;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(run({"--headless", "--mute", "--input", file, "--save-dir", dir.string()}), kExitOk);
+    EXPECT_EQ(run({"--headless", "--mute", "--input", file, "--save-dir", dir.path().string()}), kExitOk);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(ReplayRun, AReplayOfABuildThatPlaysDifferentlyIsRefusedBeforeItsFirstFrame) {
@@ -152,7 +134,7 @@ TEST_F(ReplayRun, AReplayOfABuildThatPlaysDifferentlyIsRefusedBeforeItsFirstFram
     size_t at = text.find("\n0 stamp ") + 9;
     for (const std::string& to : {std::string("0 stamp 0123456789abcdef\n"), std::string()}) {
         SCOPED_TRACE(to.empty() ? "no stamp" : to);
-        std::ofstream(file) << text.substr(0, at - 8) + to + text.substr(at + 17);
+        qvtest::writeFile(file, text.substr(0, at - 8) + to + text.substr(at + 17));
         EXPECT_EQ(Play(), kExitReplayMismatch);
         EXPECT_THAT(said,
                     testing::MatchesRegex("quorvane: replay '.*run.replay' was recorded by a build that "
@@ -161,7 +143,7 @@ TEST_F(ReplayRun, AReplayOfABuildThatPlaysDifferentlyIsRefusedBeforeItsFirstFram
         // Watched, it is refused the same way, before a window would open.
         const std::string byInput = said;
         testing::internal::CaptureStderr();
-        EXPECT_EQ(run({"--replay", file, "--mute", "--save-dir", dir.string()}), kExitReplayMismatch);
+        EXPECT_EQ(run({"--replay", file, "--mute", "--save-dir", dir.path().string()}), kExitReplayMismatch);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), byInput);
     }
 }

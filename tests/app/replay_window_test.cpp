@@ -3,24 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
-
+#include "../support/scratch.hpp"
 #include "app/app.hpp"
 #include "app/options.hpp"
 #include "app/replay_window.hpp"
 
 namespace quorvane::app {
 namespace {
-
-namespace fs = std::filesystem;
 
 // A window that presses the viewer's keys at the ticks it is given and counts what it shows.
 class FakeWindow : public qv::Platform {
@@ -55,35 +49,24 @@ public:
     int measuredFps() const override { return 60; }
 };
 
-std::string Text(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct Watching : testing::Test {
-    fs::path dir;
+    qvtest::ScratchDir dir;
     std::string file;
     static constexpr long kFrames = 600;
 
     void SetUp() override {
         setenv("QUORVANE_ASSETS", QV_ASSET_DIR, 1);
-        dir = fs::temp_directory_path() / ("qv_watch_" + std::to_string(getpid()) + "_" +
-                                           testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
         file = (dir / "run.replay").string();
-        std::ofstream(dir / "run.input") << "40 left down\n130 left up\n200 up down\n330 up up\n";
+        qvtest::writeFile(dir / "run.input", "40 left down\n130 left up\n200 up down\n330 up up\n");
         ASSERT_EQ(run({"--headless", "--mute", "--practice", "p2", "--seed", "3", "--frames",
                        std::to_string(kFrames), "--input", (dir / "run.input").string(), "--record", file,
-                       "--save-dir", dir.string()}),
+                       "--save-dir", dir.path().string()}),
                   kExitOk);
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // Watches the replay in the fake window; the state at `dumpAt` goes to a file named `name`.
     int Watch(FakeWindow& window, const std::string& name, long dumpAt = kFrames) {
-        return run({"--replay", file, "--mute", "--save-dir", dir.string(), "--dump",
+        return run({"--replay", file, "--mute", "--save-dir", dir.path().string(), "--dump",
                     std::to_string(dumpAt) + ":" + (dir / name).string()},
                    &window);
     }
@@ -141,15 +124,15 @@ TEST_F(Watching, FastForwardAndPauseShowFewerOrMoreFramesOfTheSameRun) {
         EXPECT_EQ(w.presents, c.presents);
         EXPECT_EQ(w.ticks, c.ticks);
         EXPECT_EQ(w.marked, c.marked) << "shown with the mark";
-        EXPECT_EQ(Text(dir / "watched.json"), Text(dir / "normal.json"))
+        EXPECT_EQ(qvtest::readFile(dir / "watched.json"), qvtest::readFile(dir / "normal.json"))
             << "the same state at the last frame";
     }
 }
 
 TEST_F(Watching, TheFramesBeforeTheWatchFrameRunUnseenAndEscStops) {
-    std::string text = Text(file);
+    std::string text = qvtest::readFile(file);
     text.insert(text.find("0 seed "), "0 watch 300\n");
-    std::ofstream(file) << text;
+    qvtest::writeFile(file, text);
     FakeWindow ahead;
     ASSERT_EQ(Watch(ahead, "ahead.json"), kExitOk);
     EXPECT_EQ(ahead.presents, kFrames - 300 + 1) << "shown from frame 300 on";
@@ -159,10 +142,10 @@ TEST_F(Watching, TheFramesBeforeTheWatchFrameRunUnseenAndEscStops) {
     stopped.keys.insert({400, {qv::Key::Escape, true}});
     ASSERT_EQ(Watch(stopped, "stopped.json", 350), kExitOk);
     EXPECT_LT(stopped.ticks, 402);
-    EXPECT_EQ(Text(dir / "stopped.json"), [&] {
+    EXPECT_EQ(qvtest::readFile(dir / "stopped.json"), [&] {
         FakeWindow whole;
         Watch(whole, "whole.json", 350);
-        return Text(dir / "whole.json");
+        return qvtest::readFile(dir / "whole.json");
     }());
 }
 

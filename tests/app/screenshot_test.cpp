@@ -5,11 +5,8 @@
 #include <stb_image.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include <unistd.h>
-
+#include "../support/scratch.hpp"
 #include "app/screenshot.hpp"
 
 namespace quorvane::app {
@@ -18,21 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct ScreenshotTest : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("qv_shots_" + std::to_string(getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    static std::string Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    qvtest::ScratchDir dir;
 };
 
 // A port-sized frame with one marked corner, so a picture on its side or flipped shows.
@@ -70,12 +53,12 @@ TEST(ScreenshotName, DateAndTimeToTheSecondThenACount) {
     };
     for (const Case& c : {Case{1, "2026-01-02_030405.png"}, Case{2, "2026-01-02_030405_2.png"},
                           Case{12, "2026-01-02_030405_12.png"}})
-        EXPECT_EQ(screenshotName(t, c.n), c.name) << c.n;
+        EXPECT_EQ(datedName(kScreenshotName, t, c.n), c.name) << c.n;
 }
 
 TEST_F(ScreenshotTest, WritesTheFrameOneToOneIntoScreenshots) {
     std::string error;
-    const std::string path = saveScreenshot(Frame(), dir.string(), Noon(), error);
+    const std::string path = saveScreenshot(Frame(), dir.path().string(), Noon(), error);
     ASSERT_FALSE(path.empty()) << error;
     EXPECT_EQ(fs::path(path), dir / "screenshots" / "2026-12-24_120509.png");
     int w = 0, h = 0, channels = 0;
@@ -90,19 +73,18 @@ TEST_F(ScreenshotTest, WritesTheFrameOneToOneIntoScreenshots) {
 }
 
 TEST_F(ScreenshotTest, NeverWritesOverAFileAlreadyThere) {
-    fs::create_directories(dir / "screenshots");
-    std::ofstream(dir / "screenshots" / "2026-12-24_120509.png") << "kept";
+    qvtest::writeFile(dir / "screenshots" / "2026-12-24_120509.png", "kept");
     std::string error;
-    const std::string second = saveScreenshot(Frame(), dir.string(), Noon(), error);
-    const std::string third = saveScreenshot(Frame(), dir.string(), Noon(), error);
+    const std::string second = saveScreenshot(Frame(), dir.path().string(), Noon(), error);
+    const std::string third = saveScreenshot(Frame(), dir.path().string(), Noon(), error);
     EXPECT_EQ(fs::path(second).filename(), "2026-12-24_120509_2.png") << error;
     EXPECT_EQ(fs::path(third).filename(), "2026-12-24_120509_3.png") << error;
-    EXPECT_EQ(Read(dir / "screenshots" / "2026-12-24_120509.png"), "kept");
-    EXPECT_EQ(Read(second), Read(third)) << "the same frame, the same picture";
+    EXPECT_EQ(qvtest::readFile(dir / "screenshots" / "2026-12-24_120509.png"), "kept");
+    EXPECT_EQ(qvtest::readFile(second), qvtest::readFile(third)) << "the same frame, the same picture";
 }
 
 TEST_F(ScreenshotTest, AFolderThatCannotBeWrittenGivesOneReason) {
-    std::ofstream(dir / "file") << "x";
+    qvtest::writeFile(dir / "file", "x");
     struct Case {
         std::string saveDir, named;
     };

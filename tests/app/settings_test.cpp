@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "../content_fixture.hpp"
+#include "../support/scratch.hpp"
 #include "app/pause_layer.hpp"
 #include "app/pause_menu.hpp"
 #include "app/settings.hpp"
@@ -20,14 +17,7 @@ namespace quorvane::app {
 namespace {
 
 struct TempDir : ::testing::Test {
-    std::filesystem::path dir;
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("qv_settings_" + std::to_string(getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    qvtest::ScratchDir dir;
     size_t Lines(const std::string& text) { return size_t(std::count(text.begin(), text.end(), '\n')); }
 };
 
@@ -55,15 +45,15 @@ TEST_F(SettingsFileTest, WhatIsSavedIsReadBackByTheNextRun) {
     ASSERT_TRUE(qv::rebind(s.keys, Action("confirm"), qv::scancodeFromName("Space"), why)) << why;
     ASSERT_TRUE(qv::rebindButton(s.buttons, Action("heal"), qv::buttonFromId("rightshoulder"), {}, why))
         << why;
-    ASSERT_TRUE(SettingsFile(dir.string()).save(s));
+    ASSERT_TRUE(SettingsFile(dir.path().string()).save(s));
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(SettingsFile(dir.string()).load(), s);
+    EXPECT_EQ(SettingsFile(dir.path().string()).load(), s);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(SettingsFileTest, NoFileIsTheDefaultsInSilence) {
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(SettingsFile(dir.string()).load(), Settings{});
+    EXPECT_EQ(SettingsFile(dir.path().string()).load(), Settings{});
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
@@ -83,9 +73,9 @@ TEST_F(SettingsFileTest, ADamagedFileReadsAsTheDefaultsWithOneLine) {
         {"an action on the D-pad", keys + "[Buttons]\nheal = \"dpup\"\n"},
     };
     for (const Case& c : cases) {
-        std::ofstream(dir / "settings.ini", std::ios::binary | std::ios::trunc) << c.text;
+        qvtest::writeFile(dir / "settings.ini", c.text);
         ::testing::internal::CaptureStderr();
-        Settings s = SettingsFile(dir.string()).load();
+        Settings s = SettingsFile(dir.path().string()).load();
         std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(s, Settings{}) << c.what;
         EXPECT_EQ(Lines(said), 1u) << c.what << ": " << said;
@@ -93,16 +83,16 @@ TEST_F(SettingsFileTest, ADamagedFileReadsAsTheDefaultsWithOneLine) {
 }
 
 TEST_F(SettingsFileTest, AFileFromBeforeTheButtonsKeepsTheirDefaultsInSilence) {
-    std::ofstream(dir / "settings.ini") << "[Keys]\nconfirm = \"Space\"\n";
+    qvtest::writeFile(dir / "settings.ini", "[Keys]\nconfirm = \"Space\"\n");
     ::testing::internal::CaptureStderr();
-    Settings s = SettingsFile(dir.string()).load();
+    Settings s = SettingsFile(dir.path().string()).load();
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(qv::scancodeName(s.keys[Action("confirm")]), "Space");
     EXPECT_EQ(s.buttons, qv::defaultPadBindings());
 }
 
 TEST_F(SettingsFileTest, AFolderThatCannotBeWrittenSaysSoOnceAndKeepsNothingHalfWritten) {
-    std::ofstream(dir / "file") << "x";
+    qvtest::writeFile(dir / "file", "x");
     SettingsFile file((dir / "file" / "inside").string());  // under a plain file: never a folder
     Settings s;
     s.musicVolume = 10;
@@ -219,18 +209,12 @@ TEST(PauseMenuTest, TheControlsPageNamesEveryActionByItsKey) {
 
 // The options page of a headless game: what it changes reaches the mixer, the window and the file.
 struct OptionsPage : quorvane::testing::ContentFixture {
-    std::filesystem::path dir;
+    qvtest::ScratchDir dir;
     MenuKeys keys;
-    void SetUp() override {
-        ContentFixture::SetUp();
-        dir = std::filesystem::temp_directory_path() / ("qv_options_" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 };
 
 TEST_F(OptionsPage, VolumesReachTheMixerAtOnceAndEveryChangeIsSaved) {
-    SettingsFile file(dir.string());
+    SettingsFile file(dir.path().string());
     PauseLayer layer(*game, nullptr, file, file.load());
     layer.apply(false);
     layer.open();
@@ -252,7 +236,7 @@ TEST_F(OptionsPage, VolumesReachTheMixerAtOnceAndEveryChangeIsSaved) {
     layer.close();
     EXPECT_FALSE(game->mixer().held());
 
-    Settings saved = SettingsFile(dir.string()).load();
+    Settings saved = SettingsFile(dir.path().string()).load();
     EXPECT_EQ(saved.musicVolume, 70);
     EXPECT_EQ(saved.effectsVolume, 100);
     EXPECT_TRUE(saved.fullscreen);
@@ -260,7 +244,7 @@ TEST_F(OptionsPage, VolumesReachTheMixerAtOnceAndEveryChangeIsSaved) {
 }
 
 TEST_F(OptionsPage, EachDrawingAidIsTurnedOnAtOnceAndSaved) {
-    SettingsFile file(dir.string());
+    SettingsFile file(dir.path().string());
     PauseLayer layer(*game, nullptr, file, file.load());
     layer.apply(false);
     EXPECT_EQ(game->drawingAids(), (qv::DrawingAids{.smoothView = true}));  // a window's defaults
@@ -277,11 +261,11 @@ TEST_F(OptionsPage, EachDrawingAidIsTurnedOnAtOnceAndSaved) {
     const qv::DrawingAids all{.reducedFlashes = true, .reducedShake = true, .colourAid = true};
     EXPECT_EQ(game->drawingAids(), all);
     layer.close();
-    EXPECT_EQ(SettingsFile(dir.string()).load().aids, all);
+    EXPECT_EQ(SettingsFile(dir.path().string()).load().aids, all);
 }
 
 TEST_F(OptionsPage, AKeyTakenByAnotherActionIsRefusedAndAFreeOneIsKept) {
-    SettingsFile file(dir.string());
+    SettingsFile file(dir.path().string());
     PauseLayer layer(*game, nullptr, file, file.load());
     layer.open();
     auto step = [&](const qv::Input& in) { return layer.tick(in); };

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../core/fixture.hpp"
+#include "../support/scratch.hpp"
 #include "runtime/asset_format.hpp"
 #include "runtime/mixer.hpp"
 
@@ -17,8 +17,7 @@ namespace {
 
 // The samples of a baked file read the plain way, after the builder's 44-byte header.
 std::vector<int16_t> SamplesOfFile(const std::string& name) {
-    std::ifstream in(std::string(QV_ASSET_DIR) + "/sounds/" + name + ".wav", std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string bytes = qvtest::readFile(std::string(QV_ASSET_DIR) + "/sounds/" + name + ".wav");
     std::vector<int16_t> samples;
     for (size_t i = qv::baked::kWavHeaderBytes; i + 1 < bytes.size(); i += 2)
         samples.push_back(int16_t(uint8_t(bytes[i]) | uint8_t(bytes[i + 1]) << 8));

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "battle/battle_system.hpp"
 #include "core/enemy_base.hpp"
@@ -170,15 +169,15 @@ TEST_F(Map, TheZThatClosesTheSavePointsTextDoesNotSave) {
     ReadText();
     ASSERT_EQ(rec().State, PlayState::Saving);
     EXPECT_EQ(system().St, 0);
-    EXPECT_FALSE(std::filesystem::exists(saves.file("Save1.ini")));
+    EXPECT_FALSE(std::filesystem::exists(saves / "Save1.ini"));
     Tap(qv::Key::X);  // only Z acts on the panel
     EXPECT_EQ(rec().State, PlayState::Saving);
 
     int saveSounds = Sounds("Snd_Save");
     Press(qv::Key::Z);
     EXPECT_EQ(Sounds("Snd_Save") - saveSounds, 1);
-    EXPECT_TRUE(std::filesystem::exists(saves.file("Save1.ini")));
-    EXPECT_TRUE(std::filesystem::exists(saves.file("Save2.ini")));
+    EXPECT_TRUE(std::filesystem::exists(saves / "Save1.ini"));
+    EXPECT_TRUE(std::filesystem::exists(saves / "Save2.ini"));
     EXPECT_EQ(system().St, 2);
     EXPECT_FALSE(walker().CanMove);
     Steps(57);
@@ -190,8 +189,8 @@ TEST_F(Map, TheZThatClosesTheSavePointsTextDoesNotSave) {
 }
 
 TEST_F(Map, ASaveFolderThatCannotBeWrittenSaysSoOnceAndThePanelStillCloses) {
-    std::ofstream(saves.file("plain")) << "a file, not a folder";
-    game->setSaveDir(saves.file("plain"));
+    qvtest::writeFile(saves / "plain", "a file, not a folder");
+    game->setSaveDir((saves / "plain").string());
     Steps(1);
     BelowSavePoint();
     Tap(qv::Key::Z);

@@ -1,11 +1,7 @@
 #pragma once
 // The assembled game in the overworld room, saving into a folder of its own.
-#include <filesystem>
-#include <string>
-
-#include <unistd.h>
-
 #include "../content_fixture.hpp"
+#include "../support/scratch.hpp"
 #include "overworld/map_basics.hpp"
 #include "overworld/menu.hpp"
 #include "overworld/overworld_system.hpp"
@@ -15,30 +11,12 @@
 
 namespace quorvane::testing {
 
-// A fresh folder under the system's temporary one, gone with the test.
-struct TempFolder {
-    std::filesystem::path path;
-    TempFolder() {
-        path = std::filesystem::temp_directory_path() /
-               ("qv_overworld_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(path, ec);
-    }
-    std::string file(const char* name) const { return (path / name).string(); }
-};
-
 struct OverworldFixture : ContentFixture {
-    TempFolder saves;
+    qvtest::ScratchDir saves;
 
     void SetUp() override {
         ContentFixture::SetUp();
-        game->setSaveDir(saves.path.string());
+        game->setSaveDir(saves.path().string());
         game->setRasterEnabled(false);
         Enter();
     }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <fstream>
 #include <sstream>
 
 #include <sys/wait.h>
@@ -14,24 +13,17 @@
 namespace quorvane::testing {
 namespace {
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The non-blank lines of a file.
-std::vector<std::string> Lines(const std::string& path) {
+std::vector<std::string> Lines(const qvtest::fs::path& path) {
     std::vector<std::string> out;
-    std::istringstream in(Slurp(path));
+    std::istringstream in(qvtest::readFile(path));
     for (std::string line; std::getline(in, line);)
         if (!line.empty()) out.push_back(line);
     return out;
 }
 
 struct SaveFiles : ::testing::Test {
-    TempFolder folder;
+    qvtest::ScratchDir folder;
     GameRecords rec;
     void SetUp() override {
         rec.Player._x = 201.5;
@@ -47,7 +39,7 @@ struct SaveFiles : ::testing::Test {
     }
     bool SaveNow() {
         std::string error;
-        bool ok = Save(rec, "Basics", folder.path.string(), &error);
+        bool ok = Save(rec, "Basics", folder.path().string(), &error);
         EXPECT_TRUE(ok) << error;
         return ok;
     }
@@ -55,11 +47,11 @@ struct SaveFiles : ::testing::Test {
 
 TEST_F(SaveFiles, HoldEveryKeyOfBothTablesInOrder) {
     ASSERT_TRUE(SaveNow());
-    EXPECT_EQ(Lines(folder.file("Save1.ini")),
+    EXPECT_EQ(Lines(folder / "Save1.ini"),
               (std::vector<std::string>{"[Player]", "x = 201.5", "y = 274", "Name = \"Ilka\"", "Lv = 7",
                                         "MaxHp = 44", "Money = 120", "Exp = 35", "Weapon = \"Branch\"",
                                         "Armor = \"Scarf\"", "[Room]", "Room = \"Basics\""}));
-    EXPECT_EQ(Lines(folder.file("Save2.ini")),
+    EXPECT_EQ(Lines(folder / "Save2.ini"),
               (std::vector<std::string>{"[Items]", "Items1 = 0", "[Phone]", "Phone1 = 0"}));
 }
 
@@ -75,7 +67,7 @@ TEST_F(SaveFiles, ReadBackWithFullHpAndTheSpecialEntries) {
 
     GameRecords loaded;
     loaded.NextRoom = "elsewhere";
-    SavedExtras extras = Save_Get(loaded, folder.path.string());
+    SavedExtras extras = Save_Get(loaded, folder.path().string());
     EXPECT_EQ(extras.x1, std::vector<double>{5}) << "the last Oska wins";
     EXPECT_EQ(extras.x2, std::vector<std::string>{"Oska"});
     const PlayerRecord& p = loaded.Player;
@@ -95,7 +87,7 @@ TEST_F(SaveFiles, ReadBackWithFullHpAndTheSpecialEntries) {
 TEST_F(SaveFiles, WithoutTheSpecialContactThePhoneReadsAsTheTextOfZero) {
     ASSERT_TRUE(SaveNow());
     GameRecords loaded;
-    SavedExtras extras = Save_Get(loaded, folder.path.string());
+    SavedExtras extras = Save_Get(loaded, folder.path().string());
     EXPECT_EQ(extras.x1, std::vector<double>{0});
     EXPECT_EQ(extras.x2, std::vector<std::string>{"0"});
 }
@@ -126,12 +118,12 @@ struct JunkCase {
 struct JunkFiles : ::testing::TestWithParam<JunkCase> {};
 
 TEST_P(JunkFiles, ReadAsTheDefaults) {
-    TempFolder folder;
-    std::ofstream(folder.file("Save1.ini"), std::ios::binary) << GetParam().save1;
-    std::ofstream(folder.file("Save2.ini"), std::ios::binary) << GetParam().save2;
+    qvtest::ScratchDir folder;
+    qvtest::writeFile(folder / "Save1.ini", GetParam().save1);
+    qvtest::writeFile(folder / "Save2.ini", GetParam().save2);
     GameRecords loaded;
     loaded.Player.Name = "before";
-    ExpectDefaults(loaded, Save_Get(loaded, folder.path.string()));
+    ExpectDefaults(loaded, Save_Get(loaded, folder.path().string()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,15 +144,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<JunkCase>& param) { return std::string(param.param.name); });
 
 TEST(SaveFolder, NoFilesReadAsTheDefaults) {
-    TempFolder folder;
+    qvtest::ScratchDir folder;
     GameRecords loaded;
-    ExpectDefaults(loaded, Save_Get(loaded, (folder.path / "never made").string()));
+    ExpectDefaults(loaded, Save_Get(loaded, (folder / "never made").string()));
 }
 
 TEST_F(SaveFiles, SavingAgainReplacesEveryKeyAndDropsStrangers) {
-    std::ofstream(folder.file("Save1.ini")) << "[Player]\nx = 1\nCheat = 999\n[Extra]\nk = 1\n";
+    qvtest::writeFile(folder / "Save1.ini", "[Player]\nx = 1\nCheat = 999\n[Extra]\nk = 1\n");
     ASSERT_TRUE(SaveNow());
-    const std::string text = Slurp(folder.file("Save1.ini"));
+    const std::string text = qvtest::readFile(folder / "Save1.ini");
     EXPECT_EQ(text.find("Cheat"), std::string::npos);
     EXPECT_EQ(text.find("Extra"), std::string::npos);
     EXPECT_NE(text.find("x = 201.5"), std::string::npos);
@@ -169,7 +161,8 @@ TEST_F(SaveFiles, SavingAgainReplacesEveryKeyAndDropsStrangers) {
 // The game is killed for real between writing the temporary files and renaming them.
 TEST_F(SaveFiles, KilledBeforeTheRenamesLeavesThePreviousFilesWhole) {
     ASSERT_TRUE(SaveNow());
-    const std::string before1 = Slurp(folder.file("Save1.ini")), before2 = Slurp(folder.file("Save2.ini"));
+    const std::string before1 = qvtest::readFile(folder / "Save1.ini"),
+                      before2 = qvtest::readFile(folder / "Save2.ini");
     rec.Player.Name = "Changed";
     rec.Player.Items.Name = {"Oska"};
     rec.Player.Items.Use = {2};
@@ -181,24 +174,24 @@ TEST_F(SaveFiles, KilledBeforeTheRenamesLeavesThePreviousFilesWhole) {
     if (child == 0) {
         SetSaveInterruption([] { std::raise(SIGKILL); });
         std::string error;
-        Save(rec, "Basics", folder.path.string(), &error);
+        Save(rec, "Basics", folder.path().string(), &error);
         _exit(0);  // never reached: the kill came first
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save ran to its end";
-    EXPECT_TRUE(std::filesystem::exists(folder.file("Save1.ini.tmp")))
+    EXPECT_TRUE(std::filesystem::exists(folder / "Save1.ini.tmp"))
         << "the kill came after the temporary files";
-    EXPECT_EQ(Slurp(folder.file("Save1.ini")), before1);
-    EXPECT_EQ(Slurp(folder.file("Save2.ini")), before2);
+    EXPECT_EQ(qvtest::readFile(folder / "Save1.ini"), before1);
+    EXPECT_EQ(qvtest::readFile(folder / "Save2.ini"), before2);
     GameRecords loaded;
-    EXPECT_EQ(Save_Get(loaded, folder.path.string()).x1, std::vector<double>{0});
+    EXPECT_EQ(Save_Get(loaded, folder.path().string()).x1, std::vector<double>{0});
     EXPECT_EQ(loaded.Player.Name, "Ilka");
 
     // The next save goes over the leftovers.
     ASSERT_TRUE(SaveNow());
-    EXPECT_FALSE(std::filesystem::exists(folder.file("Save1.ini.tmp")));
-    EXPECT_EQ(Save_Get(loaded, folder.path.string()).x1, std::vector<double>{2});
+    EXPECT_FALSE(std::filesystem::exists(folder / "Save1.ini.tmp"));
+    EXPECT_EQ(Save_Get(loaded, folder.path().string()).x1, std::vector<double>{2});
     EXPECT_EQ(loaded.Player.Name, "Changed");
 }
 
@@ -206,19 +199,20 @@ TEST_F(SaveFiles, KilledBeforeTheRenamesLeavesThePreviousFilesWhole) {
 // a folder.
 TEST_F(SaveFiles, WhatCannotBeWrittenFailsWithAReasonAndKeepsTheOldFiles) {
     ASSERT_TRUE(SaveNow());
-    const std::string before = Slurp(folder.file("Save1.ini"));
+    const std::string before = qvtest::readFile(folder / "Save1.ini");
     rec.Player.Name = "Changed";
     std::string error;
-    std::ofstream(folder.file("plain")) << "not a folder";
-    EXPECT_FALSE(Save(rec, "Basics", folder.file("plain"), &error));
+    qvtest::writeFile(folder / "plain", "not a folder");
+    EXPECT_FALSE(Save(rec, "Basics", (folder / "plain").string(), &error));
     EXPECT_NE(error.find("Save1.ini"), std::string::npos) << error;
 
-    std::filesystem::create_directories(folder.path / "Save2.ini.tmp" / "inside");
+    std::filesystem::create_directories(folder / "Save2.ini.tmp" / "inside");
     error.clear();
-    EXPECT_FALSE(Save(rec, "Basics", folder.path.string(), &error));
+    EXPECT_FALSE(Save(rec, "Basics", folder.path().string(), &error));
     EXPECT_NE(error.find("Save2.ini.tmp"), std::string::npos) << error;
-    EXPECT_FALSE(std::filesystem::exists(folder.file("Save1.ini.tmp")));
-    EXPECT_EQ(Slurp(folder.file("Save1.ini")), before) << "one file may not be saved without the other";
+    EXPECT_FALSE(std::filesystem::exists(folder / "Save1.ini.tmp"));
+    EXPECT_EQ(qvtest::readFile(folder / "Save1.ini"), before)
+        << "one file may not be saved without the other";
 }
 
 }  // namespace

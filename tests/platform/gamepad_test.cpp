@@ -2,11 +2,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../support/virtual_pad.hpp"
 #include "platform/gamepad.hpp"
 #include "platform/padmap.hpp"
 #include "platform/sdl_platform.hpp"
@@ -18,11 +18,8 @@ namespace {
 class VirtualPad : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        // The dummy window never has the focus, and SDL keeps controllers quiet without it.
-        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         std::string error;
-        platform = SdlPlatform::open({1, false}, error);
+        platform = qvtest::openDummyWindow(error);
         ASSERT_TRUE(platform) << error;
         platform->onInputEvent = [this](const InputEvent& e) { recorded.push_back(e); };
         plugIn();
@@ -33,10 +30,7 @@ protected:
     }
 
     void plugIn() {
-        int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                               SDL_CONTROLLER_BUTTON_MAX, 0);
-        ASSERT_GE(device, 0) << SDL_GetError();
-        joystick = SDL_JoystickOpen(device);
+        joystick = qvtest::plugInVirtualPad();
         ASSERT_TRUE(joystick) << SDL_GetError();
         poll();
     }
@@ -49,11 +43,7 @@ protected:
         ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
         poll();
     }
-    // The window's events of one frame, then the frame's sample, as the game loop does it.
-    void poll() {
-        for (int i = 0; i < 2; ++i) platform->pollEvents(input);
-        input.sample();
-    }
+    void poll() { qvtest::pollFrame(*platform, input); }
     void button(SDL_GameControllerButton b, bool down) {
         SDL_JoystickSetVirtualButton(joystick, b, down);
         poll();

@@ -3,11 +3,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include <unistd.h>
-
+#include "../support/scratch.hpp"
 #include "runtime/curve.hpp"
 #include "runtime/format.hpp"
 #include "runtime/ini.hpp"
@@ -54,14 +52,8 @@ TEST(Input, KeyNamesRoundTrip) {
     EXPECT_FALSE(qv::keyFromName("f13", k));
 }
 
-// Each test its own folder: CTest runs them side by side, and one's clean-up must not take the other's.
 struct Ini : testing::Test {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("qv_ini_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-         std::to_string(::getpid()));
-    void SetUp() override { std::filesystem::create_directories(dir); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    qvtest::ScratchDir dir;
 };
 
 TEST_F(Ini, RoundTripWithDefaultsForMissingKeys) {
@@ -83,7 +75,7 @@ TEST_F(Ini, RoundTripWithDefaultsForMissingKeys) {
 
 TEST_F(Ini, MalformedValuesAndFilesReadAsDefaults) {
     std::string path = (dir / "bad.ini").string();
-    std::ofstream(path) << "[Player]\nLv=twelve\nHp=5x\n\x01\x02 garbage without equals\n";
+    qvtest::writeFile(path, "[Player]\nLv=twelve\nHp=5x\n\x01\x02 garbage without equals\n");
     qv::IniFile in;
     in.open(path);
     EXPECT_DOUBLE_EQ(in.readReal("Player", "Lv", 12), 12);

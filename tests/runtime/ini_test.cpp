@@ -5,23 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <string>
 
-#include <unistd.h>
+#include "../support/scratch.hpp"
 
 namespace {
 
 struct IniRoundTrip : testing::Test {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("qv_ini_rt_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-         std::to_string(::getpid()));
+    qvtest::ScratchDir dir;
     std::string path = (dir / "Save1.ini").string();
-    void SetUp() override { std::filesystem::create_directories(dir); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 };
 
 TEST_F(IniRoundTrip, EveryTextReadsBackAsWritten) {
@@ -85,7 +78,7 @@ TEST_F(IniRoundTrip, EveryFiniteNumberReadsBackExactlyAndTheRestIsRefused) {
 }
 
 TEST_F(IniRoundTrip, AnInfinityWrittenByHandReadsAsTheDefault) {
-    std::ofstream(path) << "[N]\na=inf\nb=-infinity\nc=nan\n";
+    qvtest::writeFile(path, "[N]\na=inf\nb=-infinity\nc=nan\n");
     qv::IniFile in;
     ASSERT_TRUE(in.open(path));
     for (const char* key : {"a", "b", "c"}) EXPECT_EQ(in.readReal("N", key, 3), 3) << key;
