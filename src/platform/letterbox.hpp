@@ -8,6 +8,7 @@ namespace qv {
 
 struct PortRect {
     int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const PortRect&) const = default;
 };
 
 inline PortRect letterbox(int outW, int outH, int portW, int portH) {

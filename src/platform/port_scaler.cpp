@@ -1,5 +1,6 @@
 #include "platform/port_scaler.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -15,11 +16,13 @@ uint32_t pack(const Rgba& p, const PixelLayout& l) {
 }
 
 // The first pixels of a port row at whole scale 1 or 2 in the usual X11 layout (red in bits 16-23,
-// blue in 0-7), four at a time, into each of the `rows` window rows it covers: our red and blue bytes
-// trade places. Rows starting on 16 bytes are written past the caches: the X server reads the
-// window's pixels, not us, and an ordinary store would first fetch every line it writes. Returns
-// how many port pixels it did.
-int swappedRun(const Rgba* in, int n, int k, const PixelLayout& l, uint32_t* out, size_t pitch, int rows) {
+// blue in 0-7), eight at a time, into each of the `rows` window rows it covers: our red and blue
+// bytes trade places. With `shown` (what the window holds of this row), eight pixels alike there
+// are skipped and the others noted in it. Rows starting on 16 bytes are written past the caches:
+// the X server reads the window's pixels, not us, and an ordinary store would first fetch every
+// line it writes. Returns how many port pixels it did.
+int swappedRun(const Rgba* in, Rgba* shown, int n, int k, const PixelLayout& l, uint32_t* out, size_t pitch,
+               int rows) {
 #if defined(__SSE2__)
     if ((k != 1 && k != 2) || l.redShift != 16 || l.greenShift != 8 || l.blueShift != 0) return 0;
     const bool aligned = reinterpret_cast<uintptr_t>(out) % 16 == 0 && pitch % 4 == 0;
@@ -29,34 +32,52 @@ int swappedRun(const Rgba* in, int n, int k, const PixelLayout& l, uint32_t* out
         else
             _mm_storeu_si128(reinterpret_cast<__m128i*>(at), v);
     };
+    auto load = [](const Rgba* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
     const __m128i low = _mm_set1_epi32(0xFF), green = _mm_set1_epi32(0xFF00),
                   add = _mm_set1_epi32(int(l.fixed));
-    int x = 0;
-    for (; x + 4 <= n; x += 4) {
-        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+    auto swapped = [&](__m128i v) {
         __m128i r = _mm_slli_epi32(_mm_and_si128(v, low), 16);
         __m128i b = _mm_and_si128(_mm_srli_epi32(v, 16), low);
-        __m128i o = _mm_or_si128(_mm_or_si128(r, b), _mm_or_si128(_mm_and_si128(v, green), add));
+        return _mm_or_si128(_mm_or_si128(r, b), _mm_or_si128(_mm_and_si128(v, green), add));
+    };
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m128i v0 = load(in + x), v1 = load(in + x + 4);
+        if (shown) {
+            const __m128i same =
+                _mm_and_si128(_mm_cmpeq_epi32(v0, load(shown + x)), _mm_cmpeq_epi32(v1, load(shown + x + 4)));
+            if (_mm_movemask_epi8(same) == 0xFFFF) continue;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(shown + x), v0);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(shown + x + 4), v1);
+        }
+        const __m128i o0 = swapped(v0), o1 = swapped(v1);
         for (int row = 0; row < rows; ++row) {
-            uint32_t* line = out + size_t(row) * pitch;
+            uint32_t* line = out + size_t(row) * pitch + size_t(x * k);
             if (k == 1) {
-                put(line + x, o);
+                put(line, o0);
+                put(line + 4, o1);
             } else {
-                put(line + 2 * x, _mm_unpacklo_epi32(o, o));
-                put(line + 2 * x + 4, _mm_unpackhi_epi32(o, o));
+                put(line, _mm_unpacklo_epi32(o0, o0));
+                put(line + 4, _mm_unpackhi_epi32(o0, o0));
+                put(line + 8, _mm_unpacklo_epi32(o1, o1));
+                put(line + 12, _mm_unpackhi_epi32(o1, o1));
             }
         }
     }
     return x;
 #else
-    (void)in, (void)n, (void)k, (void)l, (void)out, (void)pitch, (void)rows;
+    (void)in, (void)shown, (void)n, (void)k, (void)l, (void)out, (void)pitch, (void)rows;
     return 0;
 #endif
 }
 
-// A port row at a whole scale k into the `rows` window rows it covers: each texel k times.
-void wholeRows(const Rgba* in, int n, int k, const PixelLayout& l, uint32_t* out, size_t pitch, int rows) {
-    const int done = swappedRun(in, n, k, l, out, pitch, rows);
+// A port row at a whole scale k into the `rows` window rows it covers: each texel k times. The
+// pixels past the fast run are written whether they changed or not, and noted in `shown`.
+void wholeRows(const Rgba* in, Rgba* shown, int n, int k, const PixelLayout& l, uint32_t* out, size_t pitch,
+               int rows) {
+    const int done = swappedRun(in, shown, n, k, l, out, pitch, rows);
+    if (shown) std::copy(in + done, in + n, shown + done);
+    if (done == n) return;
     const int written = done > 0 ? rows : 1;  // without the fast run, one row is packed and copied
     for (int x = done; x < n; ++x) {
         uint32_t v = pack(in[x], l);
@@ -76,14 +97,23 @@ void PortScaler::scale(const Image& frame, const PortRect& to, const PixelLayout
     const bool whole = to.w % frame.w == 0 && to.w / frame.w * frame.h == to.h;
     if (whole) {
         const int k = to.w / frame.w;
+        const bool kept = shown_.size() == frame.px.size() && shownPixels_ == pixels &&
+                          shownPitch_ == pitch && shownTo_ == to && shownLayout_ == layout;
         for (int row = 0; row < frame.h; ++row)
-            wholeRows(&frame.px[size_t(row) * size_t(frame.w)], frame.w, k, layout,
+            wholeRows(&frame.px[size_t(row) * size_t(frame.w)],
+                      kept ? &shown_[size_t(row) * size_t(frame.w)] : nullptr, frame.w, k, layout,
                       pixels + size_t(to.y + row * k) * size_t(pitch) + to.x, size_t(pitch), k);
 #if defined(__SSE2__)
         _mm_sfence();  // the streamed rows are out before the window is shown
 #endif
+        if (!kept) shown_ = frame.px;
+        shownPixels_ = pixels;
+        shownPitch_ = pitch;
+        shownTo_ = to;
+        shownLayout_ = layout;
         return;
     }
+    forget();
     if (column_.size() != size_t(to.w) || columnFrameW_ != frame.w) {
         column_.resize(size_t(to.w));
         for (int x = 0; x < to.w; ++x) column_[size_t(x)] = int(int64_t(x) * frame.w / to.w);

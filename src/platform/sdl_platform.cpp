@@ -165,7 +165,7 @@ struct SdlPlatform::Impl {
     // is not to be had or costs more, through one streamed texture of an SDL renderer.
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
-    int surfaceW = -1, surfaceH = -1;  // the window pixels' size when last cleared to black
+    int surfaceW = -1, surfaceH = -1;  // the window pixels' size when last cleared to black (-1: clear again)
     PortScaler scaler;
 
     // The choice is measured: after a few presents to settle, the window pixels' cost over
@@ -342,6 +342,8 @@ bool SdlPlatform::pollEvents(Input& input) {
                 emit(InputEvent::mouseButton(e.type == SDL_MOUSEBUTTONDOWN));
             break;
         case SDL_WINDOWEVENT:
+            // A window of a new size gets new pixels: the next present clears them and writes all.
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) m.surfaceW = m.surfaceH = -1;
             // Keys released while another window had the focus never reach us: let go of them all.
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 pads.releaseAll(padKey);
@@ -406,6 +408,7 @@ bool SdlPlatform::Impl::presentToSurface(const Image& frame) {
     if (!s) return false;
     if (s->w != surfaceW || s->h != surfaceH) {
         SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));  // the bars, once
+        scaler.forget();
         surfaceW = s->w;
         surfaceH = s->h;
     }

@@ -9,7 +9,7 @@ namespace qv {
 namespace {
 
 TEST(PortScaler, EveryWindowPixelTakesItsNearestPortPixelAndTheBarsStay) {
-    // 21 pixels wide: five runs of four and one left over, for the whole scales' fast rows.
+    // 21 pixels wide: two runs of eight and five left over, for the whole scales' fast rows.
     constexpr int kPortW = 21, kPortH = 3;
     Image frame(kPortW, kPortH);
     for (int y = 0; y < kPortH; ++y)
@@ -51,6 +51,45 @@ TEST(PortScaler, EveryWindowPixelTakesItsNearestPortPixelAndTheBarsStay) {
                 }
             EXPECT_EQ(wrong, 0) << c.name << ", red at bit " << l.redShift;
         }
+}
+
+TEST(PortScaler, ANewFrameOverTheLastWritesWhatChangedUntilTheWindowIsForgotten) {
+    constexpr int kPortW = 21, kPortH = 2, kW = 42, kH = 4;
+    const PixelLayout layout{16, 8, 0, 0xFF000000u};
+    const PortRect to{0, 0, kW, kH};
+    auto pixel = [&](const Rgba& p) {
+        return uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | uint32_t(p.b) | layout.fixed;
+    };
+    Image frame(kPortW, kPortH, Rgba{10, 20, 30, 255});
+    std::vector<uint32_t> window(kW * kH, 0);
+    PortScaler scaler;
+    scaler.scale(frame, to, layout, window.data(), kW);
+    // Marks where the window still shows the first frame: an unchanged run keeps its mark, a
+    // changed one (in the fast runs and in the pixels past them) is written again.
+    constexpr uint32_t kMark = 0xABCDEFu;
+    window[0] = window[size_t(3 * kW + 41)] = window[size_t(kW + 2 * 9)] = kMark;
+    frame.at(9, 0) = frame.at(20, 1) = Rgba{200, 100, 50, 255};
+    scaler.scale(frame, to, layout, window.data(), kW);
+    EXPECT_EQ(window[0], kMark) << "an unchanged run is left as the window holds it";
+    EXPECT_EQ(window[size_t(kW + 2 * 9)], pixel(frame.at(9, 0))) << "a changed run";
+    EXPECT_EQ(window[size_t(3 * kW + 41)], pixel(frame.at(20, 1))) << "a changed pixel past the runs";
+    EXPECT_EQ(window[size_t(2 * kW + 40)], pixel(frame.at(20, 1)));
+    // Back to the first frame: what the window holds now is the second.
+    frame.at(9, 0) = frame.at(20, 1) = frame.at(0, 0);
+    scaler.scale(frame, to, layout, window.data(), kW);
+    EXPECT_EQ(window[size_t(kW + 2 * 9)], pixel(frame.at(0, 0)));
+    EXPECT_EQ(window[size_t(3 * kW + 41)], pixel(frame.at(0, 0)));
+
+    scaler.forget();
+    scaler.scale(frame, to, layout, window.data(), kW);
+    EXPECT_EQ(window[0], pixel(frame.at(0, 0))) << "after forget() every pixel is written";
+    // So is it in a window elsewhere, or at another place in it.
+    std::vector<uint32_t> other(kW * kH, kMark);
+    scaler.scale(frame, to, layout, other.data(), kW);
+    EXPECT_EQ(other[0], pixel(frame.at(0, 0)));
+    other[0] = kMark;
+    scaler.scale(frame, PortRect{0, 0, kPortW, kPortH}, layout, other.data(), kW);
+    EXPECT_EQ(other[0], pixel(frame.at(0, 0)));
 }
 
 }  // namespace
