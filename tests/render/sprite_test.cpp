@@ -111,6 +111,48 @@ TEST(SpriteDraw, ShiftedFastPathMatchesGeneralPath) {
     }
 }
 
+// A sprite whose rows are each one colour (an edge gradient) is blended a row at a time when a run
+// keeps to one row; the same texels read among others, through the general walk, give the same.
+TEST(SpriteDraw, RowsOfOneColourBlendAsTheWalkDoes) {
+    AssetStore store;
+    auto rowColour = [](int, int v) {
+        return Rgba{uint8_t(40 + 50 * v), 200, uint8_t(250 - 60 * v), uint8_t(60 * v)};
+    };
+    const Rgba kRed{255, 0, 0, 255};
+    const Sprite rows = test::makeSprite(4, 4, rowColour);
+    // One more column, unlike the others: its rows are not alike, so its runs are walked.
+    const Sprite walked =
+        test::makeSprite(5, 4, [&](int u, int v) { return u == 4 ? kRed : rowColour(u, v); });
+    // That column alone, to tell where it lands.
+    const Sprite column = test::makeSprite(5, 4, [&](int u, int) { return u == 4 ? kRed : Rgba{}; });
+    const Sprite backdrop = test::makeSprite(8, 8, test::distinctTexel);
+    struct Case {
+        double x, xscale, yscale, rotation;
+    };
+    for (const Case& c : {Case{30, 2, 1, 0}, Case{30.25, 2, 3, 0}, Case{60.5, 2, 1, 180}, Case{60, -2, 2, 0},
+                          Case{30.75, 1.5, 1, 0}}) {
+        Renderer fast(store), slow(store), extra(store), none(store);
+        for (Renderer* r : {&fast, &slow, &extra, &none}) {
+            r->beginFrame();
+            r->drawSprite(backdrop, 0, 20, 30, 6, 4);
+        }
+        fast.drawSprite(rows, 0, c.x, 40.5, c.xscale, c.yscale, c.rotation, 0xFFC080, 0.75);
+        slow.drawSprite(walked, 0, c.x, 40.5, c.xscale, c.yscale, c.rotation, 0xFFC080, 0.75);
+        extra.drawSprite(column, 0, c.x, 40.5, c.xscale, c.yscale, c.rotation, 0xFFC080, 0.75);
+        int columnPixels = 0, differ = 0;
+        for (size_t i = 0; i < fast.frame().px.size(); ++i) {
+            if (extra.frame().px[i] != none.frame().px[i]) {
+                ++columnPixels;
+                continue;
+            }
+            differ += fast.frame().px[i] != slow.frame().px[i];
+        }
+        EXPECT_GT(columnPixels, 0);
+        EXPECT_EQ(differ, 0) << "at x " << c.x << ", scale " << c.xscale << " x " << c.yscale << ", turned "
+                             << c.rotation;
+    }
+}
+
 // A 2 x 2 sprite of four colours scaled 5000 times: its quadrant corner sits at (300, 200).
 TEST(SpriteClipping, HugeSpriteFillsTheVisibleQuadrants) {
     const Rgba quad[2][2] = {{{255, 0, 0, 255}, {0, 255, 0, 255}}, {{0, 0, 255, 255}, {255, 255, 0, 255}}};

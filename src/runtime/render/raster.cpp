@@ -1,6 +1,7 @@
 #include "raster.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -122,6 +123,16 @@ Extent extentOf(const Affine& toTarget, const Image& src) {
 bool uniform(const Image& src) {
     if (src.px.size() > 64) return false;
     return std::all_of(src.px.begin(), src.px.end(), [&](const Rgba& t) { return t == src.px.front(); });
+}
+
+// True when texels a to b (either order) of a row are all alike: an edge gradient's rows are, and
+// a draw that keeps to one source row along its runs then blends one colour instead of fetching.
+bool alike(const Rgba* row, int a, int b) {
+    if (a > b) std::swap(a, b);
+    const uint32_t first = std::bit_cast<uint32_t>(row[a]);
+    for (int x = a + 1; x <= b; ++x)
+        if (std::bit_cast<uint32_t>(row[x]) != first) return false;
+    return true;
 }
 
 }  // namespace
