@@ -15,16 +15,37 @@ uint32_t pack(const Rgba& p, const PixelLayout& l) {
            l.fixed;
 }
 
-// The first pixels of a port row at whole scale 1 or 2 in the usual X11 layout (red in bits 16-23,
+#if defined(__SSE2__)
+// The four pixels of o, each k times (k of 3 or more), from `line` on. Past three, a pixel's last
+// store overlaps its own others rather than reach into the next pixel's, which may be left as is.
+void widened(uint32_t* line, __m128i o, int k) {
+    auto put = [](uint32_t* at, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(at), v); };
+    if (k == 3) {
+        put(line, _mm_shuffle_epi32(o, _MM_SHUFFLE(1, 0, 0, 0)));
+        put(line + 4, _mm_shuffle_epi32(o, _MM_SHUFFLE(2, 2, 1, 1)));
+        put(line + 8, _mm_shuffle_epi32(o, _MM_SHUFFLE(3, 3, 3, 2)));
+        return;
+    }
+    const __m128i each[4] = {_mm_shuffle_epi32(o, 0x00), _mm_shuffle_epi32(o, 0x55),
+                             _mm_shuffle_epi32(o, 0xAA), _mm_shuffle_epi32(o, 0xFF)};
+    for (int j = 0; j < 4; ++j) {
+        uint32_t* at = line + j * k;
+        for (int i = 0; i + 4 < k; i += 4) put(at + i, each[j]);
+        put(at + k - 4, each[j]);
+    }
+}
+#endif
+
+// The first pixels of a port row at a whole scale k in the usual X11 layout (red in bits 16-23,
 // blue in 0-7), eight at a time, into each of the `rows` window rows it covers: our red and blue
 // bytes trade places. With `shown` (what the window holds of this row), eight pixels alike there
-// are skipped and the others noted in it. Rows starting on 16 bytes are written past the caches:
-// the X server reads the window's pixels, not us, and an ordinary store would first fetch every
-// line it writes. Returns how many port pixels it did.
+// are skipped and the others noted in it. At scales 1 and 2, rows starting on 16 bytes are written
+// past the caches: the X server reads the window's pixels, not us, and an ordinary store would
+// first fetch every line it writes. Returns how many port pixels it did.
 int swappedRun(const Rgba* in, Rgba* shown, int n, int k, const PixelLayout& l, uint32_t* out, size_t pitch,
                int rows) {
 #if defined(__SSE2__)
-    if ((k != 1 && k != 2) || l.redShift != 16 || l.greenShift != 8 || l.blueShift != 0) return 0;
+    if (l.redShift != 16 || l.greenShift != 8 || l.blueShift != 0) return 0;
     const bool aligned = reinterpret_cast<uintptr_t>(out) % 16 == 0 && pitch % 4 == 0;
     auto put = [aligned](uint32_t* at, __m128i v) {
         if (aligned)
@@ -56,11 +77,14 @@ int swappedRun(const Rgba* in, Rgba* shown, int n, int k, const PixelLayout& l, 
             if (k == 1) {
                 put(line, o0);
                 put(line + 4, o1);
-            } else {
+            } else if (k == 2) {
                 put(line, _mm_unpacklo_epi32(o0, o0));
                 put(line + 4, _mm_unpackhi_epi32(o0, o0));
                 put(line + 8, _mm_unpacklo_epi32(o1, o1));
                 put(line + 12, _mm_unpackhi_epi32(o1, o1));
+            } else {
+                widened(line, o0, k);
+                widened(line + 4 * k, o1, k);
             }
         }
     }
