@@ -86,7 +86,7 @@ void Game::adopt(std::unique_ptr<Instance> in, int kind) {
     in->id_ = nextId_++;
     in->kind_ = kind;
     in->createdFrame_ = frame_;
-    byId_[in->id_] = in.get();
+    byId_.put(in->id_, in.get());
     for (size_t k = 0; k < kinds_.size(); ++k)
         if (kinds_[k] && belongs(*in, int(k))) kinds_[k]->members.push_back(in.get());
     instances_.push_back(std::move(in));
@@ -119,8 +119,8 @@ const Game::KindList& Game::kindList(int kind, bool (*matches)(const Instance&))
 }
 
 Instance* Game::find(int id) const {
-    auto it = byId_.find(id);
-    return it != byId_.end() && it->second->alive() ? it->second : nullptr;
+    Instance* in = byId_.get(id);
+    return in && in->alive() ? in : nullptr;
 }
 
 void Game::runUserEvent(int id, int n) {

@@ -32,12 +32,12 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "assets.hpp"
 #include "drawing_aids.hpp"
 #include "flash_limiter.hpp"
+#include "id_table.hpp"
 #include "input.hpp"
 #include "instance.hpp"
 #include "mixer.hpp"
@@ -250,7 +250,7 @@ private:
     int requestedRoom_ = -1;
 
     std::vector<std::unique_ptr<Instance>> instances_;
-    std::unordered_map<int, Instance*> byId_;
+    IdTable<Instance> byId_;
     mutable std::vector<std::unique_ptr<KindList>> kinds_;   // by kind; null until asked for
     mutable std::vector<std::vector<signed char>> belongs_;  // [created kind][asked kind]: -1 not yet known
     int nextId_ = 100000;
