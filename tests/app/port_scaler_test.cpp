@@ -22,14 +22,10 @@ TEST(PortScaler, EveryWindowPixelTakesItsNearestPortPixelAndTheBarsStay) {
     };
     // A window row is 112 pixels, so rows at x 0 start on 16 bytes (written past the caches) and
     // rows at x 1 do not.
-    const Case cases[] = {{"scale 1", {1, 2, 21, 3}},
-                          {"scale 1 on 16 bytes", {0, 1, 21, 3}},
-                          {"scale 2", {1, 1, 42, 6}},
-                          {"scale 2 on 16 bytes", {0, 1, 42, 6}},
-                          {"scale 3", {2, 0, 63, 9}},
-                          {"scale 4", {0, 0, 84, 12}},
-                          {"scale 5", {1, 0, 105, 15}},
-                          {"smaller than the port", {3, 3, 10, 2}},
+    const Case cases[] = {{"scale 1", {1, 2, 21, 3}},           {"scale 1 on 16 bytes", {0, 1, 21, 3}},
+                          {"scale 2", {1, 1, 42, 6}},           {"scale 2 on 16 bytes", {0, 1, 42, 6}},
+                          {"scale 3", {2, 0, 63, 9}},           {"scale 4", {0, 0, 84, 12}},
+                          {"scale 5", {1, 0, 105, 15}},         {"smaller than the port", {3, 3, 10, 2}},
                           {"stretched unevenly", {0, 0, 50, 7}}};
     constexpr int kW = 112, kH = 16;
     constexpr uint32_t kBar = 0x12345678u;
