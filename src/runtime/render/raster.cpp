@@ -118,13 +118,6 @@ Extent extentOf(const Affine& toTarget, const Image& src) {
             std::max({xs[0], xs[1], xs[2], xs[3]}), std::max({ys[0], ys[1], ys[2], ys[3]})};
 }
 
-// A source whose texels are all alike (the 2 x 2 square of bars and cover sheets): its runs need
-// no fetching.
-bool uniform(const Image& src) {
-    if (src.px.size() > 64) return false;
-    return std::all_of(src.px.begin(), src.px.end(), [&](const Rgba& t) { return t == src.px.front(); });
-}
-
 // True when texels a to b (either order) of a row are all alike: an edge gradient's rows are, and
 // a draw that keeps to one source row along its runs then blends one colour instead of fetching.
 bool alike(const Rgba* row, int a, int b) {
@@ -133,6 +126,13 @@ bool alike(const Rgba* row, int a, int b) {
     for (int x = a + 1; x <= b; ++x)
         if (std::bit_cast<uint32_t>(row[x]) != first) return false;
     return true;
+}
+
+// A source whose texels are all alike (the 2 x 2 square of bars and cover sheets): its runs need
+// no fetching.
+bool uniform(const Image& src) {
+    if (src.px.size() > 64) return false;
+    return src.px.empty() || alike(src.px.data(), 0, int(src.px.size()) - 1);
 }
 
 }  // namespace
