@@ -114,15 +114,13 @@ PauseCommand PauseLayer::handle(PauseCommand c) {
         return PauseCommand::None;
     case PauseCommand::ChooseButton:
         if (sdl_) {
-            sdl_->onButtonCapture = [this](int button) {
+            auto chosen = [this](int button) {
                 stopCapture();
                 handle(menu_.buttonChosen(button));
             };
+            sdl_->onButtonCapture = chosen;
             // A key instead (no controller at hand) leaves the button as it was.
-            sdl_->onKeyCapture = [this](int) {
-                stopCapture();
-                handle(menu_.buttonChosen(-1));
-            };
+            sdl_->onKeyCapture = [chosen](int) { chosen(-1); };
         }
         return PauseCommand::None;
     default:

@@ -2,7 +2,7 @@
 // One run of the game from its launch to its end: the frame loop and its pause menu, the input it
 // plays and records, and the shots, dumps and checks the command line asks for.
 #include <cstdint>
-#include <fstream>
+#include <iosfwd>
 
 #include "app/game_launch.hpp"
 #include "app/input_script.hpp"

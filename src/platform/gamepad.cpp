@@ -164,8 +164,6 @@ void Gamepads::moveStick(Pad& pad, int axis, int value) {
 }
 
 bool Gamepads::handle(const SDL_Event& e, const KeySink& sink) {
-    // Every window event comes here first: those of no controller cost a comparison.
-    if (e.type < SDL_CONTROLLERAXISMOTION || e.type > SDL_CONTROLLERDEVICEREMOVED) return false;
     switch (e.type) {
     case SDL_CONTROLLERDEVICEADDED:
         add(e.cdevice.which);

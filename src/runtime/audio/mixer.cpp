@@ -54,7 +54,7 @@ Mixer::Voice* Mixer::recentStart(SoundId sound, bool loop) {
 int Mixer::play(SoundId id, double priority, bool loop, double gain) {
     const SoundData* sound = assets_.sound(id);
     if (!sound) return -4;
-    std::lock_guard guard(lock_);
+    std::unique_lock guard(lock_);
     if (Voice* same = recentStart(id, loop)) {
         // The two starts are heard as one: at the louder gain.
         same->priority = std::max(same->priority, priority);
@@ -76,9 +76,13 @@ int Mixer::play(SoundId id, double priority, bool loop, double gain) {
     logStart(*sound, gain, loop);
     const size_t i = size_t(id.index);
     if (i >= sounding_.size()) sounding_.resize(i + 1, false);
-    if (!sounding_[i] && sound->data) sound->data->prefetch();
+    const bool first = !sounding_[i];
     sounding_[i] = true;
-    return slot->handle;
+    const int handle = slot->handle;
+    guard.unlock();
+    // Outside the lock, as letting go is: the audio thread never waits on the pages.
+    if (first && sound->data) sound->data->prefetch();
+    return handle;
 }
 
 std::vector<const SoundSamples*> Mixer::fallenSilent() {
